@@ -1,0 +1,94 @@
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
+    screen_.width = config.screenWidth;
+    screen_.height = config.screenHeight;
+}
+
+Engine::~Engine() {
+    if (scene_) {
+        for (auto& s : systems_) s->sceneUnloading(*scene_);
+        scene_->unload();
+        scene_.reset();
+    }
+    // Systems go in reverse order of addition: later ones may use earlier ones.
+    while (!systems_.empty()) systems_.pop_back();
+}
+
+void Engine::loadScene(std::string_view name) {
+    if (!registry_.find(name)) {
+        log_.warning("Scene '" + std::string(name) + "' couldn't be loaded: no such scene");
+        return;
+    }
+    pendingLoad_ = std::string(name);
+}
+
+void Engine::loadScene(int buildIndex) {
+    const std::string* name = buildOrder_.at(buildIndex);
+    if (!name || !registry_.find(*name)) {
+        log_.warning("Scene with build index " + std::to_string(buildIndex) +
+                     " couldn't be loaded: not in the build order '" + buildOrder_.name + "'");
+        return;
+    }
+    pendingLoad_ = *name;
+}
+
+bool Engine::loadSceneNow(std::string_view name) {
+    const SceneBuilder* builder = registry_.find(name);
+    if (!builder) {
+        log_.warning("Scene '" + std::string(name) + "' couldn't be loaded: no such scene");
+        return false;
+    }
+    if (scene_) {
+        for (auto& s : systems_) s->sceneUnloading(*scene_);
+        scene_->unload();
+        scene_.reset();
+    }
+    input_.releaseAll();
+    scene_ = std::make_unique<Scene>(*this, std::string(name), buildOrder_.indexOf(name));
+    time_.sceneLoaded();
+    for (auto& s : systems_) s->sceneCreated(*scene_);
+    (*builder)(*scene_);
+    scene_->activate();
+    return true;
+}
+
+void Engine::frame(float realDelta) {
+    time_.beginFrame(realDelta);
+    input_.beginFrame();
+    if (!scene_) return;
+    Scene& scene = *scene_;
+
+    scene.runStarts();
+    for (int steps = time_.takeFixedSteps(); steps > 0; --steps) {
+        time_.beginFixedStep();
+        scene.runPass(kHookFixedUpdate);
+        for (auto& s : systems_) s->fixedStep(Time::kFixedDeltaTime);
+        time_.endFixedStep();
+        scene.flushRemovals();
+        scene.runStarts();
+    }
+    scene.runStarts();
+    scene.runPass(kHookUpdate);
+    scene.scheduler().run();
+    for (auto& s : systems_) s->animate(time_.deltaTime());
+    scene.runPass(kHookLookAt);
+    scene.runPass(kHookLateUpdate);
+    for (auto& s : systems_) s->render();
+    for (auto& s : systems_) s->beginGui();
+    scene.runPass(kHookGui);
+    for (auto& s : systems_) s->endGui();
+
+    scene.dueTimedRemovals();
+    scene.flushRemovals();
+    for (auto& s : systems_) s->endFrame();
+    if (pendingLoad_) {
+        std::string name = std::move(*pendingLoad_);
+        pendingLoad_.reset();
+        loadSceneNow(name);
+    }
+}
+
+}  // namespace eng

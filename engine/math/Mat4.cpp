@@ -1,0 +1,149 @@
+#include "engine/math/Mat4.h"
+
+#include <cmath>
+
+#include "engine/math/MathUtil.h"
+
+namespace eng {
+
+Mat4 Mat4::translation(Vec3 t) {
+    Mat4 r;
+    r.at(0, 3) = t.x;
+    r.at(1, 3) = t.y;
+    r.at(2, 3) = t.z;
+    return r;
+}
+
+Mat4 Mat4::rotation(Quat q) {
+    Mat4 r;
+    float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    r.at(0, 0) = 1 - 2 * (yy + zz);
+    r.at(0, 1) = 2 * (xy - wz);
+    r.at(0, 2) = 2 * (xz + wy);
+    r.at(1, 0) = 2 * (xy + wz);
+    r.at(1, 1) = 1 - 2 * (xx + zz);
+    r.at(1, 2) = 2 * (yz - wx);
+    r.at(2, 0) = 2 * (xz - wy);
+    r.at(2, 1) = 2 * (yz + wx);
+    r.at(2, 2) = 1 - 2 * (xx + yy);
+    return r;
+}
+
+Mat4 Mat4::scaling(Vec3 s) {
+    Mat4 r;
+    r.at(0, 0) = s.x;
+    r.at(1, 1) = s.y;
+    r.at(2, 2) = s.z;
+    return r;
+}
+
+Mat4 Mat4::trs(Vec3 t, Quat q, Vec3 s) {
+    Mat4 r = rotation(q);
+    for (int c = 0; c < 3; ++c) {
+        float k = c == 0 ? s.x : (c == 1 ? s.y : s.z);
+        for (int row = 0; row < 3; ++row) r.at(row, c) *= k;
+    }
+    r.at(0, 3) = t.x;
+    r.at(1, 3) = t.y;
+    r.at(2, 3) = t.z;
+    return r;
+}
+
+Mat4 Mat4::perspective(float fovYDeg, float aspect, float nearZ, float farZ) {
+    Mat4 r;
+    float f = 1.f / std::tan(fovYDeg * kDegToRad * 0.5f);
+    for (float& v : r.m) v = 0;
+    r.at(0, 0) = f / aspect;
+    r.at(1, 1) = f;
+    r.at(2, 2) = (farZ + nearZ) / (nearZ - farZ);
+    r.at(2, 3) = 2 * farZ * nearZ / (nearZ - farZ);
+    r.at(3, 2) = -1;
+    return r;
+}
+
+Mat4 Mat4::orthographic(float l, float rt, float b, float t, float n, float f) {
+    Mat4 r;
+    r.at(0, 0) = 2 / (rt - l);
+    r.at(1, 1) = 2 / (t - b);
+    r.at(2, 2) = -2 / (f - n);
+    r.at(0, 3) = -(rt + l) / (rt - l);
+    r.at(1, 3) = -(t + b) / (t - b);
+    r.at(2, 3) = -(f + n) / (f - n);
+    return r;
+}
+
+Mat4 Mat4::operator*(const Mat4& o) const {
+    Mat4 r;
+    for (int c = 0; c < 4; ++c)
+        for (int row = 0; row < 4; ++row) {
+            float s = 0;
+            for (int k = 0; k < 4; ++k) s += at(row, k) * o.at(k, c);
+            r.at(row, c) = s;
+        }
+    return r;
+}
+
+void Mat4::transform4(Vec3 p, float out[4]) const {
+    for (int row = 0; row < 4; ++row)
+        out[row] = at(row, 0) * p.x + at(row, 1) * p.y + at(row, 2) * p.z + at(row, 3);
+}
+
+Vec3 Mat4::transformPoint(Vec3 p) const {
+    float v[4];
+    transform4(p, v);
+    float w = std::fabs(v[3]) > 1e-12f ? v[3] : 1.f;
+    return {v[0] / w, v[1] / w, v[2] / w};
+}
+
+Vec3 Mat4::transformDirection(Vec3 d) const {
+    return {at(0, 0) * d.x + at(0, 1) * d.y + at(0, 2) * d.z, at(1, 0) * d.x + at(1, 1) * d.y + at(1, 2) * d.z,
+            at(2, 0) * d.x + at(2, 1) * d.y + at(2, 2) * d.z};
+}
+
+Mat4 Mat4::inverse() const {
+    // Cofactor expansion (the classic MESA gluInvertMatrix layout).
+    const float* a = m;
+    float inv[16];
+    inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] +
+             a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
+    inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] - a[8] * a[7] * a[14] -
+             a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
+    inv[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] + a[8] * a[7] * a[13] +
+             a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
+    inv[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] - a[8] * a[6] * a[13] -
+              a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
+    inv[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] - a[9] * a[3] * a[14] -
+             a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
+    inv[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] + a[8] * a[3] * a[14] +
+             a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
+    inv[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] - a[8] * a[3] * a[13] -
+             a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
+    inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] + a[8] * a[2] * a[13] +
+              a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
+    inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] +
+             a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
+    inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] - a[4] * a[3] * a[14] -
+             a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
+    inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] + a[4] * a[3] * a[13] +
+              a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
+    inv[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] - a[4] * a[2] * a[13] -
+              a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
+    inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] - a[5] * a[3] * a[10] -
+             a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
+    inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] +
+             a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
+    inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
+              a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
+              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
+    Mat4 r;
+    if (std::fabs(det) < 1e-20f) return r;
+    float invDet = 1.f / det;
+    for (int i = 0; i < 16; ++i) r.m[i] = inv[i] * invDet;
+    return r;
+}
+
+}  // namespace eng
