@@ -139,6 +139,8 @@ void Input::beginFrame() {
     up_.fill(false);
     mouseDown_ = mouseUp_ = false;
     mouseDelta_ = pendingMouseDelta_;
+    typed_ = std::move(pendingTyped_);
+    pendingTyped_.clear();
     pendingMouseDelta_ = {};
 
     // Touches that ended last frame are gone; the rest start the frame stationary.

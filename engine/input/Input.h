@@ -57,7 +57,11 @@ public:
     bool buttonDown(std::string_view name) const;
     bool buttonUp(std::string_view name) const;
 
+    // Text typed this frame (UTF-8), for text boxes such as the console.
+    const std::string& typedText() const { return typed_; }
+
     // ---- feeding (between frames) ----
+    void textEntered(std::string_view utf8) { pendingTyped_ += utf8; }
     void pointerPressed(int id, Vec2 position);
     void pointerMoved(int id, Vec2 position);
     void pointerReleased(int id);
@@ -99,6 +103,7 @@ private:
     Vec2 mouseDelta_, pendingMouseDelta_;
     std::vector<VirtualButton> buttons_;
     std::vector<std::pair<std::string, float>> axisOverrides_;
+    std::string typed_, pendingTyped_;
 };
 
 }  // namespace eng
