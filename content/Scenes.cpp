@@ -1,0 +1,12 @@
+#include "content/Content.h"
+
+#include "engine/core/Engine.h"
+
+namespace content {
+
+// One line per scene builder; the builders live next to their content.
+void registerScenes(eng::Engine& engine) {
+    (void)engine;
+}
+
+}  // namespace content
