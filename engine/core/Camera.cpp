@@ -17,7 +17,6 @@ void Camera::reflect(Reflector& r) {
     r.field("orthographicSize", orthographicSize);
     r.field("background", background);
     r.field("depth", depth);
-    r.field("blur", blur);
 }
 
 Camera* Camera::main(const Scene& scene) {

@@ -22,7 +22,6 @@ public:
     float orthographicSize = 5;  // half the view's height in world units
     Color background = Color::rgb(40, 44, 52);
     int depth = 0;  // cameras draw in rising depth
-    bool blur = false;  // the full-screen blur effect
 
     void reflect(Reflector& r) override;
 
