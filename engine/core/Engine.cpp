@@ -60,6 +60,7 @@ void Engine::frame(float realDelta) {
     input_.beginFrame();
     if (!scene_) return;
     Scene& scene = *scene_;
+    for (auto& s : systems_) s->beginFrame();
 
     scene.runStarts();
     for (int steps = time_.takeFixedSteps(); steps > 0; --steps) {

@@ -79,7 +79,7 @@ public:
     bool loadSceneNow(std::string_view name);
 
     // One frame, in this order:
-    //   input -> scene-start hooks -> physics steps owed by scaled time (for each:
+    //   input -> systems' beginFrame (UI routing) -> scene-start hooks -> physics steps owed by scaled time (for each:
     //   fixedUpdate, the world step with its contact and trigger callbacks, removals)
     //   -> scene-start hooks -> update -> routines and scheduled calls -> animation and
     //   look-at -> late update -> render -> GUI pass -> removals (timed ones due, then

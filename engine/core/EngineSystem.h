@@ -15,6 +15,8 @@ public:
     virtual void sceneCreated(Scene&) {}
     // The scene is about to lose every object (its components' onDestroy follow).
     virtual void sceneUnloading(Scene&) {}
+    // Right after this frame's input is in, before any component runs (UI routing).
+    virtual void beginFrame() {}
     // After every component's fixedUpdate: the physics step, then its contact and
     // trigger callbacks. `dt` is the fixed step in scaled seconds.
     virtual void fixedStep(float /*dt*/) {}
