@@ -71,3 +71,111 @@ TEST_F(LifecycleTest, FieldsSetByTheBuilderAreInPlaceAtAwake) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, StartRunsForObjectsActivatedOrCopiedLater) {
+    GameObject* late = nullptr;
+    load([&](Scene& s) {
+        late = &s.createObject("late");
+        late->addComponent<Recorder>().label = "late";
+        late->setActive(false);
+    });
+    engine.frame(1 / 60.f);
+    EXPECT_TRUE(events.empty());  // an inactive object is not even awake
+    late->setActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"late.awake", "late.enable"}));
+    events.clear();
+    engine.frame(1 / 60.f);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "late.start");
+
+    events.clear();
+    GameObject& copy = engine.scene().instantiate(*late);
+    copy.getComponent<Recorder>()->label = "copy";  // awake already ran with the copied label
+    EXPECT_EQ(events, (std::vector<std::string>{"late.awake", "late.enable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoFrameCallsAndStartsWhenEnabled) {
+    Recorder* r = nullptr;
+    load([&](Scene& s) {
+        r = &s.createObject("a").addComponent<Recorder>();
+        r->setEnabled(false);
+    });
+    EXPECT_EQ(events, (std::vector<std::string>{"r.awake"}));
+    engine.frame(0.02f);
+    EXPECT_EQ(events.size(), 1u);
+    r->setEnabled(true);
+    engine.frame(0.02f);
+    EXPECT_EQ(events, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.fixed", "r.update", "r.lookat",
+                                                "r.late", "r.gui"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAfterThemselvesInOrder) {
+    GameObject *parent = nullptr, *child = nullptr;
+    load([&](Scene& s) {
+        parent = &s.createObject("p");
+        parent->addComponent<Recorder>().label = "p";
+        child = &s.createObject("c", parent);
+        child->addComponent<Recorder>().label = "c";
+    });
+    events.clear();
+    parent->setActive(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"c.disable", "p.disable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    events.clear();
+    parent->setActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"p.enable", "c.enable"}));
+}
+
+TEST_F(LifecycleTest, TimeScaleZeroRunsNoPhysicsStepButFrames) {
+    load([](Scene& s) { s.createObject("a").addComponent<Recorder>(); });
+    engine.time().setTimeScale(0);
+    events.clear();
+    for (int i = 0; i < 10; ++i) engine.frame(1 / 60.f);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "r.fixed"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "r.update"), 10);
+    engine.time().setTimeScale(1);
+}
+
+TEST_F(LifecycleTest, PhysicsStepsFollowScaledTime) {
+    // One second of frames owes fifty steps at scale 1 and fifteen at scale 0.3.
+    struct Case {
+        float scale;
+        int steps;
+    };
+    for (Case c : {Case{1.f, 50}, Case{0.3f, 15}}) {
+        Engine e;
+        e.scenes().add("t", [](Scene& s) { s.createObject("a").addComponent<Recorder>(); });
+        e.loadSceneNow("t");
+        e.time().setTimeScale(c.scale);
+        events.clear();
+        for (int i = 0; i < 60; ++i) e.frame(1 / 60.f);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "r.fixed"), c.steps) << "scale " << c.scale;
+    }
+}
+
+TEST_F(LifecycleTest, LongFrameIsCappedAndOwesFewSteps) {
+    load([](Scene& s) { s.createObject("a").addComponent<Recorder>(); });
+    events.clear();
+    engine.frame(5.f);  // a stall of five seconds
+    EXPECT_FLOAT_EQ(engine.time().unscaledDeltaTime(), engine.time().maximumDeltaTime());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "r.fixed"),
+              static_cast<long>(engine.time().maximumDeltaTime() / Time::kFixedDeltaTime + 0.5f));
+}
+
+TEST_F(LifecycleTest, SceneUnloadRunsDisableThenDestroy) {
+    engine.scenes().add("other", [](Scene&) {});
+    load([](Scene& s) { s.createObject("a").addComponent<Recorder>(); });
+    events.clear();
+    engine.loadScene("other");
+    EXPECT_TRUE(events.empty());  // a load waits for the end of the frame
+    engine.frame(1 / 60.f);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2], "r.disable");
+    EXPECT_EQ(events.back(), "r.destroy");
+    EXPECT_EQ(engine.scene().name(), "other");
+}
+
+}  // namespace
