@@ -35,6 +35,11 @@ public:
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     void destroy(GameObject& object, float delay = 0);
     void destroy(Component& component, float delay = 0);
+    // Through a handle: removing what is already gone does nothing.
+    template <class T>
+    void destroy(const Handle<T>& target, float delay = 0) {
+        if (T* t = target.get()) destroy(*t, delay);
+    }
 
     // Copies a hierarchy (from a template store or from this scene) into this scene.
     // References that pointed inside the original point into the copy. Without a pose
