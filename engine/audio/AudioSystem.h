@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackendKind.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/PlayRecord.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Handle.h"
+
+namespace eng {
+
+class AudioBackend;
+class AudioSource;
+class Engine;
+
+struct AudioOptions {
+    AudioBackendKind backend = AudioBackendKind::Silent;
+    // Most voices sounding at once; a new sound past it takes the place of the oldest
+    // one-shot (a box landing on many contact points must not starve the mixer).
+    int maxVoices = 64;
+    // Keep a PlayRecord of every start (tests, the console); off keeps memory flat in
+    // long windowed sessions.
+    bool keepRecord = true;
+};
+
+// The mixer behind every AudioSource: owns the backend, the voices and the master
+// volume (the listener gain, kept across scene changes). Frame hooks: at beginFrame the
+// silent backend's clocks advance by the frame's real time and finished voices are
+// dropped; at render the sources' current volume, pitch, mute and position and the
+// listener pose (the main camera) are pushed to the backend. Every sound stops when
+// its scene unloads.
+class AudioSystem : public EngineSystem {
+public:
+    AudioSystem(Engine& engine, AudioOptions options);
+    ~AudioSystem() override;
+
+    // Adds the system to the engine (once; a second call returns the first).
+    static AudioSystem& install(Engine& engine, AudioOptions options = {});
+
+    float masterVolume() const { return masterVolume_; }
+    // Clamped to [0, 1]; non-finite values are ignored.
+    void setMasterVolume(float volume);
+
+    // The backend in use: OpenAL only when a device really opened.
+    AudioBackendKind backend() const { return kind_; }
+    // The OpenAL device's name, empty for the silent backend.
+    const std::string& deviceName() const { return deviceName_; }
+
+    const std::vector<PlayRecord>& record() const { return record_; }
+    void clearRecord() { record_.clear(); }
+    // Voices sounding now (main voices and one-shots, paused ones included).
+    int voiceCount() const { return static_cast<int>(voices_.size()); }
+
+    // ---- AudioSource side ----
+    void play(AudioSource& source);
+    void playOneShot(AudioSource& source, const AudioClipPtr& clip, float volumeScale);
+    void stop(AudioSource& source);
+    void pause(AudioSource& source);
+    bool isPlaying(const AudioSource& source) const;
+    float time(const AudioSource& source) const;
+
+    // ---- engine hooks ----
+    void beginFrame() override;
+    void render() override;
+    void sceneUnloading(Scene&) override;
+
+private:
+    struct Voice {
+        uint32_t id = 0;
+        Handle<AudioSource> source;
+        AudioClipPtr clip;
+        float volumeScale = 1;
+        bool oneShot = false;
+        bool paused = false;
+        uint64_t order = 0;  // start order, for stealing the oldest one-shot
+    };
+    Voice* find(uint32_t id);
+    const Voice* find(uint32_t id) const;
+    uint32_t start(AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot);
+    void drop(size_t index);
+    void stopAll();
+    void makeRoom();
+    void push(Voice& v, AudioSource& source);
+    void pushListener();
+
+    Engine& engine_;
+    AudioOptions options_;
+    AudioBackendKind kind_ = AudioBackendKind::Silent;
+    std::string deviceName_;
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<Voice> voices_;
+    std::vector<PlayRecord> record_;
+    uint32_t nextId_ = 1;
+    float masterVolume_ = 1;
+};
+
+}  // namespace eng
