@@ -1,0 +1,7 @@
+#pragma once
+
+namespace eng {
+
+enum class LightType { Directional, Point, Spot };
+
+}  // namespace eng
