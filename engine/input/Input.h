@@ -46,6 +46,11 @@ public:
     bool pointerDown() const;  // went down this frame
     bool pointerHeld() const;
     bool pointerUp() const;  // went up this frame
+    // The mouse alone, whatever the fingers do (the UI tracks every pointer on its own).
+    Vec2 mousePosition() const { return mousePosition_; }
+    bool mouseHeld() const { return mouseHeld_; }
+    bool mouseDown() const { return mouseDown_; }
+    bool mouseUp() const { return mouseUp_; }
 
     const std::vector<Touch>& touches() const { return touches_; }
     size_t touchCount() const { return touches_.size(); }
