@@ -65,8 +65,10 @@ public:
 
 private:
     AudioSystem* system() const;
+    bool canPlay();
 
     uint32_t mainVoice_ = 0;
+    bool warnedDisabled_ = false;  // the log says it once per source
 };
 
 }  // namespace eng

@@ -76,12 +76,12 @@ private:
         float volumeScale = 1;
         bool oneShot = false;
         bool paused = false;
-        uint64_t order = 0;  // start order, for stealing the oldest one-shot
     };
     Voice* find(uint32_t id);
     const Voice* find(uint32_t id) const;
     uint32_t start(AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot);
     void drop(size_t index);
+    void stopMain(AudioSource& source);
     void stopAll();
     void makeRoom();
     void push(Voice& v, AudioSource& source);
