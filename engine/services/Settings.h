@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/services/AdTypes.h"
+
+namespace eng {
+
+class Engine;
+class Log;
+
+// The game's settings: the ad service's two game identifiers, the eight link addresses
+// and the ad fill behaviour. Each has a default; a settings file overrides some.
+struct Settings {
+    // 7 decimal digits each.
+    std::string primaryGameId = "3417589";
+    std::string secondaryGameId = "3417590";
+
+    std::string rateUsLink = "https://play.google.com/store/apps/details?id=com.ragdollsandbox.game";
+    std::string facebookLink = "https://www.facebook.com/ragdollsandboxgame";
+    std::string twitterLink = "https://twitter.com/ragdollsandbox";
+    std::string developerPageLink = "https://play.google.com/store/apps/developer?id=Ragdoll+Sandbox+Studio";
+    std::string privacyPolicyLink = "https://ragdollsandbox.example.com/ads/privacy-policy";
+    std::string instagramLink = "https://www.instagram.com/ragdollsandbox";
+    std::string shareLink = "https://www.facebook.com/ragdollsandboxgame/videos/ragdoll-sandbox-trailer";
+    std::string crossPromotionLink = "https://play.google.com/store/apps/details?id=com.ragdollsandbox.shooter";
+
+    AdMode adMode = AdMode::Finish;
+};
+
+// One problem found in a settings file; `line` is 1-based (0: the file as a whole).
+struct SettingsError {
+    int line = 0;
+    std::string message;
+};
+
+// The settings file: one `name = value` a line, `#` starts a comment, blank lines are
+// ignored. Names: primaryGameId, secondaryGameId, rateUsLink, facebookLink,
+// twitterLink, developerPageLink, privacyPolicyLink, instagramLink, shareLink,
+// crossPromotionLink, adMode (finish, skip, fail or nofill). A game identifier must be
+// exactly 7 decimal digits, a link an http or https address the link opener accepts.
+//
+// A malformed line, an unknown name or a bad value is an error naming the line; when
+// the file has any error, all of it is ignored and the defaults are used, so a half-read
+// file never mixes with defaults.
+Settings parseSettings(std::string_view text, std::vector<SettingsError>& errors);
+// Reads the file; a missing file is not an error (the defaults). Errors are logged as
+// "settings: <path>:<line>: <message>" when `log` is set.
+Settings loadSettings(const std::string& path, Log* log, std::vector<SettingsError>* errors = nullptr);
+std::string formatSettings(const Settings& s);
+
+bool isGameId(std::string_view id);
+
+// The settings as an engine system, so components can reach them.
+class GameSettings : public EngineSystem {
+public:
+    explicit GameSettings(Settings values = {}) : values(std::move(values)) {}
+    static GameSettings& install(Engine& engine, Settings values = {});
+    Settings values;
+};
+
+const Settings& settings(Engine& engine);
+
+}  // namespace eng
