@@ -25,6 +25,9 @@ public:
     // Screen pixels a held pointer must travel before a drag begins, so a tap with a
     // trembling finger stays a tap.
     float dragThreshold = 10;
+    // While set (a full-screen advert is up), pointers reach no widget; presses and drags
+    // in progress end as if the pointers were lifted.
+    bool blocked = false;
 
     // Routes this frame's pointer changes; the UiSystem calls it in beginFrame.
     void process();
@@ -69,7 +72,8 @@ private:
     PointerEvent eventFor(int id, const PointerState& s, Vec2 delta) const;
     void pointerDown(int id, PointerState& s, Vec2 position);
     void pointerMove(int id, PointerState& s, Vec2 position, Vec2 delta);
-    void pointerUp(int id, PointerState& s, Vec2 position);
+    // `click` false: the press is cancelled (blocked, vanished) and clicks nothing.
+    void pointerUp(int id, PointerState& s, Vec2 position, bool click = true);
     void updateHover(int id, PointerState& s, GameObject* under, Vec2 delta);
 
     Engine& engine_;

@@ -12,11 +12,11 @@ namespace eng {
 //
 // Every change of the value goes through one rule: it is clamped to the range, rounded to
 // the nearest whole number when `wholeNumbers` is on, and `onValueChanged` is called with
-// the new value only if that differs from the old one. This holds for a drag, for
+// the new value only if that differs from value() before the call. This holds for a drag, for
 // setValue from code and for a write of the "value" field through the console;
 // setValueWithoutNotify applies the same clamping and rounding but calls nobody (to
 // restore a stored value at scene start without side effects). Changing the range or
-// `wholeNumbers` re-applies the rule the next time the value is set.
+// `wholeNumbers` notifies nobody; value() reads the value under the new rule at once.
 //
 // Pressing the slider jumps the value to the pointer, dragging follows it. The pointer is
 // mapped over the rectangle of the handle's parent (the usual "Handle Slide Area"), else
@@ -39,7 +39,9 @@ public:
 
     void reflect(Reflector& r) override;
 
-    float value() const { return value_; }
+    // The value under the current range and rounding (a range changed after the last set
+    // is already applied here, so what is read is what the slider shows).
+    float value() const { return constrain(value_); }
     void setValue(float v);
     void setValueWithoutNotify(float v);
     // The value as a fraction of the range, 0..1 (0 when the range is empty).

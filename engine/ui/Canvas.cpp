@@ -1,0 +1,35 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+void Canvas::reflect(Reflector& r) {
+    r.field("sortOrder", sortOrder);
+    r.field("referenceResolution", referenceResolution);
+    r.field("matchWidthOrHeight", matchWidthOrHeight);
+    r.field("scaleWithScreen", scaleWithScreen);
+}
+
+float Canvas::scaleFactor() const {
+    if (!scaleWithScreen || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    const Screen& s = engine().screen();
+    float w = static_cast<float>(std::max(s.width, 1));
+    float h = static_cast<float>(std::max(s.height, 1));
+    // Blending the ratios in log space keeps the scale symmetric: a screen twice as wide
+    // and half as high as the reference stays at scale 1 with match 0.5.
+    float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
+    float logW = std::log2(w / referenceResolution.x);
+    float logH = std::log2(h / referenceResolution.y);
+    return std::exp2(logW + (logH - logW) * match);
+}
+
+Rect Canvas::screenRect() const {
+    const Screen& s = engine().screen();
+    return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+}  // namespace eng
