@@ -1,0 +1,29 @@
+#include "game/player/JoystickFree.h"
+
+#include "engine/core/Engine.h"
+#include "engine/services/Preferences.h"
+#include "game/player/JoystickFreeAim.h"
+
+namespace game {
+
+void JoystickFree::reflect(eng::Reflector& r) {
+    reflectBefore(r);
+    r.field("sensitivity", sensitivity);
+    reflectAfter(r);
+}
+
+void JoystickFree::start() {
+    if (auto* prefs = engine().system<eng::Preferences>()) sensitivity = prefs->getFloat("movesensitivityfloat", 2.f);
+}
+
+void JoystickFreeAim::reflect(eng::Reflector& r) {
+    reflectBefore(r);
+    r.field("sensitivityaim", sensitivityaim);
+    reflectAfter(r);
+}
+
+void JoystickFreeAim::start() {
+    if (auto* prefs = engine().system<eng::Preferences>()) sensitivityaim = prefs->getFloat("aimsensitivityfloat", 10.f);
+}
+
+}  // namespace game

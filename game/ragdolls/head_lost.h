@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/ragdolls/GoreRig.h"
+
+namespace game {
+
+// Gore of the sandbox ragdolls, one on each limb that has a collider: a hit from a body
+// moving at `mag` or faster takes the head off, one at `mag_explode_body` or faster bursts
+// the whole ragdoll at the hitting body's position. The speed is the hitting body's own
+// speed, not the relative one; objects tagged "Robot" never cause gore. When the scene
+// starts the thresholds are set (2 and 10 m/s in the scene with build index 3, else 3 and
+// 15) and a limb that already moves that fast reacts at once (a thrown ragdoll).
+//
+// Once the head is off or the body burst, the ragdoll is dead: every `head_lost` of the
+// same ragdoll (same `full_body_ragdoll`) then ignores contacts and `Explode_ragdoll`.
+class head_lost : public eng::ComponentOf<head_lost, GoreRig> {
+public:
+    void reflect(eng::Reflector& r) override;
+    void start() override;
+    void onCollisionEnter(const eng::Collision& collision) override;
+
+    // Bursts the ragdoll at this component's position unless it is dead. The grenade and
+    // the missile call it on limbs their blast flings fast enough.
+    void Explode_ragdoll();
+
+private:
+    void headOff();
+    void burst(eng::Vec3 position);
+    void markDead();
+};
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "game/ragdolls/magnitude_gore.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collision.h"
+
+namespace game {
+
+namespace {
+constexpr float kHeadOffSpeed = 18;
+constexpr float kBurstSpeed = 22;
+}  // namespace
+
+void magnitude_gore::reflect(eng::Reflector& r) {
+    reflectFields(r);
+    r.operation("Explode_ragdoll", this, &magnitude_gore::Explode_ragdoll);
+}
+
+void magnitude_gore::start() {
+    mag = kHeadOffSpeed;
+    mag_explode_body = kBurstSpeed;
+}
+
+void magnitude_gore::update() {
+    float v = 0;
+    if (!firstBodySpeed(gameObject(), v)) return;
+    if (v >= mag) headOff();
+    if (v >= mag_explode_body) burst(transform().position());
+}
+
+void magnitude_gore::onCollisionEnter(const eng::Collision& collision) {
+    eng::GameObject* other = collision.gameObject;
+    float v = 0;
+    if (!other || !firstBodySpeed(*other, v)) return;
+    if (other->compareTag("Robot") || is_dead) return;
+    if (v >= mag && v < mag_explode_body) headOff();
+    else if (v >= mag_explode_body) burst(other->transform().position());
+}
+
+void magnitude_gore::Explode_ragdoll() {
+    if (is_dead) return;
+    if (eng::GameObject* tmpl = super_blood_template.get())
+        scene().instantiate(*tmpl, transform().position(), eng::Quat::identity());
+    is_dead = true;
+    if (eng::GameObject* body = full_body_ragdoll.get()) scene().destroy(*body);
+}
+
+void magnitude_gore::headOff() {
+    // Missing parts are skipped, but the spine's audio source is required.
+    hideRigHead();
+    if (!silenceSpine()) return;
+    if (showLooseHead()) {
+        giveHeadVelocity();
+        freeLooseHead();
+        scheduleLooseHeadRemoval();
+    }
+    removeNeckJoint();
+    startDecapSound();
+    startNeckBlood();
+}
+
+void magnitude_gore::burst(eng::Vec3 position) {
+    if (eng::GameObject* tmpl = super_blood_template.get())
+        scene().instantiate(*tmpl, position, eng::Quat::identity());
+    mag_explode_body = 300;
+    is_dead = true;
+    if (eng::GameObject* body = full_body_ragdoll.get()) scene().destroy(*body);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/ragdolls/magnitudesoma.h"
+
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/ragdolls/ShownNumber.h"
+
+namespace game {
+
+void magnitudesoma::reflect(eng::Reflector& r) {
+    r.field("mag", mag);
+    r.field("colliders", colliders);
+    r.field("magsomahurttext", magsomahurttext);
+    r.field("somadasmagnitudesvar", somadasmagnitudesvar);
+}
+
+void magnitudesoma::start() {
+    if (eng::GameObject* back = scene().findWithTag("Back")) somadasmagnitudesvar = back->getComponent<somadasmagnitudes>();
+    colliders.clear();
+    for (eng::Collider* c : gameObject().getComponentsInChildren<eng::Collider>()) colliders.emplace_back(c);
+    if (eng::GameObject* label = scene().find("hurtmagsoma")) magsomahurttext = label->getComponent<eng::Text>();
+}
+
+void magnitudesoma::onCollisionEnter(const eng::Collision& collision) {
+    // The same value for each collider: a contact counts once, however many the body has.
+    for (size_t i = 0; i < colliders.size(); ++i) mag = collision.relativeVelocity.length();
+    if (somadasmagnitudes* keeper = somadasmagnitudesvar.get()) keeper->somamagnitude += mag;
+}
+
+void magnitudesoma::update() {
+    eng::Text* text = magsomahurttext.get();
+    somadasmagnitudes* keeper = somadasmagnitudesvar.get();
+    if (text && keeper) text->text = "DAMAGE " + shownNumber(keeper->somamagnitude);
+}
+
+void testmagnitude::reflect(eng::Reflector& r) { r.field("rb", rb); }
+
+void testmagnitude::update() {
+    eng::Rigidbody* body = rb.get();
+    if (!body) return;
+    std::ostringstream s;
+    s << body->velocity().length();
+    engine().log().info(s.str());
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
+#include "game/ragdolls/somadasmagnitudes.h"
+
+namespace game {
+
+// A scored body, as a rule a ragdoll limb: every contact it takes adds the contact's
+// relative speed to the damage sum of the score keeper (on the object tagged "Back"),
+// whatever it touched. Every frame it shows "DAMAGE " and the rounded sum in the text of
+// the object named "hurtmagsoma". Keeper, colliders and text are found when the scene
+// starts; a scene without them simply scores nothing or shows nothing.
+class magnitudesoma : public eng::ComponentOf<magnitudesoma> {
+public:
+    float mag = 0;  // speed of the latest contact
+    std::vector<eng::Handle<eng::Collider>> colliders;
+    eng::Handle<eng::Text> magsomahurttext;
+    eng::Handle<somadasmagnitudes> somadasmagnitudesvar;
+
+    void reflect(eng::Reflector& r) override;
+    void start() override;
+    void update() override;
+    void onCollisionEnter(const eng::Collision& collision) override;
+};
+
+// A diagnostic: writes the speed of `rb` to the log every frame, as a bare number.
+class testmagnitude : public eng::ComponentOf<testmagnitude> {
+public:
+    eng::Handle<eng::Rigidbody> rb;
+
+    void reflect(eng::Reflector& r) override;
+    void update() override;
+};
+
+}  // namespace game
