@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/services/AdTypes.h"
@@ -21,8 +22,8 @@ struct PlatformOptions {
     std::string settingsPath;
     // Start the desktop's opener for links; off records and logs them only.
     bool openLinks = false;
-    // The ad answer when the settings file names none; the settings file wins.
-    AdMode adMode = AdMode::Finish;
+    // Overrides the settings' ad answer (tests); unset keeps the settings' one.
+    std::optional<AdMode> adMode;
 };
 
 // Adds every system a game needs, in frame order (physics, services, audio, animation,

@@ -37,8 +37,8 @@ struct SettingsError {
     std::string message;
 };
 
-// The settings file: one `name = value` a line, `#` starts a comment, blank lines are
-// ignored. Names: primaryGameId, secondaryGameId, rateUsLink, facebookLink,
+// The settings file: one `name = value` a line; a line starting with `#` is a comment
+// (a '#' inside a value is part of it: links have fragments); blank lines are ignored. Names: primaryGameId, secondaryGameId, rateUsLink, facebookLink,
 // twitterLink, developerPageLink, privacyPolicyLink, instagramLink, shareLink,
 // crossPromotionLink, adMode (finish, skip, fail or nofill). A game identifier must be
 // exactly 7 decimal digits, a link an http or https address the link opener accepts.

@@ -1,0 +1,204 @@
+#include "engine/services/Preferences.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Engine.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Log.h"
+
+namespace eng {
+
+namespace {
+
+// The one table: a key, whether its value is a float, and the value.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " is_float INTEGER NOT NULL,"
+    " value NOT NULL)";
+
+struct Statement {
+    sqlite3_stmt* s = nullptr;
+    ~Statement() { sqlite3_finalize(s); }
+};
+
+bool exec(sqlite3* db, const char* sql, std::string& error) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+    error = msg ? msg : sqlite3_errmsg(db);
+    sqlite3_free(msg);
+    return false;
+}
+
+}  // namespace
+
+struct Preferences::Statements {
+    Statement upsert;
+};
+
+Preferences::Preferences(std::string path, Log* log) : log_(log) {
+    if (path.empty()) path = defaultPath();
+    if (open(path) && load()) return;
+    std::string problem = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
+    close();
+    if (path == kMemory) {
+        warn("preferences: cannot open an in-memory store: " + problem);
+        return;
+    }
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM || code == SQLITE_FULL) {
+        // The file may be fine (another running copy of the game holds it): leave it.
+        warn("preferences: " + path + " is not available (" + problem + "); playing from defaults in memory");
+        open(kMemory);
+        load();
+        return;
+    }
+    // The file exists but cannot be used: move it (and any journal of it) aside so that
+    // nothing of it is lost, then start afresh in its place.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        std::string target;
+        for (int n = 1;; ++n) {
+            target = path + ".corrupt-" + std::to_string(n);
+            if (!std::filesystem::exists(target, ec)) break;
+        }
+        std::filesystem::rename(path, target, ec);
+        if (ec) {
+            warn("preferences: " + path + " is unreadable (" + problem + ") and cannot be moved aside (" +
+                 ec.message() + "); playing from defaults in memory, the file is left untouched");
+            open(kMemory);
+            load();
+            return;
+        }
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            std::string side = path + suffix;
+            if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, target + suffix, ec);
+        }
+        movedAside_ = target;
+        warn("preferences: " + path + " is unreadable (" + problem + "); moved aside to " + target +
+             ", playing from defaults");
+    }
+    if (!std::filesystem::exists(path, ec) && open(path) && load()) return;
+    problem = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    close();
+    warn("preferences: cannot create " + path + " (" + problem + "); playing from defaults in memory");
+    open(kMemory);
+    load();
+}
+
+Preferences::~Preferences() { close(); }
+
+Preferences& Preferences::install(Engine& engine, std::string path) {
+    if (Preferences* p = engine.system<Preferences>()) return *p;
+    return engine.addSystem<Preferences>(std::move(path), &engine.log());
+}
+
+bool Preferences::open(const std::string& path) {
+    path_ = path;
+    if (path != kMemory) {
+        std::error_code ec;
+        auto parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    }
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db_, 2000);
+    return true;
+}
+
+bool Preferences::load() {
+    std::string error;
+    // A rollback journal with full syncs: a write is on disk when its commit returns,
+    // and a write cut short by a crash is rolled back at the next opening.
+    if (!exec(db_, "PRAGMA journal_mode=DELETE", error)) return false;
+    if (!exec(db_, "PRAGMA synchronous=FULL", error)) return false;
+    {
+        Statement check;
+        if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.s, nullptr) != SQLITE_OK) return false;
+        if (sqlite3_step(check.s) != SQLITE_ROW) return false;
+        const unsigned char* verdict = sqlite3_column_text(check.s, 0);
+        if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0) return false;
+    }
+    if (!exec(db_, kSchema, error)) return false;
+    {
+        Statement read;
+        if (sqlite3_prepare_v2(db_, "SELECT key, is_float, value FROM prefs", -1, &read.s, nullptr) != SQLITE_OK)
+            return false;
+        values_.clear();
+        int rc;
+        while ((rc = sqlite3_step(read.s)) == SQLITE_ROW) {
+            const unsigned char* key = sqlite3_column_text(read.s, 0);
+            if (!key) continue;
+            Value v{sqlite3_column_int(read.s, 1) != 0, 0, 0};
+            if (v.isFloat)
+                v.f = static_cast<float>(sqlite3_column_double(read.s, 2));
+            else
+                v.i = sqlite3_column_int(read.s, 2);
+            values_[reinterpret_cast<const char*>(key)] = v;
+        }
+        if (rc != SQLITE_DONE) return false;
+    }
+    stmts_ = std::make_unique<Statements>();
+    const char* upsert =
+        "INSERT INTO prefs(key, is_float, value) VALUES(?1, ?2, ?3)"
+        " ON CONFLICT(key) DO UPDATE SET is_float = excluded.is_float, value = excluded.value";
+    return sqlite3_prepare_v2(db_, upsert, -1, &stmts_->upsert.s, nullptr) == SQLITE_OK;
+}
+
+void Preferences::close() {
+    stmts_.reset();
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void Preferences::warn(const std::string& message) const {
+    if (log_) log_->warning(message);
+}
+
+int Preferences::getInt(std::string_view key, int defaultValue) const {
+    auto it = values_.find(key);
+    return it != values_.end() && !it->second.isFloat ? it->second.i : defaultValue;
+}
+
+float Preferences::getFloat(std::string_view key, float defaultValue) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->second.isFloat ? it->second.f : defaultValue;
+}
+
+bool Preferences::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Preferences::setInt(std::string_view key, int value) { write(key, Value{false, value, 0}); }
+
+void Preferences::setFloat(std::string_view key, float value) { write(key, Value{true, 0, value}); }
+
+void Preferences::write(std::string_view key, const Value& v) {
+    // The value counts for later reads of this run even if the disk refuses it.
+    values_[std::string(key)] = v;
+    if (!db_ || !stmts_) return;
+    sqlite3_stmt* s = stmts_->upsert.s;
+    sqlite3_reset(s);
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(s, 2, v.isFloat ? 1 : 0);
+    if (v.isFloat)
+        sqlite3_bind_double(s, 3, static_cast<double>(v.f));
+    else
+        sqlite3_bind_int(s, 3, v.i);
+    int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) {
+        ++failedWrites_;
+        warn("preferences: cannot store \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+    }
+}
+
+std::string Preferences::defaultPath() { return userDataFolder() + "prefs.sqlite"; }
+
+Preferences& prefs(Engine& engine) { return Preferences::install(engine); }
+
+}  // namespace eng
