@@ -1,0 +1,81 @@
+// The game: parses the options, sets up the engine with every system and scene, then
+// runs windowed, or headless with --headless or --script.
+#include <iostream>
+
+#include "content/Content.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/app/Platform.h"
+#include "engine/core/Engine.h"
+#include "engine/services/Analytics.h"
+
+#ifdef SANDBOX_HAS_WINDOW
+#include "engine/window/WindowedRunner.h"
+#endif
+
+int main(int argc, char** argv) {
+    eng::CommandLine cl;
+    std::string error;
+    if (!eng::parseCommandLine(argc, argv, cl, error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    if (cl.help) {
+        std::cout << eng::commandLineHelp("ragdollsandbox");
+        return 0;
+    }
+    bool windowed = !cl.headless;
+#ifndef SANDBOX_HAS_WINDOW
+    if (windowed) {
+        std::cerr << "this build has no window support; running headless\n";
+        windowed = false;
+    }
+#endif
+
+    eng::EngineConfig config;
+    config.seed = cl.seed;
+    if (windowed) {
+        config.screenWidth = cl.width;
+        config.screenHeight = cl.height;
+    }
+    eng::Engine engine(config);
+
+    eng::PlatformOptions platform;
+    platform.seed = cl.seed;
+    platform.windowed = windowed;
+    platform.prefsPath = cl.prefsPath;  // empty: the user's data folder
+    platform.settingsPath = cl.settingsPath;
+    // A player's session keeps its analytics log; a scripted one keeps it in memory.
+    platform.analyticsPath = cl.scriptPath.empty() ? eng::Analytics::defaultPath() : std::string();
+    platform.openLinks = windowed;
+    eng::installPlatform(engine, platform);
+
+    content::registerScenes(engine);
+    engine.setBuildOrder(cl.build == "waves" ? content::wavesBuildOrder() : content::mainBuildOrder());
+
+    if (!windowed) {
+        eng::HeadlessOptions h;
+        h.scene = cl.scene;
+        h.scriptPath = cl.scriptPath;
+        h.frames = cl.frames;
+        return eng::runHeadless(engine, h, std::cout, std::cerr);
+    }
+#ifdef SANDBOX_HAS_WINDOW
+    std::string first = cl.scene;
+    if (first.empty() && engine.buildOrder().at(0)) first = *engine.buildOrder().at(0);
+    if (!engine.loadSceneNow(first)) {
+        std::cerr << "unknown scene \"" << first << "\"\n";
+        return 2;
+    }
+    eng::WindowOptions w;
+    w.width = cl.width;
+    w.height = cl.height;
+    w.fullscreen = cl.fullscreen;
+    w.screenshotPath = cl.screenshotPath;
+    w.frames = cl.frames;
+    if (!cl.screenshotPath.empty()) w.fixedDelta = 1.0f / 60.0f;
+    return eng::runWindowed(engine, w);
+#else
+    return 0;
+#endif
+}
