@@ -26,6 +26,11 @@ bool GoreRig::firstBodySpeed(const eng::GameObject& o, float& speed) {
     return true;
 }
 
+bool GoreRig::isOwnBody(const eng::GameObject& other) const {
+    const eng::GameObject* body = full_body_ragdoll.get();
+    return body && (&other == body || other.transform().isChildOf(*body));
+}
+
 bool GoreRig::hideRigHead() {
     eng::GameObject* one = head_one.get();
     if (!one) return false;

@@ -48,6 +48,11 @@ protected:
     bool startNeckBlood();    // activate body_particles
     bool freeLooseHead();     // head_two becomes a root object, keeping its world pose
     bool scheduleLooseHeadRemoval();
+    // Whether `other` belongs to this ragdoll. A ragdoll's limbs knock into each other as it
+    // falls; that is no hit from outside, and must not take the head off a man who only
+    // collapses. Hits from anything else count.
+    bool isOwnBody(const eng::GameObject& other) const;
+
     // The speed of the first rigid body of `o` or its descendants; false when it has none.
     static bool firstBodySpeed(const eng::GameObject& o, float& speed);
 

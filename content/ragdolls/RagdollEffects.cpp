@@ -1,0 +1,140 @@
+#include "content/ragdolls/RagdollEffects.h"
+
+#include <map>
+
+#include "content/sounds/Sounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/ragdolls/ParticleDespawn.h"
+
+namespace content::ragdolls {
+
+namespace {
+
+constexpr eng::Color kBlood{0.55f, 0.02f, 0.03f, 1};
+constexpr eng::Color kDarkBlood{0.3f, 0.0f, 0.01f, 0};
+
+eng::Scene& storeOf(eng::Scene& scene) { return scene.live() ? scene.templates() : scene; }
+
+eng::GameObject* existing(eng::Scene& store, const char* name) { return store.findPath(name); }
+
+eng::GameObject& buildSuperBlood(eng::Scene& store) {
+    eng::GameObject& o = store.createObject("SuperBlood");
+    auto& ps = o.addComponent<eng::ParticleSystem>();
+    ps.duration = 1.6f;
+    ps.looping = false;
+    ps.startLifetime = 1.2f;
+    ps.startSpeed = 6;
+    ps.startSize = 0.22f;
+    ps.endSize = 1.8f;
+    ps.startColor = kBlood;
+    ps.endColor = kDarkBlood;
+    ps.rate = 0;
+    ps.burst = 160;
+    ps.gravityModifier = 1;
+    ps.shape = eng::ParticleShape::Sphere;
+    ps.shapeRadius = 0.35f;
+    ps.randomness = 0.5f;
+    ps.drag = 0.6f;
+    auto& src = o.addComponent<eng::AudioSource>();
+    src.clip = sounds::get("splatter");
+    src.playOnAwake = true;
+    src.spatialBlend = 1;
+    // The splatter sound outlasts the particles a little; the object goes with its effect.
+    o.addComponent<game::ParticleDespawn>();
+    return o;
+}
+
+eng::GameObject& buildBloodMark(eng::Scene& store) {
+    eng::GameObject& o = store.createObject("BloodMark");
+    eng::GameObject& visual = store.createObject("Splat", &o);
+    auto mat = eng::Material::make(eng::Color{0.42f, 0.01f, 0.02f, 1});
+    mat->smoothness = 0.7f;
+    visual.addComponent<eng::MeshRenderer>(eng::meshes::cylinder(0.125f, 0.004f, 20), mat).castShadows = false;
+    // A second, smaller blob off-centre so that the mark does not look like a coin.
+    eng::GameObject& drop = store.createObject("Drop", &o);
+    drop.transform().setLocalPosition({0.11f, 0.001f, 0.06f});
+    drop.addComponent<eng::MeshRenderer>(eng::meshes::cylinder(0.04f, 0.004f, 12), mat).castShadows = false;
+    return o;
+}
+
+eng::GameObject& buildSparks(eng::Scene& store) {
+    eng::GameObject& o = store.createObject("Sparks");
+    auto& ps = o.addComponent<eng::ParticleSystem>();
+    ps.duration = 0.5f;
+    ps.startLifetime = 0.35f;
+    ps.startSpeed = 7;
+    ps.startSize = 0.05f;
+    ps.endSize = 0.2f;
+    ps.startColor = eng::Color{1, 0.85f, 0.4f, 1};
+    ps.endColor = eng::Color{1, 0.35f, 0.05f, 0};
+    ps.rate = 0;
+    ps.burst = 24;
+    ps.gravityModifier = 0.6f;
+    ps.shape = eng::ParticleShape::Cone;
+    ps.shapeAngle = 35;
+    ps.additive = true;
+    o.addComponent<game::ParticleDespawn>();
+    return o;
+}
+
+eng::GameObject& buildGreenBlood(eng::Scene& store) {
+    eng::GameObject& o = store.createObject("GreenBlood");
+    auto& ps = o.addComponent<eng::ParticleSystem>();
+    ps.duration = 0.6f;
+    ps.startLifetime = 0.8f;
+    ps.startSpeed = 3.5f;
+    ps.startSize = 0.12f;
+    ps.endSize = 1.5f;
+    ps.startColor = eng::Color{0.25f, 0.75f, 0.1f, 1};
+    ps.endColor = eng::Color{0.1f, 0.4f, 0.05f, 0};
+    ps.rate = 0;
+    ps.burst = 50;
+    ps.gravityModifier = 1;
+    ps.shape = eng::ParticleShape::Hemisphere;
+    ps.shapeRadius = 0.1f;
+    return o;
+}
+
+}  // namespace
+
+EffectTemplates effectTemplates(eng::Scene& scene) {
+    eng::Scene& store = storeOf(scene);
+    EffectTemplates t;
+    t.superBlood = existing(store, "SuperBlood");
+    if (!t.superBlood) t.superBlood = &buildSuperBlood(store);
+    t.bloodMark = existing(store, "BloodMark");
+    if (!t.bloodMark) t.bloodMark = &buildBloodMark(store);
+    t.sparks = existing(store, "Sparks");
+    if (!t.sparks) t.sparks = &buildSparks(store);
+    t.greenBlood = existing(store, "GreenBlood");
+    if (!t.greenBlood) t.greenBlood = &buildGreenBlood(store);
+    return t;
+}
+
+eng::MaterialPtr hurtMaterial(const eng::MaterialPtr& normal) {
+    // Keyed by address, checked against a weak reference so that a freed material whose
+    // address is reused never hands out another surface's hurt look.
+    struct Entry {
+        std::weak_ptr<eng::Material> normal;
+        eng::MaterialPtr hurt;
+    };
+    static std::map<const eng::Material*, Entry> cache;
+    if (!normal) return nullptr;
+    Entry& e = cache[normal.get()];
+    eng::MaterialPtr& hurt = e.hurt;
+    if (!hurt || e.normal.lock() != normal) {
+        e.normal = normal;
+        hurt = std::make_shared<eng::Material>(*normal);
+        hurt->name = normal->name + " hurt";
+        hurt->color = eng::Color{1.f, 0.18f, 0.16f, normal->color.a};
+        hurt->emissive = eng::Color{0.3f, 0.0f, 0.0f, 1};
+    }
+    return hurt;
+}
+
+}  // namespace content::ragdolls
