@@ -1,0 +1,32 @@
+#include "game/weapons/explosion_script.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace game {
+
+void explosion_script::reflect(eng::Reflector& r) {
+    r.field("explosion_radius", explosion_radius);
+    r.field("explosionforce", explosionforce);
+}
+
+eng::Routine explosion_script::Explodestuff() {
+    co_await eng::Wait::realSeconds(0.02f);
+    eng::Random& random = engine().random();
+    explosionforce = random.range(26.f, 33.f);
+    const eng::Vec3 centre = transform().position();
+    for (eng::Collider* collider : eng::physics(*this).overlapSphere(centre, explosion_radius)) {
+        eng::GameObject& object = collider->gameObject();
+        eng::Rigidbody* body = object.getComponent<eng::Rigidbody>();
+        if (!body) continue;
+        body->setVelocity((object.transform().position() - centre).normalized() * explosionforce);
+        float x = random.range(50.f, 90.f);
+        float y = random.range(50.f, 90.f);
+        float z = random.range(50.f, 90.f);
+        body->addRelativeTorque({x, y, z}, eng::ForceMode::Impulse);
+    }
+}
+
+}  // namespace game

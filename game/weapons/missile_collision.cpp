@@ -1,0 +1,79 @@
+#include "game/weapons/missile_collision.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/services/Preferences.h"
+#include "game/ragdolls/head_lost.h"
+#include "game/weapons/WeaponStrength.h"
+
+namespace game {
+
+void missile_collision::reflect(eng::Reflector& r) {
+    r.field("particleexplosion", particleexplosion);
+    r.field("explosionforce", explosionforce);
+    r.field("explosion_radius", explosion_radius);
+    r.field("missilesmoke", missilesmoke);
+    r.field("missileaudio", missileaudio);
+    r.field("explosionaudio", explosionaudio);
+    r.field("headlostscript", headlostscript);
+    r.operation("missiledestruction", this, &missile_collision::missiledestruction);
+}
+
+void missile_collision::start() {
+    if (eng::AudioSource* sound = missileaudio.get()) sound->setEnabled(true);
+    eng::Preferences& store = eng::prefs(engine());
+    int level = store.getInt("missile_level", 0);
+    int step = store.getInt("missile_slider_value", 0);
+    if (auto row = kMissileStrength.pick(level, step)) {
+        explosionforce = row->first;
+        explosion_radius = row->second;
+    }
+}
+
+void missile_collision::leaveBehind(const eng::Handle<eng::GameObject>& part, bool activate) {
+    eng::GameObject* o = part.get();
+    if (!o) return;
+    if (activate) o->setActive(true);
+    o->transform().setParent(nullptr, true);
+}
+
+void missile_collision::onCollisionEnter(const eng::Collision& collision) {
+    if (burst_) return;
+    if (collision.gameObject && collision.gameObject->compareTag("Finish")) return;
+    burst_ = true;
+
+    leaveBehind(particleexplosion, true);
+    const eng::Vec3 centre = transform().position();
+    for (eng::Collider* collider : eng::physics(*this).overlapSphere(centre, explosion_radius)) {
+        eng::GameObject& object = collider->gameObject();
+        eng::Rigidbody* body = object.getComponent<eng::Rigidbody>();
+        if (!body) continue;
+        body->setVelocity((object.transform().position() - centre).normalized() * explosionforce);
+        if (object.compareTag("Robot") && body->speed() >= kBurstSpeed) {
+            if (head_lost* gore = object.getComponent<head_lost>()) {
+                headlostscript = gore;
+                gore->Explode_ragdoll();
+                gameObject().setActive(false);
+            } else {
+                missiledestruction();
+            }
+        }
+    }
+    leaveBehind(missilesmoke, false);
+    leaveBehind(explosionaudio, true);
+    scene().destroy(gameObject(), 0.001f);
+}
+
+void missile_collision::missiledestruction() {
+    eng::Rigidbody* own = getComponent<eng::Rigidbody>();
+    if (!own || own->speed() < 2) return;
+    leaveBehind(particleexplosion, true);
+    leaveBehind(missilesmoke, false);
+    leaveBehind(explosionaudio, true);
+    scene().destroy(gameObject(), 0.001f);
+}
+
+}  // namespace game
