@@ -134,6 +134,14 @@ void EventSystem::pointerMove(int id, PointerState& s, Vec2 position, Vec2 delta
             s.dragging = true;
             PointerEvent e = eventFor(id, s, delta);
             send<BeginDragHandler>(s.drag.get(), [&](BeginDragHandler& h) { h.onBeginDrag(e); });
+            // Dragging something other than what was pressed (a list under its button)
+            // lifts the press now, so the button neither stays pressed nor clicks.
+            if (GameObject* press = s.press.get(); press && press != s.drag.get()) {
+                PointerEvent up = eventFor(id, s, delta);
+                send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.onPointerUp(up); });
+                s.press.reset();
+                s.click.reset();
+            }
         }
     }
     if (s.dragging && (delta.x != 0 || delta.y != 0)) {
