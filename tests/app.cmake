@@ -1,0 +1,1 @@
+sandbox_test(app_tests DIRS engine/app LIBS engine_app)

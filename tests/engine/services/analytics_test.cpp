@@ -1,0 +1,47 @@
+#include "engine/services/Analytics.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <sstream>
+
+#include "TempDir.h"
+
+using eng::Analytics;
+
+TEST(Analytics, EventsAreKeptAndAppendedAsJsonLines) {
+    TempDir dir;
+    std::string path = dir.file("analytics.jsonl");
+    TempDir::write(path, "{\"event\":\"from an earlier run\",\"params\":{\"k\":1}}\n");
+    {
+        Analytics a(path);
+        a.customEvent("newrateusclicked", "newrateusclicks", 0);
+        a.customEvent("newTwitterclicks", "newClicks", 1);
+        a.customEvent("odd \"name\"\n", "key\\", -2147483647 - 1);
+        ASSERT_EQ(a.events().size(), 3u);
+        EXPECT_EQ(a.count("newTwitterclicks"), 1u);
+        EXPECT_EQ(a.events()[0].toJson(), R"({"event":"newrateusclicked","params":{"newrateusclicks":0}})");
+        // Written at once, not at shutdown: a crash keeps what was sent.
+        std::string written = TempDir::read(path);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 4);
+    }
+    std::istringstream lines(TempDir::read(path));
+    std::vector<nlohmann::json> parsed;
+    for (std::string line; std::getline(lines, line);) parsed.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(parsed.size(), 4u);
+    EXPECT_EQ(parsed[0]["event"], "from an earlier run");  // appended, never truncated
+    EXPECT_EQ(parsed[2]["event"], "newTwitterclicks");
+    EXPECT_EQ(parsed[2]["params"]["newClicks"], 1);
+    EXPECT_TRUE(parsed[2].contains("time"));
+    EXPECT_EQ(parsed[3]["event"], "odd \"name\"\n");
+    EXPECT_EQ(parsed[3]["params"]["key\\"], -2147483647 - 1);
+}
+
+TEST(Analytics, MemoryOnlyWithoutAPath) {
+    Analytics a;
+    a.customEvent("amazoncheck", "amazoncheck", 3);
+    ASSERT_NE(a.last(), nullptr);
+    EXPECT_EQ(a.last()->value, 3);
+    EXPECT_TRUE(a.logPath().empty());
+}

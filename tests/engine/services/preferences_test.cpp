@@ -1,0 +1,197 @@
+#include "engine/services/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "engine/services/Log.h"
+#include "engine/services/SavedKeys.h"
+#include "TempDir.h"
+
+using eng::Log;
+using eng::Preferences;
+
+TEST(Preferences, ValuesSurviveAReopenOfTheFile) {
+    TempDir dir;
+    std::string path = dir.file("prefs.sqlite");
+    {
+        Preferences p(path);
+        EXPECT_TRUE(p.persistent());
+        p.setInt("stone_level", 3);
+        p.setFloat("volume", 0.25f);
+        p.setInt("score", -7);
+        p.setInt("score", 12);  // overwritten, not added
+        p.setFloat("ключ 键", 1e-20f);
+    }
+    Preferences p(path);
+    EXPECT_EQ(p.getInt("stone_level"), 3);
+    EXPECT_FLOAT_EQ(p.getFloat("volume", 1.0f), 0.25f);
+    EXPECT_EQ(p.getInt("score"), 12);
+    EXPECT_EQ(p.getFloat("ключ 键"), 1e-20f);
+    EXPECT_TRUE(p.movedAside().empty());
+}
+
+TEST(Preferences, ReadsNameTheirDefaultAndKeysAreCaseSensitive) {
+    Preferences p;
+    EXPECT_EQ(p.getInt("granade_level", 1), 1);
+    EXPECT_EQ(p.getInt("granade_level"), 0);
+    EXPECT_FLOAT_EQ(p.getFloat("movespeed", 17.0f), 17.0f);
+    EXPECT_FALSE(p.hasKey("granade_level"));
+    p.setInt("advancelevel", 1);
+    EXPECT_TRUE(p.hasKey("advancelevel"));
+    EXPECT_EQ(p.getInt("AdvanceLevel", 5), 5);
+    // A key read with the other type reads as the default: the game never mixes them.
+    EXPECT_FLOAT_EQ(p.getFloat("advancelevel", 2.5f), 2.5f);
+    p.setFloat("highscore", 41.5f);
+    EXPECT_EQ(p.getInt("highscore", -1), -1);
+}
+
+TEST(Preferences, MemoryStoreIsNotKept) {
+    TempDir dir;
+    {
+        Preferences p(Preferences::kMemory);
+        p.setInt("score", 4);
+        EXPECT_EQ(p.getInt("score"), 4);
+        EXPECT_FALSE(p.persistent());
+    }
+    Preferences again(Preferences::kMemory);
+    EXPECT_FALSE(again.hasKey("score"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(Preferences, CorruptFileIsMovedAsideAndPlayGoesOnFromDefaults) {
+    TempDir dir;
+    std::string path = dir.file("prefs.sqlite");
+    const std::string garbage = "this is not a database, just the bytes a bad disk left behind\n";
+    TempDir::write(path, garbage);
+
+    Log log;
+    log.setEcho(false);
+    {
+        Preferences p(path, &log);
+        EXPECT_EQ(p.movedAside(), path + ".corrupt-1");
+        EXPECT_TRUE(p.persistent());
+        EXPECT_EQ(p.getInt("score", 9), 9);
+        p.setInt("score", 1);
+    }
+    EXPECT_TRUE(log.contains("moved aside to " + path + ".corrupt-1"));
+    EXPECT_EQ(TempDir::read(path + ".corrupt-1"), garbage);
+    // The fresh file works and keeps what is written to it.
+    EXPECT_EQ(Preferences(path).getInt("score"), 1);
+
+    // A second bad file never replaces the first one moved aside.
+    TempDir::write(path, "second bad file");
+    Preferences p(path, &log);
+    EXPECT_EQ(p.movedAside(), path + ".corrupt-2");
+    EXPECT_EQ(TempDir::read(path + ".corrupt-1"), garbage);
+    EXPECT_EQ(TempDir::read(path + ".corrupt-2"), "second bad file");
+}
+
+TEST(Preferences, DatabaseWithAnotherSchemaIsMovedAsideNotOverwritten) {
+    TempDir dir;
+    std::string path = dir.file("prefs.sqlite");
+    {
+        // A sound SQLite file whose "prefs" table is not ours (an old or foreign file).
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, blob BLOB); INSERT INTO prefs VALUES('x', 'y')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::string before = TempDir::read(path);
+
+    Log log;
+    log.setEcho(false);
+    Preferences p(path, &log);
+    p.setInt("weapon_number", 2);
+    ASSERT_FALSE(p.movedAside().empty());
+    EXPECT_EQ(TempDir::read(p.movedAside()), before);
+    EXPECT_EQ(Preferences(path).getInt("weapon_number"), 2);
+}
+
+TEST(Preferences, UnusableLocationFallsBackToMemoryWithoutTouchingIt) {
+    TempDir dir;
+    // A folder where the file should be: it cannot be opened, and it is no file to move.
+    std::filesystem::create_directory(dir.file("prefs.sqlite"));
+    Log log;
+    log.setEcho(false);
+    Preferences p(dir.file("prefs.sqlite"), &log);
+    EXPECT_FALSE(p.persistent());
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("prefs.sqlite")));
+    p.setInt("score", 3);
+    EXPECT_EQ(p.getInt("score"), 3);
+    EXPECT_TRUE(log.contains("playing from defaults in memory"));
+}
+
+// A writer killed at a random point of a stream of writes, many times over: the store
+// always opens, and every write that had returned before the kill is there.
+TEST(Preferences, KilledWriterNeverLosesAReturnedWrite) {
+    TempDir dir;
+    std::string path = dir.file("prefs.sqlite");
+    std::mt19937 rng(20261223);
+    int lastSeen = -1;
+    for (int round = 0; round < 25; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            Preferences p(path);
+            int next = p.getInt("count", -1) + 1;
+            for (int i = next;; ++i) {
+                p.setInt("key_" + std::to_string(i), i);
+                p.setFloat("half_" + std::to_string(i), static_cast<float>(i) / 2);
+                p.setInt("count", i);
+                // Only now has the write returned: tell the parent.
+                if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+            }
+        }
+        close(fds[1]);
+        usleep(std::uniform_int_distribution<useconds_t>(2000, 40000)(rng));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        int v;
+        while (read(fds[0], &v, sizeof v) == sizeof v) lastSeen = v;
+        close(fds[0]);
+
+        Log log;
+        log.setEcho(false);
+        Preferences p(path, &log);
+        ASSERT_TRUE(p.persistent()) << "round " << round;
+        ASSERT_TRUE(p.movedAside().empty()) << "round " << round;
+        int count = p.getInt("count", -1);
+        ASSERT_GE(count, lastSeen) << "round " << round;
+        for (int i = 0; i <= count; ++i) {
+            ASSERT_EQ(p.getInt("key_" + std::to_string(i), -1), i) << "round " << round;
+            ASSERT_EQ(p.getFloat("half_" + std::to_string(i), -1), static_cast<float>(i) / 2);
+        }
+    }
+    EXPECT_GT(lastSeen, 25) << "the writer hardly wrote; the test would prove nothing";
+}
+
+TEST(Preferences, EngineHelperInstallsOneStore) {
+    eng::Engine engine;
+    Preferences& a = eng::prefs(engine);
+    a.setInt("score", 5);
+    EXPECT_EQ(&eng::prefs(engine), &a);
+    EXPECT_EQ(engine.system<Preferences>()->getInt("score"), 5);
+}
+
+TEST(SavedKeys, EveryKeyIsListedOnceWithItsType) {
+    std::set<std::string_view> names;
+    for (const eng::SavedKey& k : eng::kSavedKeys) EXPECT_TRUE(names.insert(k.name).second) << k.name;
+    EXPECT_EQ(eng::findSavedKey("volume")->type, eng::SavedType::Float);
+    EXPECT_EQ(eng::findSavedKey("highscore")->type, eng::SavedType::Float);
+    EXPECT_EQ(eng::findSavedKey("ragdoll_reward_10")->type, eng::SavedType::Int);
+    EXPECT_FALSE(eng::findSavedKey("Volume"));
+}
