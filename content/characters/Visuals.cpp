@@ -50,11 +50,14 @@ bool VisualKit::empty() const {
 }
 
 void VisualKit::flush(eng::Scene& scene, eng::GameObject& owner) {
+    size_t slot = 0;
     for (int i = 0; i < static_cast<int>(Surface::Count); ++i) {
         if (!used_[i]) continue;
         auto& o = scene.createObject(std::string("Visual ") + kSurfaceNames[i], &owner);
-        auto& r = o.addComponent<eng::MeshRenderer>(builders_[i].build(), surfaceMaterial(static_cast<Surface>(i)));
-        (void)r;
+        o.addComponent<eng::MeshRenderer>(builders_[i].build(), surfaceMaterial(static_cast<Surface>(i)));
+        // Visuals go before the child bones, so a look-up of the limb's first renderer
+        // finds the limb's own look and not a child's.
+        o.transform().setSiblingIndex(slot++);
         builders_[i] = eng::MeshBuilder();
         used_[i] = false;
     }

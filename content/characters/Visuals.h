@@ -29,7 +29,8 @@ class VisualKit {
 public:
     VisualKit& add(Surface s, const eng::Mesh& mesh, eng::Vec3 pos, eng::Color color,
                    eng::Quat rot = eng::Quat::identity(), eng::Vec3 scale = eng::Vec3::one());
-    // Adds the children under `owner` in `scene` and empties the kit.
+    // Adds the children under `owner` in `scene`, ahead of its other children, and
+    // empties the kit.
     void flush(eng::Scene& scene, eng::GameObject& owner);
     bool empty() const;
 

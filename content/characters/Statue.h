@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+namespace eng {
+class BoxCollider;
+class Collider;
+class GameObject;
+class Rigidbody;
+class Scene;
+}
+
+namespace content {
+
+inline constexpr int kStatueCount = 4;
+
+// A breakable statue on its plinth, built as an intact object plus pre-cut pieces:
+//   root "Statue n" (no body)
+//     "Intact": rigid body, one merged renderer, box colliders, a trigger sphere on the
+//               head; its children are the cells
+//       "Cell i": inactive until the break; rigid body, box collider, its own renderer
+// The cells fill the volume of the intact statue, so when a breaker detaches them,
+// hides the intact object and activates them, the statue falls apart where it stands.
+// The four: a marble man, a bronze swordsman, a golden angel, a big stone head.
+struct StatueParts {
+    eng::GameObject* root = nullptr;
+    eng::GameObject* intact = nullptr;
+    eng::Rigidbody* body = nullptr;
+    std::vector<eng::BoxCollider*> intactColliders;
+    eng::Collider* headTrigger = nullptr;
+    std::vector<eng::GameObject*> cells;
+};
+
+StatueParts buildStatue(eng::Scene& scene, int index, eng::GameObject* parent = nullptr);
+
+}  // namespace content
