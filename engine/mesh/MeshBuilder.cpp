@@ -130,6 +130,8 @@ MeshPtr capsule(float radius, float height, int axis, int segments) {
     for (int hemi = 0; hemi < 2; ++hemi) {
         float centerY = hemi == 0 ? half : -half;
         for (int k = 0; k <= quarter; ++k) {
+            // Without a straight part the two equator rows would coincide: keep one.
+            if (hemi == 1 && k == 0 && half <= 0) continue;
             float phi = (static_cast<float>(k) / static_cast<float>(quarter) + static_cast<float>(hemi)) * kPi * 0.5f;
             float s = std::sin(phi), c = std::cos(phi);
             profile.push_back({radius * s, centerY + radius * c, s, c});
@@ -195,7 +197,7 @@ namespace eng {
 
 MeshBuilder::MeshBuilder(std::string name) { mesh_.name = std::move(name); }
 
-MeshBuilder& MeshBuilder::add(const Mesh& mesh, const Mat4& t, Color color) {
+MeshBuilder& MeshBuilder::addTransformed(const Mesh& mesh, const Mat4& t, Color color) {
     auto base = static_cast<uint32_t>(mesh_.positions.size());
     // Normals go through the inverse transpose so that non-uniform scales keep them
     // perpendicular to the surface.
@@ -229,11 +231,11 @@ MeshBuilder& MeshBuilder::add(const Mesh& mesh, const Mat4& t, Color color) {
 }
 
 MeshBuilder& MeshBuilder::add(const Mesh& mesh, Vec3 position, Quat rotation, Vec3 scl, Color color) {
-    return add(mesh, Mat4::trs(position, rotation, scl), color);
+    return addTransformed(mesh, Mat4::trs(position, rotation, scl), color);
 }
 
 MeshBuilder& MeshBuilder::add(const Mesh& mesh, Vec3 position, Color color) {
-    return add(mesh, Mat4::translation(position), color);
+    return addTransformed(mesh, Mat4::translation(position), color);
 }
 
 MeshPtr MeshBuilder::build() const {

@@ -40,7 +40,7 @@ namespace eng {
 // vertex colour multiplies the material colour in the renderer (white keeps it).
 //
 //     MeshBuilder b("kitchen_counter");
-//     b.add(*meshes::box({2, 0.9f, 0.6f}), {0, 0.45f, 0}, Quat::identity(), Color::rgb(200, 190, 170));
+//     b.add(*meshes::box({2, 0.9f, 0.6f}), {0, 0.45f, 0}, Color::rgb(200, 190, 170));
 //     b.add(*meshes::box({2.04f, 0.04f, 0.64f}), {0, 0.92f, 0});
 //     MeshPtr counter = b.build();
 class MeshBuilder {
@@ -50,7 +50,7 @@ public:
     // Appends `mesh` transformed by `transform` (normals by its inverse transpose;
     // a mirroring transform keeps triangles facing outwards). Its vertex colours, if
     // any, are multiplied by `color`.
-    MeshBuilder& add(const Mesh& mesh, const Mat4& transform, Color color = Color::white());
+    MeshBuilder& addTransformed(const Mesh& mesh, const Mat4& transform, Color color = Color::white());
     MeshBuilder& add(const Mesh& mesh, Vec3 position, Quat rotation = Quat::identity(), Vec3 scale = Vec3::one(),
                      Color color = Color::white());
     // Shorthand for the usual case: position and colour only.

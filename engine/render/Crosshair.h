@@ -10,7 +10,7 @@ namespace eng {
 // Put it on the camera's object; enable or disable it to show or hide it.
 class Crosshair : public ComponentOf<Crosshair> {
 public:
-    float size = 10;      // length of each bar, pixels at 720 lines
+    float size = 10;      // length of each bar, pixels at 720 lines (scaled up on taller screens)
     float thickness = 2;  // pixels at 720 lines
     float gap = 4;        // from the centre to each bar, pixels at 720 lines
     bool dot = false;     // also a dot at the centre

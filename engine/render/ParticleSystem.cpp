@@ -130,17 +130,20 @@ void ParticleSystem::simulate(float dt) {
     if (!playing_) return;
     float remaining = dt;
     while (remaining > 0 && playing_) {
-        float cycleLeft = std::max(duration, 1e-3f) - time_;
-        float step = std::min(remaining, cycleLeft);
+        const float length = std::max(duration, 1e-3f);
+        float cycleLeft = length - time_;
+        const bool cycleEnds = remaining >= cycleLeft;
+        float step = cycleEnds ? cycleLeft : remaining;
         if (emissionEnabled && rate > 0) {
             emitAccumulator_ += rate * step;
             int n = static_cast<int>(emitAccumulator_);
             emitAccumulator_ -= static_cast<float>(n);
             emit(n);
         }
-        time_ += step;
+        // Exactly at the end when the cycle ends, so rounding cannot skip a cycle.
+        time_ = cycleEnds ? length : time_ + step;
         remaining -= step;
-        if (time_ >= std::max(duration, 1e-3f)) {
+        if (cycleEnds) {
             if (looping) {
                 time_ = 0;
                 if (emissionEnabled && burst > 0) emit(burst);

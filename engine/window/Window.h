@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ private:
     bool cursorVisible_ = true;
     int cursorLock_ = 0;
     bool fullscreen_ = false;
+    bool swallowGrave_ = false;
+    std::vector<std::pair<int64_t, int>> fingers_;  // SDL finger id -> our small id
     std::vector<EventHook> hooks_;
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace eng {
+
+class Window;
 
 struct WindowOptions {
     int width = 1280;
@@ -15,9 +18,13 @@ struct WindowOptions {
     int frames = 0;
     // Above 0: stop after this many frames even without a screenshot (benchmarks, tests).
     int maxFrames = 0;
-    // Steps each frame by this fixed time instead of the wall clock (screenshots and
-    // tests repeat exactly); 0 uses real time.
+    // Steps each frame by this fixed time instead of the wall clock (tests repeat
+    // exactly); 0 uses real time, except for screenshots, which step at 1/60 s.
     float fixedDelta = 0;
+    // Called once the window and its GL context exist (attach GL users such as the UI
+    // here), and before they go away.
+    std::function<void(Window&)> onOpen;
+    std::function<void()> onClose;
 };
 
 }  // namespace eng
