@@ -10,6 +10,7 @@ namespace eng {
 
 namespace detail {
 struct BodyState;
+class WorldImpl;
 }
 
 // A body moved by the physics world. Its colliders are those on its object and on
@@ -92,7 +93,7 @@ public:
     void setState(detail::BodyState* s) { state_ = s; }
 
 private:
-    friend struct detail::BodyState;
+    friend class detail::WorldImpl;
     bool finiteOrLog(Vec3 v, const char* what) const;
 
     detail::BodyState* state_ = nullptr;  // owned by the physics world

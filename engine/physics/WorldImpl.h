@@ -1,0 +1,282 @@
+#pragma once
+
+// Internal to engine/physics: the Bullet side of the physics components. Game code never
+// includes this file.
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+
+namespace eng {
+
+class CharacterController;
+class Collider;
+class Engine;
+class GameObject;
+class Joint;
+class Log;
+class Rigidbody;
+class Scene;
+class SpringJoint;
+class Component;
+struct PhysicMaterial;
+struct Collision;
+
+namespace detail {
+
+inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline btQuaternion toBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Vec3 toEng(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quat toEng(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+// Broadphase groups: triggers meet only moving bodies and character movers; movers meet
+// moving bodies and triggers (their own sweeps find the rest).
+inline constexpr int kGroupDynamic = btBroadphaseProxy::DefaultFilter;
+inline constexpr int kGroupStatic = btBroadphaseProxy::StaticFilter;
+inline constexpr int kGroupTrigger = btBroadphaseProxy::SensorTrigger;
+inline constexpr int kGroupMover = btBroadphaseProxy::CharacterFilter;
+inline constexpr int kGroupKinematic = btBroadphaseProxy::KinematicFilter;
+inline constexpr int kMaskDynamic = btBroadphaseProxy::AllFilter;
+inline constexpr int kMaskStatic = btBroadphaseProxy::AllFilter ^ kGroupStatic;
+inline constexpr int kMaskKinematic = btBroadphaseProxy::AllFilter ^ (kGroupStatic | kGroupKinematic);
+inline constexpr int kMaskTrigger = kGroupDynamic | kGroupKinematic;
+inline constexpr int kMaskMover = kGroupDynamic;
+
+// What a btCollisionObject's user pointer points at.
+class WorldImpl;
+
+struct Owner {
+    enum class Type : uint8_t { Body, Collider, Mover };
+    Type type;
+    WorldImpl* world = nullptr;
+    explicit Owner(Type t) : type(t) {}
+};
+
+struct BodyState;
+
+struct ColliderState : Owner {
+    ColliderState() : Owner(Type::Collider) {}
+    Collider* collider = nullptr;
+    ObjectId id;
+    uint64_t order = 0;  // when it joined the world: ties in overlap results
+    BodyState* body = nullptr;
+    int childIndex = -1;  // in the body's compound, or -1
+    bool trigger = false;
+    const void* materialSeen = nullptr;
+    bool inPending = false;
+    bool shapeBuilt = false;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btStridingMeshInterface> meshData;
+    // Static colliders and triggers have their own collision object.
+    std::unique_ptr<btCollisionObject> object;
+    Vec3 lastPos;
+    Quat lastRot;
+    // Pose of the shape relative to its body's centre-of-mass frame.
+    btTransform localInBody = btTransform::getIdentity();
+    Vec3 worldCenterOffset;  // scaled collider centre in the collider object's axes
+    float volume = 0;
+};
+
+struct BodyState : Owner {
+    BodyState() : Owner(Type::Body) {}
+    Rigidbody* rb = nullptr;
+    GameObject* object = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<ColliderState*> colliders;  // those in the body's shape, child order
+    std::vector<ColliderState*> triggers;   // trigger colliders moving with it
+    btCollisionShape* shape = nullptr;      // what the btRigidBody uses
+    btVector3 com{0, 0, 0};                 // centre of mass in the object's axes (metric)
+    bool inWorld = false;
+    bool shapeDirty = true;
+    bool inPending = false;
+    // Settings as last given to Bullet, to notice field writes.
+    float mass = -1, drag = -1, angularDrag = -1;
+    bool useGravity = true, kinematic = false;
+    int ccd = -1;
+    Vec3 gravitySeen;
+    // Local pose written to the transform after the last step: anything else means code
+    // moved the object.
+    Vec3 writtenLocalPos;
+    Quat writtenLocalRot;
+    bool written = false;
+    // Parent object and, when it is a body, its state (for write-back without walks).
+    GameObject* parentObject = nullptr;
+    BodyState* parentBody = nullptr;
+    int depth = 0;
+    // Kinematic motion asked for by movePosition/moveRotation.
+    bool hasMovePos = false, hasMoveRot = false;
+    Vec3 movePos;
+    Quat moveRot;
+    btTransform lastGood = btTransform::getIdentity();
+};
+
+struct JointState {
+    WorldImpl* world = nullptr;
+    Joint* joint = nullptr;
+    SpringJoint* spring = nullptr;  // when it is one (they are applied each step)
+    ObjectId id;
+    ObjectId connectedSeen;
+    BodyState* a = nullptr;
+    BodyState* b = nullptr;  // null: the world
+    std::unique_ptr<btTypedConstraint> constraint;
+    bool dirty = true;
+    bool inPending = false;
+    bool ignoring = false;  // collision check between a and b switched off
+    // Spring joints: anchors in the two centre-of-mass frames (b's in world without b).
+    btVector3 anchorA{0, 0, 0}, anchorB{0, 0, 0};
+};
+
+struct MoverState : Owner {
+    MoverState() : Owner(Type::Mover) {}
+    CharacterController* controller = nullptr;
+    std::unique_ptr<btCapsuleShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    float radius = 0, height = 0;
+};
+
+// Velocities of a manifold's bodies when its first point appeared (before the solver).
+struct StartedContact {
+    btPersistentManifold* manifold;
+    btVector3 velocity0, velocity1;
+};
+
+struct TriggerPair {
+    const btPersistentManifold* manifold;
+    const btCollisionObject* triggerObject;
+    const btCollisionObject* otherObject;
+    ObjectId trigger, other;
+};
+
+// A contact or trigger entry copied out of Bullet after the step, so that callbacks may
+// remove bodies (and with them Bullet's manifolds) while the rest wait.
+struct ContactEvent {
+    ObjectId collider[2];
+    ObjectId body[2];
+    btVector3 relative;  // velocity of side 1 minus side 0
+    int firstPoint = 0, pointCount = 0;
+    bool trigger = false;  // collider[0] is the trigger
+};
+
+struct ContactPointRec {
+    Vec3 point, normal;  // normal from side 1 toward side 0
+    ObjectId collider[2];
+    float separation;
+};
+
+class WorldImpl;
+// The world a component of a live scene registers with, or null (a template store, no
+// physics installed).
+WorldImpl* worldFor(const Component& c);
+
+// The Bullet world of one live scene and every physics object in it.
+class WorldImpl {
+public:
+    WorldImpl(Engine& engine, Scene& scene, int solverIterations);
+    ~WorldImpl();
+
+    Engine& engine() { return engine_; }
+    Scene& scene() { return scene_; }
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    Log& log();
+
+    void setGravity(Vec3 g);
+    Vec3 gravity() const { return gravity_; }
+
+    // Registration (from the components' enable and disable hooks). Additions wait in a
+    // queue until the next step or query, when the whole hierarchy is known.
+    void addBody(Rigidbody& rb);
+    void removeBody(Rigidbody& rb);
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c);
+    void refreshCollider(Collider& c);
+    void refreshJoint(Joint& j);
+    void refreshBody(BodyState& b);
+    void addJoint(Joint& j);
+    void removeJoint(Joint& j);
+    void addMover(CharacterController& cc);
+    void removeMover(CharacterController& cc);
+
+    // Builds and attaches what waits in the queues.
+    void flush();
+    void step(float dt);
+
+    // Applies a body's field values to Bullet when they changed.
+    void applySettings(BodyState& b);
+    void rebuildBody(BodyState& b);
+    // The collider a contact point's child index names on a collision object.
+    ColliderState* colliderOf(const btCollisionObject* o, int index) const;
+    Collider* colliderComponent(const btCollisionObject* o, int index) const;
+    static Rigidbody* bodyOf(const btCollisionObject* o);
+
+    const std::vector<BodyState*>& bodies() const { return bodies_; }
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }
+
+    // Contact callbacks (static, Bullet's are global function pointers).
+    static void onContactStarted(btPersistentManifold* const& m);
+    static void onContactEnded(btPersistentManifold* const& m);
+    static bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                               const btCollisionObjectWrapper* w1, int part1, int index1);
+
+    btTransform worldPoseOf(const GameObject& o, const btVector3& offset) const;
+
+private:
+    void buildShape(ColliderState& s);
+    void placeStatic(ColliderState& s, bool force);
+    void detachCollider(ColliderState& s);
+    void destroyColliderObject(ColliderState& s);
+    void resolveCollider(ColliderState& s);
+    void buildJoint(JointState& j);
+    void dropJoint(JointState& j);
+    void dropJointsOf(BodyState& b);
+    void sortBodies();
+    void preStep(float dt);
+    void postStep();
+    void dispatchContacts();
+    void dispatchTriggers();
+    void applySprings(float dt);
+    void forgetTriggerPairs(const btCollisionObject* o);
+    void collectEvents();
+    void deliver(const ContactEvent& e, int side);
+    void removeObject(btCollisionObject* o);
+
+    Engine& engine_;
+    Scene& scene_;
+    Vec3 gravity_{0, -9.81f, 0};
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::vector<std::unique_ptr<BodyState>> bodyStore_;
+    std::vector<BodyState*> bodies_;  // parents before children
+    bool bodiesUnsorted_ = false;
+    std::vector<std::unique_ptr<ColliderState>> colliderStore_;
+    std::vector<ColliderState*> statics_;  // static colliders and triggers with own objects
+    std::vector<std::unique_ptr<JointState>> joints_;
+    std::vector<std::unique_ptr<MoverState>> movers_;
+    std::vector<BodyState*> pendingBodies_;
+    std::vector<ColliderState*> pendingColliders_;
+    std::vector<JointState*> pendingJoints_;
+    uint64_t nextOrder_ = 1;
+    int springCount_ = 0;
+
+    std::vector<StartedContact> started_;
+    std::vector<TriggerPair> triggerPairs_;
+    std::vector<ContactEvent> events_;
+    std::vector<ContactPointRec> points_;
+    Collision* scratch_ = nullptr;
+
+};
+
+}  // namespace detail
+}  // namespace eng
