@@ -82,12 +82,14 @@ bool splitConsoleLine(std::string_view line, std::vector<std::string>& words, st
             ++i;
             continue;
         }
-        if (c == '#') break;
+        // A '#' where a word would start begins a comment, unless a digit follows: that
+        // is a build index ("load #3"). Inside a word or in quotes it is a plain character.
+        if (c == '#' && !(i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '9')) break;
         std::string word;
         bool quoted = false;
         while (i < line.size()) {
             c = line[i];
-            if (!quoted && (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '#')) break;
+            if (!quoted && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) break;
             if (c == '"') {
                 quoted = !quoted;
                 ++i;

@@ -11,7 +11,7 @@ namespace eng {
 class Engine;
 
 // The command console: how players, modders and tests drive the game from outside.
-// One command a line; '#' starts a comment. A command that prints prints exactly one
+// One command a line; '#' starts a comment (see splitConsoleLine). A command that prints prints exactly one
 // line, except `find`, `objects`, `scenes`, `events` and `log`, which print one line per
 // item. A failure prints one line starting "error:". docs/console.md lists every command.
 //
@@ -88,7 +88,9 @@ private:
 };
 
 // Splits a console line into words: blanks separate, double quotes group (with \" and
-// \\ inside), '#' outside quotes starts a comment. False on an unclosed quote.
+// \\ inside). A '#' where a word would start begins a comment that runs to the end of
+// the line, except '#' followed by a digit (a build index, "load #3"). False on an
+// unclosed quote.
 bool splitConsoleLine(std::string_view line, std::vector<std::string>& words, std::string& error);
 
 }  // namespace eng

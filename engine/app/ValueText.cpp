@@ -38,7 +38,9 @@ std::optional<bool> parseBool(std::string_view s) {
 std::string quoteWord(std::string_view s) {
     bool plain = !s.empty();
     for (char c : s)
-        if (c == ' ' || c == '\t' || c == '"' || c == '\\' || c == '#' || c == '\n' || c == '\r') plain = false;
+        if (c == ' ' || c == '\t' || c == '"' || c == '\\' || c == '\n' || c == '\r') plain = false;
+    // A word starting with '#' would read as a comment or a build index.
+    if (!s.empty() && s.front() == '#') plain = false;
     if (plain) return std::string(s);
     std::string out = "\"";
     for (char c : s) {

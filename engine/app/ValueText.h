@@ -18,7 +18,8 @@ std::optional<int> parseInt(std::string_view s);
 std::optional<float> parseFloat(std::string_view s);
 std::optional<bool> parseBool(std::string_view s);
 // The word as the console's line splitter reads it back: unchanged when it has no
-// blank, quote, backslash or '#', else in double quotes with \" and \\ escaped.
+// blank, quote or backslash and does not start with '#', else in double quotes with
+// \" and \\ escaped.
 std::string quoteWord(std::string_view s);
 // Words joined by single blanks, each quoted as needed.
 std::string joinWords(const std::vector<std::string>& words);
