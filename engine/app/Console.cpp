@@ -71,6 +71,46 @@ void eachObject(Scene& scene, const std::function<void(GameObject&)>& f) {
         if (!root->destroying()) walk(*root, f);
 }
 
+// The console's hook into the frame: knows whether a frame is running, and lets go of
+// tapped pointers, keys and buttons after the frame that saw them pressed. One per
+// engine, shared by its consoles (the engine owns it, so it outlives every console).
+class ConsoleFrameHook final : public EngineSystem {
+public:
+    explicit ConsoleFrameHook(Engine& e) : engine_(e) {}
+    static ConsoleFrameHook& of(Engine& e) {
+        if (auto* h = e.system<ConsoleFrameHook>()) return *h;
+        return e.addSystem<ConsoleFrameHook>(e);
+    }
+    bool inFrame = false;
+    // A press fed now is seen by the frame after the current count; let go after it.
+    void releaseAfterNextFrame(std::function<void()> f) {
+        pending_.push_back({engine_.time().frameCount() + 1, std::move(f)});
+    }
+    void beginFrame() override { inFrame = true; }
+    void endFrame() override {
+        inFrame = false;
+        uint64_t now = engine_.time().frameCount();
+        std::vector<Release> keep;
+        std::vector<std::function<void()>> due;
+        for (Release& r : pending_) {
+            if (r.due <= now)
+                due.push_back(std::move(r.f));
+            else
+                keep.push_back(std::move(r));
+        }
+        pending_ = std::move(keep);
+        for (auto& f : due) f();
+    }
+
+private:
+    struct Release {
+        uint64_t due;
+        std::function<void()> f;
+    };
+    Engine& engine_;
+    std::vector<Release> pending_;
+};
+
 }  // namespace
 
 bool splitConsoleLine(std::string_view line, std::vector<std::string>& words, std::string& error) {
@@ -112,7 +152,13 @@ bool splitConsoleLine(std::string_view line, std::vector<std::string>& words, st
     return true;
 }
 
-Console::Console(Engine& engine, float frameDelta) : engine_(engine), frameDelta_(frameDelta) {}
+Console::Console(Engine& engine, float frameDelta) : engine_(engine), frameDelta_(frameDelta) {
+    ConsoleFrameHook::of(engine);
+}
+
+void Console::afterNextFrame(std::function<void()> release) {
+    ConsoleFrameHook::of(engine_).releaseAfterNextFrame(std::move(release));
+}
 
 const std::vector<Console::Command>& Console::commands() {
     static const std::vector<Command> table = {
@@ -198,16 +244,7 @@ int Console::runScript(std::istream& in, std::ostream& out) {
     return failures_ - before;
 }
 
-void Console::step() {
-    engine_.frame(frameDelta_);
-    // What `tap` pressed goes up before the next frame, so the press is seen for one.
-    std::vector<int> releases = std::move(tapReleases_);
-    tapReleases_.clear();
-    for (int id : releases) engine_.input().pointerReleased(id);
-    std::vector<std::function<void()>> ups = std::move(tapUps_);
-    tapUps_.clear();
-    for (auto& up : ups) up();
-}
+void Console::step() { engine_.frame(frameDelta_); }
 
 // ---- commands ----
 
@@ -258,6 +295,10 @@ bool Console::cmdLoad(const Args& a, Out& out) {
 }
 
 bool Console::cmdFrames(const Args& a, Out& out) {
+    if (ConsoleFrameHook::of(engine_).inFrame) {
+        out.push_back("frames cannot be stepped from inside a frame: the window runs them");
+        return false;
+    }
     std::optional<int> n = parseInt(a[0]);
     if (!n || *n < 0) {
         out.push_back("expected a frame count of 0 or more, got \"" + a[0] + "\"");
@@ -268,6 +309,10 @@ bool Console::cmdFrames(const Args& a, Out& out) {
 }
 
 bool Console::cmdSeconds(const Args& a, Out& out) {
+    if (ConsoleFrameHook::of(engine_).inFrame) {
+        out.push_back("seconds cannot be stepped from inside a frame: the window runs them");
+        return false;
+    }
     std::optional<float> s = parseFloat(a[0]);
     if (!s || *s < 0 || *s > 86400) {
         out.push_back("expected seconds from 0 to 86400, got \"" + a[0] + "\"");
@@ -309,8 +354,9 @@ bool Console::cmdTap(const Args& a, Out& out) {
         out.push_back(err);
         return false;
     }
-    engine_.input().pointerPressed(id, p);
-    tapReleases_.push_back(id);
+    Input& in = engine_.input();
+    in.pointerPressed(id, p);
+    afterNextFrame([&in, id] { in.pointerReleased(id); });
     return true;
 }
 
@@ -377,7 +423,7 @@ bool Console::cmdKey(const Args& a, Out& out) {
     in.keyChanged(*k, *act != Action::Up);
     if (*act == Action::Tap) {
         Key key = *k;
-        tapUps_.push_back([&in, key] { in.keyChanged(key, false); });
+        afterNextFrame([&in, key] { in.keyChanged(key, false); });
     }
     return true;
 }
@@ -396,7 +442,7 @@ bool Console::cmdButton(const Args& a, Out& out) {
     in.setButton(a[0], *act != Action::Up);
     if (*act == Action::Tap) {
         std::string name = a[0];
-        tapUps_.push_back([&in, name] { in.setButton(name, false); });
+        afterNextFrame([&in, name] { in.setButton(name, false); });
     }
     return true;
 }

@@ -15,7 +15,9 @@ class Engine;
 // line, except `find`, `objects`, `scenes`, `events` and `log`, which print one line per
 // item. A failure prints one line starting "error:". docs/console.md lists every command.
 //
-// Frames advance exactly like the game loop: engine.frame(frameDelta) per frame.
+// Frames advance exactly like the game loop: engine.frame(frameDelta) per frame. Run
+// from inside a frame (the window's console box draws in the GUI pass), `frames` and
+// `seconds` refuse, as the window's loop runs the frames; everything else works there.
 class Console {
 public:
     static constexpr float kFrameDelta = 1.0f / 60.0f;
@@ -48,6 +50,7 @@ public:
     static const std::vector<Command>& commands();
 
     // Advances one frame as the game loop does (also used by `frames` and `seconds`).
+    // Not from inside a frame.
     void step();
 
 private:
@@ -78,13 +81,12 @@ private:
     bool cmdAds(const Args&, Out&);
     bool cmdScreenshot(const Args&, Out&);
 
+    // Lets go of what `tap` pressed once the frame that saw the press is over.
+    void afterNextFrame(std::function<void()> release);
+
     Engine& engine_;
     float frameDelta_;
     int failures_ = 0;
-    // Pointers pressed by `tap`, released at the start of the next frame.
-    std::vector<int> tapReleases_;
-    // Keys and buttons tapped: released at the start of the next frame.
-    std::vector<std::function<void()>> tapUps_;
 };
 
 // Splits a console line into words: blanks separate, double quotes group (with \" and

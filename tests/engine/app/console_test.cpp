@@ -369,3 +369,42 @@ TEST(ConsoleLine, SplitsWordsQuotesAndComments) {
         EXPECT_EQ(words, c.words) << c.line;
     }
 }
+
+namespace {
+// Runs console lines from the GUI pass, as the window's console box does.
+class GuiConsoleUser : public eng::ComponentOf<GuiConsoleUser> {
+public:
+    Console* console = nullptr;
+    std::vector<std::string> lines;
+    std::vector<std::pair<bool, std::string>> results;
+    void onGUI() override {
+        for (const std::string& l : lines) {
+            std::string out;
+            bool ok = console->execute(l, out);
+            results.emplace_back(ok, out);
+        }
+        lines.clear();
+    }
+};
+}  // namespace
+
+TEST_F(ConsoleFixture, InsideAFrameStepsRefuseAndTapsStillLastOneFrame) {
+    auto& user = engine.scene().createObject("Console user").addComponent<GuiConsoleUser>();
+    user.console = &console;
+    user.lines = {"frames 3", "seconds 1", "tap 10 10", "get Room/Lamp:Lamp.count"};
+    uint64_t before = engine.time().frameCount();
+    engine.frame(1 / 60.f);  // the lines run in this frame's GUI pass
+    EXPECT_EQ(engine.time().frameCount() - before, 1u);
+    ASSERT_EQ(user.results.size(), 4u);
+    EXPECT_FALSE(user.results[0].first);
+    EXPECT_EQ(user.results[0].second, "error: frames cannot be stepped from inside a frame: the window runs them");
+    EXPECT_FALSE(user.results[1].first);
+    EXPECT_TRUE(user.results[2].first);
+    EXPECT_EQ(user.results[3].second, "3");
+    probe().frames.clear();
+    engine.frame(1 / 60.f);
+    engine.frame(1 / 60.f);
+    ASSERT_EQ(probe().frames.size(), 2u);
+    EXPECT_TRUE(probe().frames[0].down && probe().frames[0].held);
+    EXPECT_TRUE(probe().frames[1].up);
+}
