@@ -16,6 +16,7 @@ using Recipe = std::function<dsp::Buffer()>;
 struct Entry {
     std::string_view name;
     Recipe recipe;
+    bool loop = false;  // made seamless: never trimmed or faded
 };
 
 const std::vector<Entry>& entries() {
@@ -41,7 +42,7 @@ const std::vector<Entry>& entries() {
         {"explosion_grenade", explosionGrenade},
         {"explosion_missile", explosionMissile},
         {"explosion_big", explosionBig},
-        {"missile_flight", missileFlight},
+        {"missile_flight", missileFlight, true},
         {"gunshot_pistol", gunshotPistol},
         {"gunshot_rifle", gunshotRifle},
         {"gunshot_sniper", gunshotSniper},
@@ -78,7 +79,7 @@ eng::AudioClipPtr get(std::string_view name) {
     for (const Entry& e : entries()) {
         if (e.name != name) continue;
         dsp::Buffer samples = e.recipe();
-        dsp::trimTail(samples);
+        if (!e.loop) dsp::trimTail(samples);
         eng::AudioClipPtr clip = dsp::toClip(std::string(name), std::move(samples));
         c.emplace(std::string(name), clip);
         return clip;
@@ -93,6 +94,12 @@ const std::vector<std::string_view>& names() {
         return out;
     }();
     return list;
+}
+
+bool loops(std::string_view name) {
+    for (const Entry& e : entries())
+        if (e.name == name) return e.loop;
+    return false;
 }
 
 void preloadAll() {

@@ -25,6 +25,9 @@ eng::AudioClipPtr get(std::string_view name);
 // Every name above, in that order.
 const std::vector<std::string_view>& names();
 
+// True for the clips made to loop seamlessly (set `loop` on the source that plays them).
+bool loops(std::string_view name);
+
 // Synthesises every clip now (start-up, so that no first hit stalls a frame).
 void preloadAll();
 

@@ -129,7 +129,7 @@ Buffer pitFall() {
     static constexpr std::array<Formant, 4> kAah = {
         {{820.f, 5.f, 1.f}, {1250.f, 7.f, 0.7f}, {2600.f, 9.f, 0.4f}, {3400.f, 10.f, 0.2f}}};
     // A scream falling away into the pit: the pitch sags, the voice thins and fades.
-    voice(b, rng, 0, length, [](float t) { return 560.f * std::exp(-t / 3.5f) * (1.f + 0.025f * std::sin(kTwoPi * 5.5f * t)); },
+    voice(b, rng, 0, length, [](float t) { return 580.f * std::exp(-t / 2.f) * (1.f + 0.025f * std::sin(kTwoPi * 5.5f * t)); },
           kAah, 0.3f, 0.18f, [length](float t) { return attackRelease(t, length, 0.05f, 0.5f) * std::exp(-t / 0.9f); });
     Biquad distance;
     for (size_t i = 0; i < b.size(); ++i) {
