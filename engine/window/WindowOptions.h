@@ -12,6 +12,8 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    // Ask for an OpenGL ES 3.0 context before desktop GL 3.3 core (as on phones).
+    bool preferGles = false;
     std::string title = "Ragdoll Sandbox";
     // With a path: write a PNG of the frame after `frames` frames (at least 1), then return.
     std::string screenshotPath;

@@ -278,3 +278,40 @@ TEST(WindowedRunner, WritesTheScreenshotAfterTheFramesAndServesTheConsole) {
     EXPECT_FALSE(snapper->badOk);
     EXPECT_NE(snapper->badError.find("no such folder"), std::string::npos) << snapper->badError;
 }
+
+// Phones give GL ES 3.0: the same shaders must build and draw there.
+TEST(WindowGles, ShadersBuildAndDrawOnOpenGlEs) {
+    EngineConfig cfg;
+    cfg.screenWidth = 160;
+    cfg.screenHeight = 90;
+    Engine engine(cfg);
+    WindowOptions opts;
+    opts.width = 160;
+    opts.height = 90;
+    opts.preferGles = true;
+    Window& window = engine.addSystem<Window>(engine, opts);
+    ASSERT_TRUE(window.ok()) << window.error();
+    if (epoxy_is_desktop_gl()) GTEST_SKIP() << "no OpenGL ES context on this display";
+    GlRenderer& renderer = engine.addSystem<GlRenderer>(engine);
+    ASSERT_TRUE(renderer.ok()) << "a shader is not valid GLSL ES 3.00";
+    engine.scenes().add("es", [](Scene& s) {
+        auto& cam = s.createObject("Main Camera");
+        cam.setTag("MainCamera");
+        cam.transform().setPosition({0, 1, -3});
+        cam.transform().lookAt({0, 0, 0});
+        cam.addComponent<Camera>().background = Color::black();
+        auto& sun = s.createObject("Sun");
+        sun.transform().setEulerAngles({45, 0, 0});
+        auto& l = sun.addComponent<Light>();
+        l.type = LightType::Directional;
+        l.shadows = true;
+        s.createObject("Box").addComponent<MeshRenderer>(meshes::box({1, 1, 1}), Material::make(Color::rgb(250, 250, 250), Texture::Tiles));
+    });
+    ASSERT_TRUE(engine.loadSceneNow("es"));
+    renderer.setDrawableSize(160, 90);
+    engine.frame(1 / 60.f);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    uint8_t px[4] = {};
+    glReadPixels(80, 45, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    EXPECT_GT(px[0], 100) << "the lit box should fill the centre";
+}
