@@ -72,13 +72,38 @@ float combine(float a, Combine ma, float b, Combine mb) {
 
 }  // namespace
 
+// Bullet's world, noting the contacts that swept bodies predict.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(WorldImpl& owner, btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
+                  btCollisionConfiguration* c)
+        : btDiscreteDynamicsWorld(d, b, s, c), owner_(owner) {}
+
+protected:
+    void createPredictiveContacts(btScalar timeStep) override {
+        btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+        for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+            const btPersistentManifold* m = m_predictiveManifolds[i];
+            auto velocity = [](const btCollisionObject* o) {
+                const btRigidBody* b = btRigidBody::upcast(o);
+                return b ? b->getLinearVelocity() : btVector3(0, 0, 0);
+            };
+            owner_.predicted_.push_back(
+                {m->getBody0(), m->getBody1(), velocity(m->getBody0()), velocity(m->getBody1()), owner_.stepCount_});
+        }
+    }
+
+private:
+    WorldImpl& owner_;
+};
+
 WorldImpl::WorldImpl(Engine& engine, Scene& scene, int solverIterations) : engine_(engine), scene_(scene) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ = std::make_unique<DynamicsWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             config_.get());
     world_->setGravity(toBt(gravity_));
     world_->getSolverInfo().m_numIterations = solverIterations;
     started_.reserve(256);
@@ -145,6 +170,7 @@ void WorldImpl::addBody(Rigidbody& rb) {
 
 void WorldImpl::removeObject(btCollisionObject* o) {
     forgetTriggerPairs(o);
+    std::erase_if(predicted_, [o](const PredictedContact& p) { return p.body0 == o || p.body1 == o; });
     if (auto* body = btRigidBody::upcast(o)) world_->removeRigidBody(body);
     else world_->removeCollisionObject(o);
 }
@@ -959,6 +985,9 @@ void WorldImpl::postStep() {
 void WorldImpl::step(float dt) {
     preStep(dt);
     started_.clear();
+    ++stepCount_;
+    // Predictions older than the last step have served (or never became contacts).
+    std::erase_if(predicted_, [this](const PredictedContact& p) { return p.step + 1 < stepCount_; });
     ContactStartedCallback oldStarted = gContactStartedCallback;
     ContactEndedCallback oldEnded = gContactEndedCallback;
     ContactAddedCallback oldAdded = gContactAddedCallback;
@@ -1093,6 +1122,16 @@ void WorldImpl::collectEvents() {
         e.body[0] = c0->body ? c0->body->rb->id() : ObjectId{};
         e.body[1] = c1->body ? c1->body->rb->id() : ObjectId{};
         e.relative = s.velocity1 - s.velocity0;
+        // A swept body was already slowed when its contact was predicted: the speed it
+        // had then is the impact speed.
+        for (size_t k = 0; k < predicted_.size(); ++k) {
+            const PredictedContact& p = predicted_[k];
+            if (p.body0 == o0 && p.body1 == o1) e.relative = p.velocity1 - p.velocity0;
+            else if (p.body0 == o1 && p.body1 == o0) e.relative = p.velocity0 - p.velocity1;
+            else continue;
+            predicted_.erase(predicted_.begin() + static_cast<std::ptrdiff_t>(k));
+            break;
+        }
         e.firstPoint = static_cast<int>(points_.size());
         e.pointCount = n;
         for (int i = 0; i < n; ++i) {

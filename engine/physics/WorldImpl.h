@@ -149,6 +149,15 @@ struct StartedContact {
     btVector3 velocity0, velocity1;
 };
 
+// Velocities of two bodies when a swept (continuous) body first predicted their contact:
+// the solver slows it in that step already, before the contact itself begins.
+struct PredictedContact {
+    const btCollisionObject* body0;
+    const btCollisionObject* body1;
+    btVector3 velocity0, velocity1;
+    uint64_t step;
+};
+
 struct TriggerPair {
     const btPersistentManifold* manifold;
     const btCollisionObject* triggerObject;
@@ -173,6 +182,7 @@ struct ContactPointRec {
 };
 
 class WorldImpl;
+class DynamicsWorld;
 // The world a component of a live scene registers with, or null (a template store, no
 // physics installed).
 WorldImpl* worldFor(const Component& c);
@@ -271,6 +281,9 @@ private:
     int springCount_ = 0;
 
     std::vector<StartedContact> started_;
+    std::vector<PredictedContact> predicted_;
+    uint64_t stepCount_ = 0;
+    friend class DynamicsWorld;
     std::vector<TriggerPair> triggerPairs_;
     std::vector<ContactEvent> events_;
     std::vector<ContactPointRec> points_;

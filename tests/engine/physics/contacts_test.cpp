@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace eng;
+
+namespace {
+
+// Keeps every contact and trigger report its object receives.
+class Recorder : public ComponentOf<Recorder> {
+public:
+    struct Hit {
+        Collider* collider;
+        Rigidbody* rigidbody;
+        GameObject* gameObject;
+        Vec3 relativeVelocity;
+        std::vector<ContactPoint> contacts;
+    };
+    std::vector<Hit> hits;
+    std::vector<Collider*> triggers;
+
+    void onCollisionEnter(const Collision& c) override {
+        hits.push_back({c.collider, c.rigidbody, c.gameObject, c.relativeVelocity, c.contacts});
+    }
+    void onTriggerEnter(Collider& other) override { triggers.push_back(&other); }
+};
+
+Rigidbody& floatingBall(Scene& s, Vec3 at, Vec3 velocity, const char* name) {
+    Rigidbody& b = addBall(s, at, 0.5f, name);
+    b.useGravity = false;
+    b.setVelocity(velocity);
+    return b;
+}
+
+}  // namespace
+
+TEST(Contacts, RelativeVelocityIsTakenBeforeTheSolverAndReachesBothSides) {
+    Rigidbody *a = nullptr, *b = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        a = &floatingBall(s, {-2, 1, 0}, {3, 0, 0}, "A");
+        b = &floatingBall(s, {2, 1, 0}, {-4, 0, 0}, "B");
+        a->gameObject().addComponent<Recorder>();
+        b->gameObject().addComponent<Recorder>();
+    });
+    auto* ra = a->getComponent<Recorder>();
+    auto* rb = b->getComponent<Recorder>();
+    ASSERT_TRUE(ps.framesUntil([&] { return !ra->hits.empty(); }, 120));
+    ASSERT_EQ(ra->hits.size(), 1u);
+    ASSERT_EQ(rb->hits.size(), 1u);
+    // Head-on at 3 and 4 units/s: 7 units/s, whatever the bounce did afterwards.
+    EXPECT_NEAR(ra->hits[0].relativeVelocity.length(), 7.f, 1e-3f);
+    EXPECT_NEAR(ra->hits[0].relativeVelocity.x, -7.f, 1e-3f);  // the other minus this one
+    EXPECT_NEAR(rb->hits[0].relativeVelocity.x, 7.f, 1e-3f);
+    EXPECT_EQ(ra->hits[0].rigidbody, b);
+    EXPECT_EQ(ra->hits[0].gameObject, &b->gameObject());
+    EXPECT_EQ(ra->hits[0].collider, b->getComponent<Collider>());
+    ASSERT_FALSE(ra->hits[0].contacts.empty());
+    // Normals point from the other side toward the receiver.
+    EXPECT_LT(ra->hits[0].contacts[0].normal.x, -0.9f);
+    EXPECT_GT(rb->hits[0].contacts[0].normal.x, 0.9f);
+    EXPECT_EQ(ra->hits[0].contacts[0].thisCollider, a->getComponent<Collider>());
+    EXPECT_NEAR(ra->hits[0].contacts[0].point.x, 0.f, 0.3f);
+    // After the solver the balls no longer approach each other.
+    EXPECT_LE(a->velocity().x - b->velocity().x, 1e-3f);
+}
+
+TEST(Contacts, StaticSideGetsTheReportWithNoBody) {
+    Rigidbody* ball = nullptr;
+    BoxCollider* floor = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        floor = &addFloor(s);
+        floor->gameObject().addComponent<Recorder>();
+        ball = &addBall(s, {0, 3, 0});
+        ball->gameObject().addComponent<Recorder>();
+    });
+    auto* rf = floor->getComponent<Recorder>();
+    auto* rball = ball->getComponent<Recorder>();
+    ASSERT_TRUE(ps.framesUntil([&] { return !rf->hits.empty(); }, 120));
+    ASSERT_EQ(rball->hits.size(), 1u);
+    EXPECT_EQ(rball->hits[0].rigidbody, nullptr);
+    EXPECT_EQ(rball->hits[0].gameObject, &floor->gameObject());
+    // Fell 2.5 units: about sqrt(2 g h) = 7 units/s at impact.
+    EXPECT_NEAR(rball->hits[0].relativeVelocity.length(), std::sqrt(2 * 9.81f * 2.5f), 0.5f);
+    EXPECT_GT(rball->hits[0].contacts[0].normal.y, 0.9f);
+    EXPECT_EQ(rf->hits[0].rigidbody, ball);
+    // Resting on the floor afterwards reports nothing new.
+    ps.frames(60);
+    EXPECT_EQ(rball->hits.size(), 1u);
+}
+
+TEST(Contacts, ChildColliderReportsToItsOwnObjectAndToTheBodyObject) {
+    Rigidbody* body = nullptr;
+    GameObject* child = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        addFloor(s);
+        auto& o = s.createObject("Body");
+        o.transform().setPosition({0, 2, 0});
+        body = &o.addComponent<Rigidbody>();
+        o.addComponent<Recorder>();
+        child = &s.createObject("Foot", &o);
+        child->transform().setLocalPosition({0, -0.5f, 0});
+        child->addComponent<BoxCollider>().size = {1, 0.2f, 1};
+        child->addComponent<Recorder>();
+    });
+    ASSERT_TRUE(ps.framesUntil([&] { return !body->getComponent<Recorder>()->hits.empty(); }, 120));
+    EXPECT_EQ(child->getComponent<Recorder>()->hits.size(), 1u);
+    EXPECT_EQ(child->getComponent<BoxCollider>()->attachedRigidbody(), body);
+    // The compound body lands on its foot, which sits 0.5 below the body's origin.
+    ps.frames(60);
+    EXPECT_NEAR(body->transform().position().y, 0.6f, 0.05f);
+}
+
+// A fast stone thrown at a thin limb from many directions never passes through it.
+TEST(Contacts, FastSmallStoneDoesNotTunnelThroughAThinLimb) {
+    int hitsReported = 0;
+    for (int trial = 0; trial < 24; ++trial) {
+        float angle = -60.f + 5.f * static_cast<float>(trial);  // degrees about y
+        float lift = 0.1f * static_cast<float>(trial % 5) - 0.2f;
+        Rigidbody *stone = nullptr, *limb = nullptr;
+        Vec3 dir = Quat::angleAxis(angle, Vec3::up()) * Vec3::forward();
+        PhysicsScene ps([&](Scene& s) {
+            auto& l = s.createObject("Limb");
+            l.transform().setPosition({0, 1, 0});
+            auto& cap = l.addComponent<CapsuleCollider>();
+            cap.radius = 0.1f;
+            cap.height = 1.0f;
+            limb = &l.addComponent<Rigidbody>();
+            limb->useGravity = false;
+            limb->mass = 3;
+            stone = &addBall(s, Vec3{0, 1 + lift, 0} - dir * 6.f, 0.1f, "Stone");
+            stone->useGravity = false;
+            stone->mass = 0.2f;
+            stone->collisionDetectionMode = CollisionDetectionMode::ContinuousDynamic;
+            stone->setVelocity(dir * 110.f);
+            stone->gameObject().addComponent<Recorder>();
+        });
+        ps.frames(12);  // the stone would be 15 units further without the limb
+        auto* rec = stone->getComponent<Recorder>();
+        ASSERT_FALSE(rec->hits.empty()) << "trial " << trial;
+        hitsReported += rec->hits[0].rigidbody == limb;
+        EXPECT_NEAR(rec->hits[0].relativeVelocity.length(), 110.f, 1.f) << "trial " << trial;
+        // Still on the near side of the limb, or slowed by it: never 110 units/s beyond.
+        float along = dot(stone->transform().position() - Vec3{0, 1, 0}, dir);
+        EXPECT_TRUE(along < 0.5f || dot(stone->velocity(), dir) < 100.f) << "trial " << trial;
+        EXPECT_GT(limb->speed(), 0.5f) << "trial " << trial;
+    }
+    EXPECT_EQ(hitsReported, 24);
+}
+
+TEST(Contacts, BouncinessOneCombinedByMaximumReboundsAtFullSpeed) {
+    struct Case {
+        float bounciness;
+        Combine mode;
+        float expectedRatio;
+    };
+    const Case cases[] = {{1, Combine::Maximum, 1.f}, {1, Combine::Average, 0.5f}, {0, Combine::Average, 0.f}};
+    for (const Case& c : cases) {
+        Rigidbody* box = nullptr;
+        float impact = 0;
+        PhysicsScene ps([&](Scene& s) {
+            addFloor(s);
+            auto& o = s.createObject("Box");
+            o.transform().setPosition({0, 3, 0});
+            auto& col = o.addComponent<BoxCollider>();
+            col.material = std::make_shared<PhysicMaterial>();
+            col.material->bounciness = c.bounciness;
+            col.material->bounceCombine = c.mode;
+            box = &o.addComponent<Rigidbody>();
+            o.addComponent<Recorder>();
+        });
+        auto* rec = box->getComponent<Recorder>();
+        ASSERT_TRUE(ps.framesUntil([&] { return !rec->hits.empty(); }, 120));
+        impact = rec->hits[0].relativeVelocity.length();
+        float rebound = 0;
+        for (int i = 0; i < 6; ++i) {
+            ps.frames(1);
+            rebound = std::max(rebound, box->velocity().y);
+        }
+        EXPECT_NEAR(rebound / impact, c.expectedRatio, 0.08f) << "bounciness " << c.bounciness;
+    }
+}
+
+TEST(Contacts, FrictionCombineModesSetHowFarABoxSlides) {
+    struct Case {
+        Combine mode;
+        float mu;  // box 0.2 against floor 0.6
+    };
+    const Case cases[] = {
+        {Combine::Average, 0.4f}, {Combine::Minimum, 0.2f}, {Combine::Maximum, 0.6f}, {Combine::Multiply, 0.12f}};
+    for (const Case& c : cases) {
+        Rigidbody* box = nullptr;
+        PhysicsScene ps([&](Scene& s) {
+            auto& floor = addFloor(s);
+            floor.material = std::make_shared<PhysicMaterial>();
+            floor.material->dynamicFriction = 0.6f;
+            auto& o = s.createObject("Box");
+            o.transform().setPosition({0, 0.25f, 0});
+            auto& col = o.addComponent<BoxCollider>();
+            col.size = {1, 0.5f, 1};
+            col.material = std::make_shared<PhysicMaterial>();
+            col.material->dynamicFriction = 0.2f;
+            col.material->frictionCombine = c.mode;
+            box = &o.addComponent<Rigidbody>();
+            box->angularDrag = 0;
+        });
+        ps.frames(6);
+        box->setVelocity({4, 0, 0});
+        ps.frames(300);
+        float expected = 16.f / (2 * c.mu * 9.81f);
+        EXPECT_NEAR(box->transform().position().x, expected, expected * 0.15f) << "mu " << c.mu;
+    }
+}
+
+TEST(Contacts, TriggerReportsOncePerEnteringCollider) {
+    BoxCollider* trigger = nullptr;
+    std::vector<Rigidbody*> balls;
+    PhysicsScene ps([&](Scene& s) {
+        addFloor(s);
+        trigger = &addBox(s, {0, 1, 0}, {6, 2, 6}, "Zone");
+        trigger->isTrigger = true;
+        trigger->gameObject().addComponent<Recorder>();
+        for (int i = 0; i < 3; ++i) {
+            balls.push_back(&addBall(s, {-2.f + 2.f * static_cast<float>(i), 4.f + static_cast<float>(i), 0}, 0.3f));
+            balls.back()->gameObject().addComponent<Recorder>();
+        }
+    });
+    ps.frames(180);  // they fall in and rest inside the volume
+    auto* rec = trigger->getComponent<Recorder>();
+    ASSERT_EQ(rec->triggers.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(rec->triggers[i]->attachedRigidbody(), balls[i]);
+        EXPECT_EQ(balls[i]->getComponent<Recorder>()->triggers.size(), 1u);
+        EXPECT_EQ(balls[i]->getComponent<Recorder>()->triggers[0], trigger);
+        // The trigger pushed nothing: the balls lie on the floor inside it.
+        EXPECT_NEAR(balls[i]->transform().position().y, 0.3f, 0.05f);
+    }
+    // Out and back in again: a new entry.
+    balls[0]->transform().setPosition({20, 0.3f, 0});
+    ps.frames(5);
+    balls[0]->transform().setPosition({-2, 0.3f, 0});
+    ps.frames(5);
+    EXPECT_EQ(rec->triggers.size(), 4u);
+}
+
+namespace {
+// Removes its own object, and the other one, on the first contact; pushes a new body.
+class Destroyer : public ComponentOf<Destroyer> {
+public:
+    void onCollisionEnter(const Collision& c) override {
+        ++calls;
+        scene().destroy(gameObject());
+        scene().destroy(*c.gameObject);
+        auto& spawned = scene().createObject("Spawned");
+        spawned.transform().setPosition({0, 5, 0});
+        spawned.addComponent<SphereCollider>();
+        spawned.addComponent<Rigidbody>().setVelocity({0, 1, 0});
+    }
+    int calls = 0;
+};
+}  // namespace
+
+TEST(Contacts, CallbacksMayDestroyObjectsAndAddBodies) {
+    Rigidbody *a = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        a = &floatingBall(s, {-2, 1, 0}, {5, 0, 0}, "A");
+        floatingBall(s, {2, 1, 0}, {-5, 0, 0}, "B");
+        floatingBall(s, {0, 1, 2}, {0, 0, -5}, "C");
+        a->gameObject().addComponent<Destroyer>();
+    });
+    EXPECT_EQ(ps.physics->bodyCount(), 3);
+    ps.frames(60);
+    EXPECT_EQ(ps.scene().find("A"), nullptr);
+    GameObject* spawned = ps.scene().find("Spawned");
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(ps.physics->bodyCount(), 2);  // C and the spawned one
+    EXPECT_LT(spawned->transform().position().y, 5.f);  // it falls: it is simulated
+}
