@@ -7,12 +7,13 @@
 #include <vector>
 
 // Reads what OpenAL Soft's wave driver wrote: 16-bit PCM or 32-bit float, plain or
-// "extensible" header, any channel count. Returns the channels averaged to mono; empty
+// "extensible" header, any channel count. Gives each channel and their average; empty
 // when the file is missing or not understood.
 struct WavData {
     int sampleRate = 0;
     int channels = 0;
     std::vector<float> mono;
+    std::vector<std::vector<float>> perChannel;
 };
 
 inline WavData readWav(const std::string& path) {
@@ -37,17 +38,16 @@ inline WavData readWav(const std::string& path) {
             // A writer cut off before it finished may leave the size unset: read what is there.
             size_t end = std::min(bytes.size(), body + (size ? size : bytes.size()));
             size_t frame = static_cast<size_t>(out.channels) * static_cast<size_t>(bits / 8);
+            out.perChannel.assign(static_cast<size_t>(out.channels), {});
             for (size_t p = body; frame && p + frame <= end; p += frame) {
                 float sum = 0;
                 for (int c = 0; c < out.channels; ++c) {
                     size_t s = p + static_cast<size_t>(c * bits / 8);
-                    if (format == 3 && bits == 32) {
-                        float v;
-                        std::memcpy(&v, bytes.data() + s, 4);
-                        sum += v;
-                    } else if (format == 1 && bits == 16) {
-                        sum += static_cast<float>(static_cast<int16_t>(u16(s))) / 32768.f;
-                    }
+                    float v = 0;
+                    if (format == 3 && bits == 32) std::memcpy(&v, bytes.data() + s, 4);
+                    else if (format == 1 && bits == 16) v = static_cast<float>(static_cast<int16_t>(u16(s))) / 32768.f;
+                    out.perChannel[static_cast<size_t>(c)].push_back(v);
+                    sum += v;
                 }
                 out.mono.push_back(sum / static_cast<float>(out.channels));
             }

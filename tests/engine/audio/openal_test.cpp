@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "tests/engine/audio/AudioFixture.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Transform.h"
 #include "tests/engine/audio/WavReader.h"
 
 using namespace eng;
@@ -83,6 +85,14 @@ double rms(const std::vector<float>& x, const Segment& s) {
     return std::sqrt(sum / static_cast<double>(b - a));
 }
 
+// Points OpenAL Soft's wave driver at `wav` (for this process only).
+void useWaveDriver(const fs::path& dir, const fs::path& wav) {
+    fs::path conf = dir / "alsoft.conf";
+    std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << wav.string() << "\n";
+    ::setenv("ALSOFT_CONF", conf.c_str(), 1);
+    ::setenv("ALSOFT_DRIVERS", "wave", 1);
+}
+
 fs::path scratchDir(const char* name) {
     fs::path dir = fs::temp_directory_path() / ("sandbox_audio_" + std::to_string(::getpid()) + "_" + name);
     fs::create_directories(dir);
@@ -101,10 +111,7 @@ TEST(OpenAL, TheWaveDriverRecordsPitchAndMasterVolumeAsMixed) {
 
     EXPECT_EXIT(
         {
-            fs::path conf = dir / "alsoft.conf";
-            std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << wav.string() << "\n";
-            ::setenv("ALSOFT_CONF", conf.c_str(), 1);
-            ::setenv("ALSOFT_DRIVERS", "wave", 1);
+            useWaveDriver(dir, wav);
             {
                 AudioOptions o;
                 o.backend = AudioBackendKind::OpenAL;
@@ -152,6 +159,57 @@ TEST(OpenAL, TheWaveDriverRecordsPitchAndMasterVolumeAsMixed) {
     EXPECT_NEAR(z0, 880.0, 40.0) << "a 440-Hz tone crosses zero 880 times a second";
     EXPECT_NEAR(z1 / z0, 2.0, 0.1);
     EXPECT_NEAR(rms(mix.mono, seg[2]) / rms(mix.mono, seg[0]), 0.25, 0.05);
+    fs::remove_all(dir);
+}
+
+// A positional source is heard from where it is, relative to the main camera, in the
+// world's left-handed axes: at +x it is on the right of a camera looking along +z and on
+// the left of one turned round. A flat 2D source sits in the middle.
+TEST(OpenAL, PositionalSourcesPanAroundTheMainCamera) {
+    fs::path dir = scratchDir("pan");
+    fs::path wav = dir / "mix.wav";
+    fs::remove(wav);
+
+    EXPECT_EXIT(
+        {
+            useWaveDriver(dir, wav);
+            {
+                AudioOptions o;
+                o.backend = AudioBackendKind::OpenAL;
+                AudioFixture f(o);
+                if (f.audio->backend() != AudioBackendKind::OpenAL) std::_Exit(2);
+                GameObject& cam = f.scene().createObject("camera");
+                cam.setTag("MainCamera");
+                cam.addComponent<Camera>();
+                AudioSource& s = f.speaker();
+                s.gameObject().transform().setPosition({2, 0, 0});
+                s.minDistance = 2;  // full level at that distance
+                auto tone = toneClip("tone", 0.3f);
+                runFor(f.engine, 0.2);
+
+                for (int pass = 0; pass < 3; ++pass) {
+                    if (pass == 1) cam.transform().setRotation(Quat::euler(0, 180, 0));
+                    s.spatialBlend = pass == 2 ? 0.f : 1.f;
+                    f.frames(1);  // the listener and the source take their places
+                    s.playOneShot(tone);
+                    if (!runUntilQuiet(f.engine, *f.audio, 2.0)) std::_Exit(3);
+                    runFor(f.engine, 0.2);
+                }
+                runFor(f.engine, 0.1);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    WavData mix = readWav(wav.string());
+    ASSERT_EQ(mix.channels, 2) << "the wave driver mixes in stereo";
+    std::vector<Segment> seg = soundingSegments(mix.mono, mix.sampleRate, 0.02f);
+    ASSERT_EQ(seg.size(), 3u);
+    const auto& left = mix.perChannel[0];
+    const auto& right = mix.perChannel[1];
+    EXPECT_GT(rms(right, seg[0]), 2.0 * rms(left, seg[0])) << "at +x before the camera: on the right";
+    EXPECT_GT(rms(left, seg[1]), 2.0 * rms(right, seg[1])) << "camera turned round: on the left";
+    EXPECT_NEAR(rms(left, seg[2]) / rms(right, seg[2]), 1.0, 0.1) << "2D: in the middle";
     fs::remove_all(dir);
 }
 
