@@ -77,6 +77,7 @@ RoomKit& RoomKit::collider(Vec3 center, Vec3 size, Quat rot, const std::string& 
     if (!tag.empty()) o.setTag(tag);
     auto& b = o.addComponent<eng::BoxCollider>();
     b.size = size;
+    b.material = material_;
     ++colliders_;
     return *this;
 }

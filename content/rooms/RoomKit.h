@@ -7,6 +7,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/mesh/MeshBuilder.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/render/Material.h"
 
 namespace eng {
@@ -49,6 +50,12 @@ public:
     RoomKit& box(eng::Vec3 inner, RoomSurface floor, eng::Color floorColor, RoomSurface wall, eng::Color wallColor,
                  bool ceiling = true, eng::Color ceilingColor = eng::Color::rgb(240, 240, 235));
 
+    // The surface of the colliders made from now on (null: the default).
+    RoomKit& physicMaterial(eng::PhysicMaterialPtr m) {
+        material_ = std::move(m);
+        return *this;
+    }
+
     // Pieces added while shell mode is on cast no shadows (walls, ceilings, sky domes).
     RoomKit& shell(bool on) {
         shell_ = on;
@@ -67,6 +74,7 @@ private:
     eng::MeshBuilder builders_[2][kSurfaces];
     bool used_[2][kSurfaces] = {};
     bool shell_ = false;
+    eng::PhysicMaterialPtr material_;
     size_t colliders_ = 0;
 };
 
