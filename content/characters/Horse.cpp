@@ -13,7 +13,7 @@ using eng::Vec3;
 namespace meshes = eng::meshes;
 
 namespace {
-X
+constexpr float kBackHeight = 1.3f;  // height of the hips body; the legs hang 1.1 m to the ground
 constexpr float kUpperLeg = 0.5f, kLowerLeg = 0.6f;
 const char* const kLegNames[4][2] = {{"FrontUpperLeg_L", "FrontLowerLeg_L"},
                                      {"FrontUpperLeg_R", "FrontLowerLeg_R"},
