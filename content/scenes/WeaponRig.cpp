@@ -1,0 +1,332 @@
+#include "content/scenes/WeaponRig.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/sounds/Sounds.h"
+#include "content/weapons/WeaponTemplates.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "content/ragdolls/RagdollEffects.h"
+#include "game/weapons/clickexplode.h"
+#include "game/weapons/cliquegranada.h"
+#include "game/weapons/gamecontroller.h"
+#include "game/weapons/granadaexplosion.h"
+#include "game/weapons/missile_collision.h"
+#include "game/weapons/missilinstantiate.h"
+#include "game/weapons/slider_controlers.h"
+#include "game/weapons/stoneinstantiate.h"
+
+namespace content::scenes {
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+using eng::Vec3;
+
+// Layout of the weapon column, canvas units of the 1280x720 reference.
+constexpr float kButtonWidth = 190;
+constexpr float kButtonHeight = 66;
+constexpr float kButtonGap = 10;
+constexpr float kMargin = 18;
+
+eng::RectTransform& rect(eng::GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
+    auto& rt = o.addComponent<eng::RectTransform>();
+    rt.place(anchor, position, size);
+    return rt;
+}
+
+eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const char* name, const std::string& text, int size,
+                 Vec2 anchor, Vec2 position, Vec2 box, eng::TextAnchor align) {
+    eng::GameObject& o = scene.createObject(name, &parent);
+    rect(o, anchor, position, box);
+    auto& t = o.addComponent<eng::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.alignment = align;
+    t.bold = true;
+    t.shadow = true;
+    t.raycastTarget = false;  // presses reach the button under it
+    return t;
+}
+
+// A white tick on a green disc, drawn once and shared by the five check marks.
+std::shared_ptr<const eng::Picture> checkMarkPicture() {
+    static const std::shared_ptr<const eng::Picture> picture = eng::Picture::generate(64, 64, [](float u, float v) {
+        const float dx = u - 0.5f, dy = v - 0.5f;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        if (r > 0.5f) return Color::clear();
+        // Distance to the two strokes of the tick: (0.25,0.52)-(0.43,0.7) and (0.43,0.7)-(0.76,0.32).
+        auto segment = [u, v](float ax, float ay, float bx, float by) {
+            const float px = u - ax, py = v - ay, sx = bx - ax, sy = by - ay;
+            const float t = std::clamp((px * sx + py * sy) / (sx * sx + sy * sy), 0.f, 1.f);
+            const float qx = px - sx * t, qy = py - sy * t;
+            return std::sqrt(qx * qx + qy * qy);
+        };
+        const float d = std::min(segment(0.25f, 0.52f, 0.43f, 0.7f), segment(0.43f, 0.7f, 0.76f, 0.32f));
+        const float edge = std::clamp((0.5f - r) * 40, 0.f, 1.f);
+        if (d < 0.07f) return Color{1, 1, 1, edge};
+        return Color{0.27f, 0.78f, 0.35f, edge};
+    });
+    return picture;
+}
+
+struct WeaponButton {
+    eng::Button* button = nullptr;
+    eng::Image* check = nullptr;
+    eng::GameObject* object = nullptr;
+};
+
+// A weapon button of the right-hand column, row 0 at the top, with its check mark on
+// the left of the button.
+WeaponButton weaponButton(eng::Scene& scene, eng::GameObject& canvas, int row, const char* name, const char* title,
+                          Color tint) {
+    eng::GameObject& o = scene.createObject(name, &canvas);
+    const float y = -kMargin - static_cast<float>(row) * (kButtonHeight + kButtonGap);
+    auto& rt = o.addComponent<eng::RectTransform>();
+    rt.anchorMin = rt.anchorMax = {1, 1};
+    rt.pivot = {1, 1};
+    rt.anchoredPosition = {-kMargin, y};
+    rt.sizeDelta = {kButtonWidth, kButtonHeight};
+    auto& bg = o.addComponent<eng::Image>();
+    bg.color = Color{tint.r * 0.55f, tint.g * 0.55f, tint.b * 0.55f, 0.82f};
+    bg.cornerRadius = 14;
+    auto& button = o.addComponent<eng::Button>();
+
+    label(scene, o, "Title", title, 20, {0, 1}, {58, -8}, {kButtonWidth - 66, 28}, eng::TextAnchor::UpperLeft);
+
+    eng::GameObject& mark = scene.createObject("Check", &o);
+    rect(mark, {0, 0.5f}, {12, 0}, {36, 36}).pivot = {0, 0.5f};
+    auto& check = mark.addComponent<eng::Image>();
+    check.picture = checkMarkPicture();
+    check.raycastTarget = false;
+    check.setEnabled(false);
+    return {&button, &check, &o};
+}
+
+// The "Level n" label under a button's title.
+eng::Text& levelLabel(eng::Scene& scene, eng::GameObject& button) {
+    return label(scene, button, "Level", "Level 1", 16, {0, 0}, {58, 8}, {kButtonWidth - 66, 24},
+                 eng::TextAnchor::LowerLeft);
+}
+
+// A six-step power slider (0..5) in place of a button's level label, hidden until the
+// weapon reaches level 5.
+eng::Slider& powerSlider(eng::Scene& scene, eng::GameObject& button, const char* name) {
+    eng::GameObject& o = scene.createObject(name, &button);
+    auto& rt = rect(o, {0, 0}, {58, 8}, {kButtonWidth - 74, 22});
+    rt.pivot = {0, 0};
+    auto& track = o.addComponent<eng::Image>();
+    track.color = Color{0, 0, 0, 0.45f};
+    track.cornerRadius = 11;
+
+    eng::GameObject& fillArea = scene.createObject("Fill Area", &o);
+    fillArea.addComponent<eng::RectTransform>().stretch(4, 4, 4, 4);
+    eng::GameObject& fill = scene.createObject("Fill", &fillArea);
+    auto& fillRt = fill.addComponent<eng::RectTransform>();
+    fillRt.stretch();
+    auto& fillImage = fill.addComponent<eng::Image>();
+    fillImage.color = Color::rgb(255, 170, 40);
+    fillImage.cornerRadius = 7;
+    fillImage.raycastTarget = false;
+
+    eng::GameObject& area = scene.createObject("Handle Slide Area", &o);
+    area.addComponent<eng::RectTransform>().stretch(10, 0, 10, 0);
+    eng::GameObject& handle = scene.createObject("Handle", &area);
+    auto& handleRt = handle.addComponent<eng::RectTransform>();
+    handleRt.sizeDelta = {24, 24};
+    auto& knob = handle.addComponent<eng::Image>();
+    knob.color = Color::white();
+    knob.cornerRadius = 12;
+
+    auto& slider = o.addComponent<eng::Slider>();
+    slider.minValue = 0;
+    slider.maxValue = 5;
+    slider.wholeNumbers = true;
+    slider.fillRect = &fillRt;
+    slider.handleRect = &handleRt;
+    slider.targetGraphic = &knob;
+    o.setActive(false);
+    return slider;
+}
+
+// The first-person throwing arm: a sleeve, a hand and the stone in it, reaching in from
+// the lower right of the view.
+eng::GameObject& buildArm(eng::Scene& scene, eng::GameObject& camera) {
+    eng::GameObject& arm = scene.createObject("Arm", &camera);
+    arm.transform().setLocalPosition({0.32f, -0.32f, 0.5f});
+    arm.transform().setLocalRotation(eng::Quat::euler(-25, -12, 0));
+    eng::MeshBuilder b("arm");
+    b.add(*eng::meshes::capsule(0.055f, 0.42f, 2), {0, 0, -0.12f}, Color::rgb(40, 45, 60));
+    b.add(*eng::meshes::cylinder(0.058f, 0.03f), {0, 0, 0.08f}, eng::Quat::euler(90, 0, 0), Vec3::one(),
+          Color::rgb(235, 235, 235));
+    b.add(*eng::meshes::sphere(0.06f, 14), {0, 0.01f, 0.15f}, eng::Quat::identity(), {1, 0.8f, 1.2f},
+          Color::rgb(224, 172, 138));
+    b.add(*eng::meshes::sphere(0.07f, 10), {0, 0.07f, 0.2f}, eng::Quat::identity(), {1.1f, 0.8f, 0.95f},
+          Color::rgb(128, 124, 118));
+    auto mat = eng::Material::make(Color::white());
+    mat->smoothness = 0.2f;
+    auto& r = arm.addComponent<eng::MeshRenderer>(b.build(), mat);
+    r.castShadows = false;
+    arm.setActive(false);
+    return arm;
+}
+
+}  // namespace
+
+eng::Text& buildDamageText(eng::Scene& scene, eng::GameObject& canvas) {
+    eng::GameObject& o = scene.createObject("hurtmagsoma", &canvas);
+    rect(o, {0.5f, 1}, {0, -16}, {520, 60}).pivot = {0.5f, 1};
+    auto& t = o.addComponent<eng::Text>();
+    t.text = "DAMAGE 0";
+    t.fontSize = 40;
+    t.bold = true;
+    t.shadow = true;
+    t.alignment = eng::TextAnchor::UpperCenter;
+    t.color = Color::rgb(255, 235, 120);
+    t.raycastTarget = false;
+    return t;
+}
+
+WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
+    WeaponRig rig;
+    weapons::WeaponTemplates tpl = weapons::weaponTemplates(scene);
+    ragdolls::EffectTemplates fx = ragdolls::effectTemplates(scene);
+
+    rig.arm = &buildArm(scene, camera);
+    eng::GameObject& muzzle = scene.createObject("Muzzle", &camera);
+    muzzle.transform().setLocalPosition({0.22f, -0.18f, 0.6f});
+    rig.muzzle = &muzzle;
+
+    eng::GameObject& weapons = scene.createObject("Weapons");
+    eng::GameObject& missileObject = scene.createObject("missile", &weapons);
+    auto& missiles = missileObject.addComponent<game::missilinstantiate>();
+    missiles.missile = tpl.missile;
+    missiles.endgun = &muzzle;
+    missiles.maincamera = &camera;
+    missiles.minforce = 28;
+    missiles.maxforce = 34;
+
+    eng::GameObject& grenadeObject = scene.createObject("explosionclick", &weapons);
+    auto& grenades = grenadeObject.addComponent<game::cliquegranada>();
+    grenades.projectile = tpl.grenade;
+    grenades.arm = rig.arm;
+    grenades.maincamera = &camera;
+    grenades.minforce = 9;
+    grenades.maxforce = 11;
+
+    eng::GameObject& stoneObject = scene.createObject("explosionPLASMAsmall", &weapons);
+    auto& stones = stoneObject.addComponent<game::stoneinstantiate>();
+    stones.projectile = tpl.stone;
+    stones.arm = rig.arm;
+    stones.endgun = &muzzle;
+
+    eng::GameObject& blastObject = scene.createObject("explosionclickBIG", &weapons);
+    auto& bang = blastObject.addComponent<eng::AudioSource>();
+    bang.clip = content::sounds::get("explosion_big");
+    bang.playOnAwake = false;
+    auto& blasts = blastObject.addComponent<game::clickexplode>();
+    for (eng::GameObject* e : tpl.explosions) blasts.ammotangiblearray.emplace_back(e);
+    blasts.ammotaginvisible = tpl.explosions[0];
+    blasts.explosionparticles = tpl.surfaceBlast;
+    blasts.blood_template = fx.bloodMark;
+
+    // The ragdoll thrower's place: chosen like the others, it fires nothing yet.
+    eng::GameObject& ragdollObject = scene.createObject("explosionPLASMA", &weapons);
+
+    // Until the switch runs at the scene start, the layout opens with the missile.
+    grenadeObject.setActive(false);
+    stoneObject.setActive(false);
+    blastObject.setActive(false);
+    ragdollObject.setActive(false);
+
+    eng::GameObject& canvas = scene.createObject("Weapons UI");
+    canvas.addComponent<eng::Canvas>().sortOrder = 2;
+    rig.canvas = &canvas;
+
+    eng::GameObject& control = scene.createObject("GameController");
+    auto& gc = control.addComponent<game::gamecontroller>();
+    gc.explosionclick = &grenadeObject;
+    gc.explosionclickBIG = &blastObject;
+    gc.explosionPLASMA = &ragdollObject;
+    gc.explosionPLASMAsmall = &stoneObject;
+    gc.missile = &missileObject;
+    gc.arm = rig.arm;
+
+    WeaponButton missileButton = weaponButton(scene, canvas, 0, "MissileButton", "MISSILE", Color::rgb(200, 70, 60));
+    WeaponButton grenadeButton = weaponButton(scene, canvas, 1, "GrenadeButton", "GRENADE", Color::rgb(110, 160, 70));
+    WeaponButton stoneButton = weaponButton(scene, canvas, 2, "StoneButton", "STONE", Color::rgb(150, 140, 130));
+    WeaponButton blastButton = weaponButton(scene, canvas, 3, "ExplosionButton", "EXPLOSION", Color::rgb(240, 150, 40));
+    WeaponButton ragdollButton = weaponButton(scene, canvas, 4, "RagdollButton", "RAGDOLL", Color::rgb(80, 120, 200));
+    missileButton.button->onClick.add(&gc, &game::gamecontroller::changemissile);
+    grenadeButton.button->onClick.add(&gc, &game::gamecontroller::changegranada);
+    stoneButton.button->onClick.add(&gc, &game::gamecontroller::changetoSTONE);
+    blastButton.button->onClick.add(&gc, &game::gamecontroller::changeexplosionto);
+    ragdollButton.button->onClick.add(&gc, &game::gamecontroller::changetoRAGDOLL);
+    gc.missilecheck = missileButton.check;
+    gc.granadecheck = grenadeButton.check;
+    gc.stonecheck = stoneButton.check;
+    gc.explosioncheck = blastButton.check;
+    gc.plasmacheck = ragdollButton.check;
+    gc.missile_level_text = &levelLabel(scene, *missileButton.object);
+    gc.granade_level_text = &levelLabel(scene, *grenadeButton.object);
+    gc.stone_level_text = &levelLabel(scene, *stoneButton.object);
+    gc.explosion_level_text = &levelLabel(scene, *blastButton.object);
+
+    auto& sc = control.addComponent<game::slider_controlers>();
+    eng::Slider& missileSlider = powerSlider(scene, *missileButton.object, "MissileSlider");
+    eng::Slider& grenadeSlider = powerSlider(scene, *grenadeButton.object, "GrenadeSlider");
+    eng::Slider& stoneSlider = powerSlider(scene, *stoneButton.object, "StoneSlider");
+    eng::Slider& blastSlider = powerSlider(scene, *blastButton.object, "ExplosionSlider");
+    sc.missile_slider = &missileSlider.gameObject();
+    sc.missile_UI_slider = &missileSlider;
+    sc.missile_collision_script = tpl.missile->getComponent<game::missile_collision>();
+    sc.granade_slider = &grenadeSlider.gameObject();
+    sc.granade_UI_slider = &grenadeSlider;
+    sc.granade_explosion_script = tpl.grenade->getComponent<game::granadaexplosion>();
+    sc.stone_slider = &stoneSlider.gameObject();
+    sc.stone_UI_slider = &stoneSlider;
+    sc.stone_instantiate_script = &stones;
+    sc.explosion_slider = &blastSlider.gameObject();
+    sc.explosion_UI_slider = &blastSlider;
+    sc.clickexplosion_script = &blasts;
+    // The handlers read the slider themselves; the moved value is not passed on.
+    eng::Handle<game::slider_controlers> handlers(&sc);
+    missileSlider.onValueChanged.add([handlers](float) {
+        if (auto* s = handlers.get()) s->missilesliderfunction();
+    });
+    grenadeSlider.onValueChanged.add([handlers](float) {
+        if (auto* s = handlers.get()) s->granadesliderfunction();
+    });
+    stoneSlider.onValueChanged.add([handlers](float) {
+        if (auto* s = handlers.get()) s->STONE_sliderfunction();
+    });
+    blastSlider.onValueChanged.add([handlers](float) {
+        if (auto* s = handlers.get()) s->EXPLOSION_sliderfunction();
+    });
+
+    rig.controller = &gc;
+    rig.sliders = &sc;
+    rig.missileLauncher = &missiles;
+    rig.grenadeLauncher = &grenades;
+    rig.stoneLauncher = &stones;
+    rig.explosionLauncher = &blasts;
+    rig.ragdollLauncher = &ragdollObject;
+    return rig;
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,51 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+class Scene;
+class Text;
+}  // namespace eng
+
+namespace game {
+class clickexplode;
+class cliquegranada;
+class gamecontroller;
+class missilinstantiate;
+class slider_controlers;
+class stoneinstantiate;
+}  // namespace game
+
+namespace content::scenes {
+
+// The tap-fired weapons of a sandbox scene, built onto a walker's camera:
+//   "Arm"  (camera child, inactive) the throwing arm holding a stone
+//   "Muzzle" (camera child) where stones and missiles leave
+//   "Weapons" with the five launcher objects the weapon switch turns on and off:
+//       "missile" (missilinstantiate), "explosionclick" (cliquegranada),
+//       "explosionPLASMAsmall" (stoneinstantiate), "explosionclickBIG" (clickexplode,
+//       with its explosion sound) and "explosionPLASMA", the ragdoll thrower's place,
+//       still empty
+//   "GameController" with the weapon switch (gamecontroller) and the power sliders
+//       (slider_controlers)
+//   "Weapons UI" a canvas with the five weapon buttons (a check mark on the chosen one),
+//       the four "Level n" labels and the four power sliders (hidden below level 5)
+struct WeaponRig {
+    eng::GameObject* arm = nullptr;
+    eng::GameObject* muzzle = nullptr;
+    eng::GameObject* canvas = nullptr;
+    game::gamecontroller* controller = nullptr;
+    game::slider_controlers* sliders = nullptr;
+    game::missilinstantiate* missileLauncher = nullptr;
+    game::cliquegranada* grenadeLauncher = nullptr;
+    game::stoneinstantiate* stoneLauncher = nullptr;
+    game::clickexplode* explosionLauncher = nullptr;
+    eng::GameObject* ragdollLauncher = nullptr;
+};
+
+WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera);
+
+// The damage display of the sandbox: the object named "hurtmagsoma" with the text that
+// the scored bodies write "DAMAGE " and the sum into, at the top of the screen.
+eng::Text& buildDamageText(eng::Scene& scene, eng::GameObject& canvas);
+
+}  // namespace content::scenes
