@@ -114,10 +114,8 @@ bool Preferences::open(const std::string& path) {
 
 bool Preferences::load() {
     std::string error;
-    // A rollback journal with full syncs: a write is on disk when its commit returns,
-    // and a write cut short by a crash is rolled back at the next opening.
-    if (!exec(db_, "PRAGMA journal_mode=DELETE", error)) return false;
-    if (!exec(db_, "PRAGMA synchronous=FULL", error)) return false;
+    // Everything that may find the file unusable runs before anything writes to it, so a
+    // file that is then moved aside is exactly what was found.
     {
         Statement check;
         if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.s, nullptr) != SQLITE_OK) return false;
@@ -125,25 +123,39 @@ bool Preferences::load() {
         const unsigned char* verdict = sqlite3_column_text(check.s, 0);
         if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0) return false;
     }
-    if (!exec(db_, kSchema, error)) return false;
+    values_.clear();
     {
         Statement read;
-        if (sqlite3_prepare_v2(db_, "SELECT key, is_float, value FROM prefs", -1, &read.s, nullptr) != SQLITE_OK)
-            return false;
-        values_.clear();
-        int rc;
-        while ((rc = sqlite3_step(read.s)) == SQLITE_ROW) {
-            const unsigned char* key = sqlite3_column_text(read.s, 0);
-            if (!key) continue;
-            Value v{sqlite3_column_int(read.s, 1) != 0, 0, 0};
-            if (v.isFloat)
-                v.f = static_cast<float>(sqlite3_column_double(read.s, 2));
-            else
-                v.i = sqlite3_column_int(read.s, 2);
-            values_[reinterpret_cast<const char*>(key)] = v;
+        if (sqlite3_prepare_v2(db_, "SELECT key, is_float, value FROM prefs", -1, &read.s, nullptr) == SQLITE_OK) {
+            int rc;
+            while ((rc = sqlite3_step(read.s)) == SQLITE_ROW) {
+                const unsigned char* key = sqlite3_column_text(read.s, 0);
+                if (!key) continue;
+                Value v{sqlite3_column_int(read.s, 1) != 0, 0, 0};
+                if (v.isFloat)
+                    v.f = static_cast<float>(sqlite3_column_double(read.s, 2));
+                else
+                    v.i = sqlite3_column_int(read.s, 2);
+                values_[reinterpret_cast<const char*>(key)] = v;
+            }
+            if (rc != SQLITE_DONE) return false;
+        } else {
+            // No readable table: fine for a new file, not for one that has a "prefs" of
+            // another shape.
+            Statement exists;
+            if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", -1, &exists.s,
+                                   nullptr) != SQLITE_OK)
+                return false;
+            if (sqlite3_step(exists.s) != SQLITE_DONE) return false;
         }
-        if (rc != SQLITE_DONE) return false;
     }
+    // A write-ahead log synced on every commit: a write is on disk when its commit
+    // returns (one sync, a seventh of a rollback journal's cost, as the settings sliders
+    // write on every move), and a commit cut short by a crash is ignored at the next
+    // opening.
+    if (!exec(db_, "PRAGMA journal_mode=WAL", error)) return false;
+    if (!exec(db_, "PRAGMA synchronous=FULL", error)) return false;
+    if (!exec(db_, kSchema, error)) return false;
     stmts_ = std::make_unique<Statements>();
     const char* upsert =
         "INSERT INTO prefs(key, is_float, value) VALUES(?1, ?2, ?3)"

@@ -1,0 +1,2 @@
+sandbox_bench(bench_services services_bench.cpp)
+target_link_libraries(bench_services PRIVATE engine_app engine_services)
