@@ -772,7 +772,9 @@ void WorldImpl::buildJoint(JointState& j) {
     }
     j.anchorA = anchorA;
     j.anchorB = anchorB;
-    if (b && !joint.enableCollision) {
+    // Constraints keep their bodies apart through Bullet's own constraint links; the
+    // spring has none, so its pair is told to skip the collision check.
+    if (b && !joint.enableCollision && j.spring) {
         ra.setIgnoreCollisionCheck(b->body.get(), true);
         j.ignoring = true;
     }
@@ -804,7 +806,7 @@ void WorldImpl::buildJoint(JointState& j) {
             c = std::make_unique<btConeTwistConstraint>(ra, frameA);
         }
         c->setLimit(s1, s2, halfSpan);
-        world_->addConstraint(c.get(), true);
+        world_->addConstraint(c.get(), !joint.enableCollision);
         j.constraint = std::move(c);
     }
     // Spring joints apply their force each step (applySprings); no Bullet constraint.

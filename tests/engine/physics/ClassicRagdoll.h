@@ -80,20 +80,21 @@ struct Built {
     std::array<eng::CharacterJoint*, kJoints> joints{};
 };
 
-// Builds one ragdoll under a root object at `origin`, limbs nested as in a skeleton
+// Builds one ragdoll under a root object at `origin` turned by `rotation`, limbs nested as in a skeleton
 // (spine under pelvis, head under spine, and so on), one body and capsule per limb, the
 // joint on each child limb connected to its parent limb.
-inline Built build(eng::Scene& scene, eng::Vec3 origin, const std::string& name = "Ragdoll",
+inline Built build(eng::Scene& scene, eng::Vec3 origin, eng::Quat rotation = {}, const std::string& name = "Ragdoll",
                    bool kinematic = false) {
     Built out;
     out.root = &scene.createObject(name);
     out.root->transform().setPosition(origin);
+    out.root->transform().setRotation(rotation);
     for (int i = 0; i < kLimbs; ++i) {
         const Limb& l = limbs()[static_cast<size_t>(i)];
         eng::GameObject* parent = l.parent < 0 ? out.root : out.limbs[static_cast<size_t>(l.parent)];
         eng::GameObject& o = scene.createObject(l.name, parent);
-        o.transform().setPosition(origin + l.position);
-        o.transform().setRotation(limbRotation(l));
+        o.transform().setPosition(origin + rotation * l.position);
+        o.transform().setRotation(rotation * limbRotation(l));
         auto& body = o.addComponent<eng::Rigidbody>();
         body.isKinematic = kinematic;
         auto& capsule = o.addComponent<eng::CapsuleCollider>();
