@@ -1,5 +1,6 @@
 // The game: parses the options, sets up the engine with every system and scene, then
 // runs windowed, or headless with --headless or --script.
+#include <filesystem>
 #include <iostream>
 
 #include "content/Content.h"
@@ -8,6 +9,7 @@
 #include "engine/app/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/DataFolder.h"
 
 #ifdef SANDBOX_HAS_WINDOW
 #include "engine/window/WindowedRunner.h"
@@ -44,7 +46,12 @@ int main(int argc, char** argv) {
     platform.seed = cl.seed;
     platform.windowed = windowed;
     platform.prefsPath = cl.prefsPath;  // empty: the user's data folder
+    // Without --settings, the settings file in the user's data folder, when there is one.
     platform.settingsPath = cl.settingsPath;
+    if (platform.settingsPath.empty()) {
+        std::string beside = eng::userDataFolder() + "settings.cfg";
+        if (std::filesystem::exists(beside)) platform.settingsPath = beside;
+    }
     // A player's session keeps its analytics log; a scripted one keeps it in memory.
     platform.analyticsPath = cl.scriptPath.empty() ? eng::Analytics::defaultPath() : std::string();
     platform.openLinks = windowed;

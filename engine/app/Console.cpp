@@ -228,7 +228,8 @@ bool Console::execute(std::string_view line, std::string& output) {
     }
     for (size_t i = 0; i < out.size(); ++i) {
         if (i) output += '\n';
-        output += out[i];
+        // One item, one line: a value or name with line breaks in it is folded.
+        for (char c : out[i]) output += (c == '\n' || c == '\r') ? ' ' : c;
     }
     return ok;
 }
@@ -608,12 +609,7 @@ bool Console::cmdEvents(const Args&, Out& out) {
 }
 
 bool Console::cmdLog(const Args&, Out& out) {
-    for (const Log::Line& l : engine_.log().lines()) {
-        std::string text = l.text;
-        // One item, one line: a message with line breaks is folded.
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        out.push_back(std::string(toString(l.level)) + " " + text);
-    }
+    for (const Log::Line& l : engine_.log().lines()) out.push_back(std::string(toString(l.level)) + " " + l.text);
     return true;
 }
 

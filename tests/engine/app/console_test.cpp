@@ -65,6 +65,9 @@ TEST_F(ConsoleFixture, FieldsReadAsTheyAreWrittenBack) {
     EXPECT_FLOAT_EQ(lamp().brightness, 0.1f);
     EXPECT_EQ(lamp().label, "a \"quoted\" label");
     EXPECT_EQ(lamp().twin.get(), &lamp());
+    // A value with a line break still prints as one line.
+    lamp().label = "two\nlines";
+    EXPECT_EQ(run("get Room/Lamp:Lamp.label"), "two lines");
 }
 
 TEST_F(ConsoleFixture, ReferenceReadsNoneOnceItsTargetIsGone) {
