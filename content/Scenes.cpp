@@ -1,12 +1,16 @@
 #include "content/Content.h"
 
 #include "content/scenes/KitchenScenes.h"
+#include "content/gallery/Gallery.h"
 #include "engine/core/Engine.h"
 
 namespace content {
 
 // One line per scene builder; the builders live next to their content.
 void registerScenes(eng::Engine& engine) {
+    engine.scenes().add("gallery", gallery::buildGallery);
+    for (const auto& room : gallery::roomNames())
+        engine.scenes().add("gallery " + room, [room](eng::Scene& s) { gallery::buildRoomView(s, room); });
     (void)engine;
     scenes::registerKitchenScenes(engine);
 }
