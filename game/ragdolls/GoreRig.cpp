@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ragdolls/ImpactSpeed.h"
 
 namespace game {
 
@@ -23,6 +24,15 @@ bool GoreRig::firstBodySpeed(const eng::GameObject& o, float& speed) {
     auto* rb = o.getComponentInChildren<eng::Rigidbody>();
     if (!rb) return false;
     speed = rb->velocity().length();
+    return true;
+}
+
+void GoreRig::fixedUpdate() { ownVelocity_ = ownBodyVelocity(gameObject()); }
+
+bool GoreRig::hitSpeed(const eng::Collision& c, const eng::GameObject& other, float& speed) const {
+    auto* rb = other.getComponentInChildren<eng::Rigidbody>();
+    if (!rb) return false;
+    speed = impactSpeed(c, *rb, ownVelocity_);
     return true;
 }
 

@@ -53,10 +53,18 @@ protected:
     // collapses. Hits from anything else count.
     bool isOwnBody(const eng::GameObject& other) const;
 
+    // Our body's velocity before the physics step: the hit speed of a contact is the other
+    // body's velocity as it struck (see ImpactSpeed.h).
+    void fixedUpdate() override;
+    // The speed of the first rigid body of `other` or below it as it hit us; false when it
+    // has none.
+    bool hitSpeed(const eng::Collision& c, const eng::GameObject& other, float& speed) const;
+
     // The speed of the first rigid body of `o` or its descendants; false when it has none.
     static bool firstBodySpeed(const eng::GameObject& o, float& speed);
 
 private:
+    eng::Vec3 ownVelocity_;      // before the current physics step
     eng::Vec3 headVelocity_;   // the rig head's velocity, taken before the head is hidden
     bool headWasShown_ = false;  // whether showLooseHead found the loose head still hidden
 };

@@ -10,7 +10,7 @@
 namespace game {
 
 // Green blood of a blocky creature: a contact from a body moving at `mag` or faster (that
-// body's own speed, not the relative one) creates `green_blood_template` at the first
+// body's own speed as it struck, see ImpactSpeed.h, not the relative one) creates `green_blood_template` at the first
 // contact point, unrotated, and removes it 1 s later. Bodies tagged "Robot" never do.
 class collision_minecraft : public eng::ComponentOf<collision_minecraft> {
 public:
@@ -18,7 +18,11 @@ public:
     eng::Handle<eng::GameObject> green_blood_template;
 
     void reflect(eng::Reflector& r) override;
+    void fixedUpdate() override;
     void onCollisionEnter(const eng::Collision& collision) override;
+
+private:
+    eng::Vec3 ownVelocity_;  // before the current physics step
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ void magnitude_gore::update() {
 void magnitude_gore::onCollisionEnter(const eng::Collision& collision) {
     eng::GameObject* other = collision.gameObject;
     float v = 0;
-    if (!other || !firstBodySpeed(*other, v)) return;
+    if (!other || !hitSpeed(collision, *other, v)) return;
     if (other->compareTag("Robot") || is_dead || isOwnBody(*other)) return;
     if (v >= mag && v < mag_explode_body) headOff();
     else if (v >= mag_explode_body) burst(other->transform().position());
