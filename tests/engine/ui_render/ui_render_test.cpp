@@ -16,7 +16,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/AdOverlay.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ConsoleBox.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +26,13 @@
 #include "engine/ui/UiSystem.h"
 
 extern char** environ;
+
+// The system's GL, X and D-Bus libraries keep a few allocations until exit on purpose;
+// the leak checker is told about those, not about ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n"
+           "leak:libSDL2\nleak:libxcb\n";
+}
 
 namespace {
 
@@ -104,7 +113,7 @@ protected:
     static void TearDownTestSuite() {
         if (gl_) SDL_GL_DeleteContext(gl_);
         if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
+        // No SDL_Quit: it unloads the GL driver, whose leftovers then leak anonymously.
         delete display_;
     }
 
@@ -263,4 +272,42 @@ TEST_F(UiRender, ChineseJapaneseCyrillicAndGermanGlyphsAreDrawn) {
     for (size_t i = 0; i < masks.size(); ++i)
         for (size_t j = i + 1; j < masks.size(); ++j) EXPECT_NE(masks[i], masks[j]) << letters[i] << " vs " << letters[j];
     EXPECT_GT(bright(20, kH - 100, 600, 60), 300);
+}
+
+// The advert covers everything with its own dark screen and title; the banner strip and
+// the console box draw over the view without hiding all of it.
+TEST_F(UiRender, AdvertCoversTheCanvasAndTheConsoleBoxShowsItsLines) {
+    auto& cover = engine.scene().createObject("white", canvas);
+    cover.addComponent<eng::RectTransform>().stretch();
+    cover.addComponent<eng::Image>().color = eng::Color::white();
+    eng::AdOverlay overlay(*ui);
+    eng::AdRequest request;
+    request.content.kind = eng::AdKind::Video;
+    bool finished = false;
+    overlay.present(request, [&](eng::ShowResult) { finished = true; });
+    for (int i = 0; i < 3 * 60; ++i) engine.frame(1 / 60.f);  // past the skip delay
+    render();
+    save("ui_render_advert.png");
+    EXPECT_FALSE(finished);
+    EXPECT_LT(bright(0, 0, kW, kH, 250), kW * kH / 10);  // the white canvas is hidden
+    EXPECT_GT(bright(10, 8, 150, 20, 150), 40);           // "Advertisement"
+    EXPECT_GT(bright(kW - 125, 8, 115, 30, 150), 30);     // the skip button's label
+
+    overlay.skip();
+    render();
+    EXPECT_TRUE(finished);
+    cover.setActive(false);
+    overlay.showBanner(true);
+    eng::ConsoleBox box(*ui, [](std::string_view, std::string& out) {
+        out = "scene Scene19mansuitedkitchen";
+        return true;
+    });
+    box.setOpen(true);
+    box.submit("scene");
+    render();
+    save("ui_render_console.png");
+    EXPECT_GT(bright(5, 100, 400, 60, 150), 100);   // the printed lines
+    EXPECT_GT(bright(0, kH - 28, kW, 28, 200), 50);  // the banner's text
+    Rgb view = at(kW / 2, kH / 2 + 40);               // between the two, the view shows
+    EXPECT_NEAR(view.b, kClear[2] * 255, 2);
 }
