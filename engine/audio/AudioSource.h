@@ -8,15 +8,17 @@ namespace eng {
 class AudioSystem;
 
 // Plays clips from its object. The fields are read by the audio system every frame, so
-// a change of volume, pitch, mute or loop takes effect on what is already playing
-// (one-shots of this source included). Without an AudioSystem on the engine every
-// operation is a silent no-op.
+// a change of volume, pitch, mute, loop or position takes effect on what is already
+// playing; a one-shot keeps the pitch the source had when it was asked for and follows
+// the rest. Sounds asked for in a frame start at that frame's render, with the fields
+// as they are then. Without an AudioSystem on the engine every operation is a silent
+// no-op.
 //
 // - play() restarts `clip` from its start (the source's one main voice); stop() ends the
 //   main voice and every one-shot of this source; pause() holds the main voice, play()
 //   after it resumes from where it stopped.
-// - playOneShot() layers a clip over whatever plays, at volume × volumeScale; one-shots
-//   play to their end and never loop. Several may sound at once.
+// - playOneShot() layers a clip over whatever plays, at volume × volumeScale and the
+//   current pitch; one-shots play to their end and never loop. Several may sound at once.
 // - With `playOnAwake` the clip starts each time the source becomes enabled in an active
 //   object ("play when enabled"). Disabling the source or deactivating its object stops
 //   all its sounds; so does destroying it and unloading its scene.

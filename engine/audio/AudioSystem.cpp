@@ -53,11 +53,11 @@ const AudioSystem::Voice* AudioSystem::find(uint32_t id) const {
     return const_cast<AudioSystem*>(this)->find(id);
 }
 
-static VoiceParams paramsOf(const AudioSource& s, float volumeScale, bool oneShot) {
+VoiceParams AudioSystem::paramsOf(const Voice& v, const AudioSource& s) {
     VoiceParams p;
-    p.gain = s.mute ? 0.f : std::max(s.volume, 0.f) * std::max(volumeScale, 0.f);
-    p.pitch = s.pitch;
-    p.loop = s.loop && !oneShot;
+    p.gain = s.mute ? 0.f : std::max(s.volume, 0.f) * std::max(v.volumeScale, 0.f);
+    p.pitch = v.oneShot ? v.pitch : s.pitch;
+    p.loop = s.loop && !v.oneShot;
     p.positional = s.spatialBlend > 0.5f;
     p.position = s.transform().position();
     p.minDistance = s.minDistance;
@@ -104,15 +104,29 @@ uint32_t AudioSystem::start(AudioSource& source, const AudioClipPtr& clip, float
     v.clip = clip;
     v.volumeScale = volumeScale;
     v.oneShot = oneShot;
-    if (!backend_->start(v.id, clip, paramsOf(source, volumeScale, oneShot))) return 0;
+    v.pitch = source.pitch;
     voices_.push_back(std::move(v));
     return voices_.back().id;
+}
+
+void AudioSystem::startPending() {
+    for (size_t i = voices_.size(); i-- > 0;) {
+        Voice& v = voices_[i];
+        if (v.started) continue;
+        AudioSource* s = v.source.get();
+        if (!s || !backend_->start(v.id, v.clip, paramsOf(v, *s))) {
+            drop(i);
+            continue;
+        }
+        v.started = true;
+        if (v.paused) backend_->setPaused(v.id, true);
+    }
 }
 
 void AudioSystem::play(AudioSource& source) {
     if (Voice* v = find(source.mainVoice()); v && v->paused) {
         v->paused = false;
-        backend_->setPaused(v->id, false);
+        if (v->started) backend_->setPaused(v->id, false);
         return;
     }
     stopMain(source);
@@ -143,25 +157,25 @@ void AudioSystem::stop(AudioSource& source) {
 void AudioSystem::pause(AudioSource& source) {
     if (Voice* v = find(source.mainVoice()); v && !v->paused) {
         v->paused = true;
-        backend_->setPaused(v->id, true);
+        if (v->started) backend_->setPaused(v->id, true);
     }
 }
 
 bool AudioSystem::isPlaying(const AudioSource& source) const {
     const Voice* v = find(source.mainVoice());
-    return v && !v->paused && !backend_->finished(v->id);
+    return v && !v->paused && (!v->started || !backend_->finished(v->id));
 }
 
 float AudioSystem::time(const AudioSource& source) const {
     const Voice* v = find(source.mainVoice());
-    return v ? backend_->offset(v->id) : 0.f;
+    return v && v->started ? backend_->offset(v->id) : 0.f;
 }
 
 void AudioSystem::beginFrame() {
     backend_->advance(engine_.time().unscaledDeltaTime());
     for (size_t i = voices_.size(); i-- > 0;) {
         Voice& v = voices_[i];
-        if (!v.source || (!v.paused && backend_->finished(v.id))) drop(i);
+        if (!v.source || (v.started && !v.paused && backend_->finished(v.id))) drop(i);
     }
 }
 
@@ -173,10 +187,13 @@ void AudioSystem::render() {
             drop(i);
             continue;
         }
-        backend_->update(v.id, paramsOf(*s, v.volumeScale, v.oneShot));
+        if (v.started) backend_->update(v.id, paramsOf(v, *s));
     }
     pushListener();
+    startPending();
 }
+
+void AudioSystem::endFrame() { startPending(); }
 
 void AudioSystem::pushListener() {
     Vec3 position, forward = Vec3::forward(), up = Vec3::up();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioBackendKind.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/PlayRecord.h"
@@ -28,11 +29,18 @@ struct AudioOptions {
 };
 
 // The mixer behind every AudioSource: owns the backend, the voices and the master
-// volume (the listener gain, kept across scene changes). Frame hooks: at beginFrame the
-// silent backend's clocks advance by the frame's real time and finished voices are
-// dropped; at render the sources' current volume, pitch, mute and position and the
-// listener pose (the main camera) are pushed to the backend. Every sound stops when
-// its scene unloads.
+// volume (the listener gain, kept across scene changes). Frame hooks:
+//   beginFrame  the silent backend's clocks advance by the frame's real time; finished
+//               voices are dropped.
+//   render      the sources' current volume, mute, position (and the main voice's pitch
+//               and loop) and the listener pose (the main camera) go to the backend; then
+//               the sounds asked for this frame start. Starting them here, after every
+//               component's update, means that whatever a component set in the same
+//               frame (a fade-in's volume 0, a pitch) is in place before the first sample
+//               is heard. Sounds asked for after it (the GUI pass) start at endFrame.
+// A one-shot keeps the pitch its source had when it was asked for (four contact points
+// at four random pitches sound at four pitches); its volume follows the source's volume
+// and mute. Every sound stops when its scene unloads.
 class AudioSystem : public EngineSystem {
 public:
     AudioSystem(Engine& engine, AudioOptions options);
@@ -66,6 +74,7 @@ public:
     // ---- engine hooks ----
     void beginFrame() override;
     void render() override;
+    void endFrame() override;
     void sceneUnloading(Scene&) override;
 
 private:
@@ -76,6 +85,8 @@ private:
         float volumeScale = 1;
         bool oneShot = false;
         bool paused = false;
+        bool started = false;  // handed to the backend (at the next render or endFrame)
+        float pitch = 1;       // a one-shot's own pitch
     };
     Voice* find(uint32_t id);
     const Voice* find(uint32_t id) const;
@@ -84,8 +95,9 @@ private:
     void stopMain(AudioSource& source);
     void stopAll();
     void makeRoom();
-    void push(Voice& v, AudioSource& source);
+    void startPending();
     void pushListener();
+    static VoiceParams paramsOf(const Voice& v, const AudioSource& s);
 
     Engine& engine_;
     AudioOptions options_;

@@ -213,6 +213,63 @@ TEST(OpenAL, PositionalSourcesPanAroundTheMainCamera) {
     fs::remove_all(dir);
 }
 
+namespace {
+// Brings a sound in late: silent when enabled, at a tenth of full volume `delay`
+// seconds after the scene starts. Placed after the source on its object, so the source
+// has already asked to play when this silences it.
+class LateFadeIn : public ComponentOf<LateFadeIn> {
+public:
+    float delay = 0.3f;
+    void onEnable() override { getComponent<AudioSource>()->volume = 0; }
+    void start() override { invoke(&LateFadeIn::fadeIn, delay); }
+    void fadeIn() { getComponent<AudioSource>()->volume = 0.1f; }
+};
+}  // namespace
+
+// What a component sets in the frame a sound is asked for is in place before the first
+// sample is mixed: a looping sound silenced in the same frame it started is never heard
+// at full volume, and comes in at its new volume when that is set.
+TEST(OpenAL, SettingsOfTheStartingFrameApplyBeforeTheFirstSample) {
+    fs::path dir = scratchDir("fade");
+    fs::path wav = dir / "mix.wav";
+    fs::remove(wav);
+
+    EXPECT_EXIT(
+        {
+            useWaveDriver(dir, wav);
+            {
+                AudioOptions o;
+                o.backend = AudioBackendKind::OpenAL;
+                AudioFixture f(o);
+                if (f.audio->backend() != AudioBackendKind::OpenAL) std::_Exit(2);
+                f.engine.scenes().add("menu", [](Scene& s) {
+                    GameObject& o = s.createObject("music");
+                    auto& a = o.addComponent<AudioSource>();
+                    a.clip = toneClip("theme", 0.5f, 440.f, 0.8f);
+                    a.loop = true;
+                    o.addComponent<LateFadeIn>();
+                });
+                runFor(f.engine, 0.2);
+                f.engine.loadSceneNow("menu");
+                runFor(f.engine, 0.8);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    WavData mix = readWav(wav.string());
+    ASSERT_FALSE(mix.mono.empty());
+    std::vector<Segment> seg = soundingSegments(mix.mono, mix.sampleRate, 0.01f);
+    ASSERT_EQ(seg.size(), 1u) << "one stretch of sound, after the fade-in";
+    float peak = 0;
+    for (size_t i = seg[0].begin; i < seg[0].end; ++i) peak = std::max(peak, std::fabs(mix.mono[i]));
+    EXPECT_LT(peak, 0.8f * 0.1f * 1.2f) << "never louder than a tenth of the clip";
+    EXPECT_GT(peak, 0.8f * 0.1f * 0.5f);
+    // 0.2 s of silence before the scene, 0.3 s silenced in it.
+    EXPECT_GT(static_cast<double>(seg[0].begin) / mix.sampleRate, 0.4);
+    fs::remove_all(dir);
+}
+
 // With OpenAL's null driver a device opens and clips run and end in real time, as on a
 // machine with speakers.
 TEST(OpenAL, TheNullDriverPlaysAndEndsClipsInRealTime) {

@@ -76,10 +76,10 @@ TEST(SilentClock, PitchSetsHowLongAClipSounds) {
         AudioSource& s = f.speaker();
         s.clip = toneClip("tone", 0.5f);
         s.pitch = c.pitch;
-        s.play();
+        s.play();  // asked for between frames: it starts at the next frame's render
         f.frames(c.framesStillPlaying);
         EXPECT_TRUE(s.isPlaying()) << "pitch " << c.pitch;
-        EXPECT_NEAR(s.time(), c.framesStillPlaying * AudioFixture::kFrame * c.pitch, 0.02f);
+        EXPECT_NEAR(s.time(), (c.framesStillPlaying - 1) * AudioFixture::kFrame * c.pitch, 0.005f);
         f.frames(c.framesDone - c.framesStillPlaying);
         EXPECT_FALSE(s.isPlaying()) << "pitch " << c.pitch;
         EXPECT_EQ(f.audio->voiceCount(), 0);
@@ -98,6 +98,24 @@ TEST(SilentClock, PitchChangedWhilePlayingTakesEffect) {
     EXPECT_TRUE(s.isPlaying());
     f.frames(3);
     EXPECT_FALSE(s.isPlaying());
+}
+
+// One-shots keep the pitch they were asked for at; the main voice follows the source.
+TEST(SilentClock, OneShotsKeepTheirPitchWhenTheSourceChangesIt) {
+    AudioFixture f;
+    AudioSource& s = f.speaker();
+    auto half = toneClip("half", 0.5f);
+    s.pitch = 2.f;
+    s.playOneShot(half);  // 15 frames of sound
+    s.pitch = 0.5f;
+    s.playOneShot(half);  // 60 frames
+    s.pitch = 1.f;        // changes neither
+    f.frames(1 + 17);
+    EXPECT_EQ(f.audio->voiceCount(), 1);
+    f.frames(40);
+    EXPECT_EQ(f.audio->voiceCount(), 1);
+    f.frames(5);
+    EXPECT_EQ(f.audio->voiceCount(), 0);
 }
 
 TEST(SilentClock, LoopsUntilStoppedAndPauseHoldsThePlace) {
@@ -136,7 +154,7 @@ TEST(SilentClock, PlayRestartsTheClipFromItsStart) {
     f.frames(30);
     s.play();
     EXPECT_EQ(f.audio->voiceCount(), 1) << "a source has one main voice";
-    f.frames(1);
+    f.frames(2);  // started at the first frame's render, one frame of sound since
     EXPECT_NEAR(s.time(), AudioFixture::kFrame, 1e-3f);
     EXPECT_EQ(f.audio->record().size(), 2u);
 }
