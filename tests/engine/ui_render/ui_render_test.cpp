@@ -211,6 +211,15 @@ TEST_F(UiRender, CanvasTextAndGuiButtonDrawOverTheView) {
     auto& img = panel.addComponent<eng::Image>();
     img.color = eng::Color::rgb(200, 60, 40);
     img.cornerRadius = 20;
+    // A procedural picture: a two-colour checker, four squares of 8x8.
+    auto& pictureObject = engine.scene().createObject("picture", canvas);
+    auto& pirt = pictureObject.addComponent<eng::RectTransform>();
+    pirt.anchorMin = pirt.anchorMax = pirt.pivot = {0, 0};
+    pirt.anchoredPosition = {1000, 40};
+    pirt.sizeDelta = {200, 200};
+    pictureObject.addComponent<eng::Image>().picture = eng::Picture::generate(16, 16, [](float u, float v) {
+        return (u < 0.5f) == (v < 0.5f) ? eng::Color(1, 1, 0) : eng::Color(0, 0.8f, 0);
+    });
     eng::Text& score = text("DAMAGE 42", 40, 560, 560, 120, 64);
     score.color = eng::Color::white();
     score.shadow = true;
@@ -249,6 +258,15 @@ TEST_F(UiRender, CanvasTextAndGuiButtonDrawOverTheView) {
     int label = bright(290, 245, 60, 34);
     EXPECT_GT(label, 30);
     EXPECT_EQ(bright(222, 232, 20, 10), 0);  // the edge of the button holds no text
+
+    // The picture (window x 500..600, y from the top 240..340): yellow top-left and
+    // bottom-right quarters, green in the others.
+    Rgb topLeft = at(525, 265), topRight = at(575, 265), bottomRight = at(575, 315);
+    EXPECT_GT(topLeft.r, 240);
+    EXPECT_GT(topLeft.g, 240);
+    EXPECT_LT(topRight.r, 20);
+    EXPECT_GT(topRight.g, 180);
+    EXPECT_GT(bottomRight.r, 240);
 }
 
 // The settings hints in Chinese, Japanese, Russian and German render real glyphs: a
