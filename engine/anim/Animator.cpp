@@ -46,7 +46,9 @@ void Animator::turn(GameObject* bone, float amount, Saved& saved) {
     if (full < 1e-4f || allowed <= 0) return;
     float turnDeg = allowed * amount;
     Vec3 axis = cross(forward, to);
-    if (axis.lengthSquared() < 1e-10f) return;
+    // A point straight behind: any axis across the forward one will do; the bone's up
+    // keeps the turn level.
+    if (axis.lengthSquared() < 1e-10f) axis = t.up();
     if (!saved.t) saved = Saved{&t, t.localRotation()};
     t.setRotation(Quat::angleAxis(turnDeg, axis.normalized()) * t.rotation());
 }
