@@ -23,7 +23,8 @@ AudioSource::~AudioSource() = default;
 AudioSystem* AudioSource::system() const { return engine().system<AudioSystem>(); }
 
 bool AudioSource::canPlay() {
-    if (isActiveAndEnabled()) return true;
+    // A source in a template store is a description, not a speaker.
+    if (isActiveAndEnabled() && scene().live()) return true;
     if (!warnedDisabled_) {
         warnedDisabled_ = true;
         engine().log().warning("AudioSource on '" + gameObject().name() +

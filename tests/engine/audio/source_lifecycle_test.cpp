@@ -111,6 +111,7 @@ TEST(SourceLifecycle, CopiesOfATemplatePlayOnTheirOwnVoices) {
     src.pitch = 1.3f;
     src.volume = 0.7f;
     f.frames(1);
+    src.play();
     EXPECT_TRUE(f.audio->record().empty());
 
     GameObject& a = f.scene().instantiate(tpl);
