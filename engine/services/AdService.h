@@ -107,6 +107,7 @@ private:
     std::vector<ShowRecord> history_;
 };
 
+// The engine's ad service (installPlatform adds it; without it, one is added).
 AdService& ads(Engine& engine);
 
 }  // namespace eng

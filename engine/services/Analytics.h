@@ -54,6 +54,7 @@ private:
     std::vector<AnalyticsEvent> events_;
 };
 
+// The engine's analytics (installPlatform adds it; without it, a memory-only one is added).
 Analytics& analytics(Engine& engine);
 
 }  // namespace eng

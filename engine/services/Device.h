@@ -31,6 +31,7 @@ private:
     std::optional<Language> override_;
 };
 
+// The engine's device facts (added when missing).
 Device& device(Engine& engine);
 
 }  // namespace eng

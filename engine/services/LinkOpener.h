@@ -53,6 +53,7 @@ private:
     std::vector<int> children_;
 };
 
+// The engine's link opener (installPlatform adds it; without it, one that only records).
 LinkOpener& links(Engine& engine);
 
 }  // namespace eng

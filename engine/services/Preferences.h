@@ -80,7 +80,7 @@ private:
     int failedWrites_ = 0;
 };
 
-// The engine's store (installed by installPlatform).
+// The engine's store (installPlatform adds it; without it, a fresh in-memory one is added).
 Preferences& prefs(Engine& engine);
 
 }  // namespace eng

@@ -62,6 +62,7 @@ public:
     Settings values;
 };
 
+// The engine's settings (installPlatform adds them; without it, the defaults).
 const Settings& settings(Engine& engine);
 
 }  // namespace eng
