@@ -94,6 +94,8 @@ uint32_t AudioSystem::start(AudioSource& source, const AudioClipPtr& clip, float
         r.mute = source.mute;
         r.frame = engine_.time().frameCount();
         r.time = engine_.time().frameTime();
+        if (record_.size() >= kRecordLimit)
+            record_.erase(record_.begin(), record_.begin() + static_cast<std::ptrdiff_t>(kRecordLimit / 2));
         record_.push_back(std::move(r));
     }
     makeRoom();

@@ -23,8 +23,9 @@ struct AudioOptions {
     // Most voices sounding at once; a new sound past it takes the place of the oldest
     // one-shot (a box landing on many contact points must not starve the mixer).
     int maxVoices = 64;
-    // Keep a PlayRecord of every start (tests, the console); off keeps memory flat in
-    // long windowed sessions.
+    // Keep a PlayRecord of every start (tests, the console). The record holds the most
+    // recent starts only (kRecordLimit), so a long windowed session does not grow it
+    // without end.
     bool keepRecord = true;
 };
 
@@ -43,6 +44,9 @@ struct AudioOptions {
 // and mute. Every sound stops when its scene unloads.
 class AudioSystem : public EngineSystem {
 public:
+    // Past this many entries the older half of the record is dropped.
+    static constexpr size_t kRecordLimit = 100000;
+
     AudioSystem(Engine& engine, AudioOptions options);
     ~AudioSystem() override;
 
