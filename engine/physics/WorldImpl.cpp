@@ -936,11 +936,15 @@ void WorldImpl::postStep() {
         if (b.kinematic && !moved) continue;
         if (!b.kinematic && !body.isActive() && b.written) continue;
         btTransform tr = body.getWorldTransform();
-        if (!finite(tr) || !std::isfinite(body.getLinearVelocity().length2()) ||
-            !std::isfinite(body.getAngularVelocity().length2())) {
+        btQuaternion q = tr.getRotation();
+        const btVector3& o = tr.getOrigin();
+        bool ok = std::isfinite(o.x() + o.y() + o.z() + q.x() + q.y() + q.z() + q.w()) &&
+                  std::isfinite(body.getLinearVelocity().length2() + body.getAngularVelocity().length2());
+        if (!ok) {
             log().error("Physics: the body of '" + b.object->path() +
                         "' went non-finite; it was put back at its last good pose and stopped");
             tr = b.lastGood;
+            q = tr.getRotation();
             body.setWorldTransform(tr);
             body.setInterpolationWorldTransform(tr);
             body.setLinearVelocity(btVector3(0, 0, 0));
@@ -949,34 +953,27 @@ void WorldImpl::postStep() {
         } else {
             b.lastGood = tr;
         }
-        Quat rot = toEng(tr.getRotation());
-        Vec3 pos = toEng(tr.getOrigin() - tr.getBasis() * b.com);
+        Quat rot = toEng(q);
+        Vec3 pos = b.com.isZero() ? toEng(tr.getOrigin()) : toEng(tr.getOrigin() - tr.getBasis() * b.com);
         Transform& t = b.object->transform();
         GameObject* parent = t.parent();
         if (parent != b.parentObject) bodiesUnsorted_ = true;
         if (!parent) {
             t.setLocalPosition(pos);
             t.setLocalRotation(rot);
-        } else if (b.parentBody && parent == b.parentObject && b.parentBody->written) {
+        } else if (b.parentBody && parent == b.parentObject && b.parentBody->poseStep == stepCount_) {
             // The parent body was written just before (parents come first): its object's
-            // pose is known without walking the hierarchy.
-            const Transform& pt = parent->transform();
-            Vec3 pp;
-            Quat pr;
-            if (pt.parent()) {
-                pp = pt.position();
-                pr = pt.rotation();
-            } else {
-                pp = pt.localPosition();
-                pr = pt.localRotation();
-            }
-            Quat inv = pr.conjugate();
-            t.setLocalPosition(inv * (pos - pp));
+            // world pose is known without walking the hierarchy.
+            Quat inv = b.parentBody->objectRot.conjugate();
+            t.setLocalPosition(inv * (pos - b.parentBody->objectPos));
             t.setLocalRotation(inv * rot);
         } else {
             t.setPosition(pos);
             t.setRotation(rot);
         }
+        b.objectPos = pos;
+        b.objectRot = rot;
+        b.poseStep = stepCount_;
         b.writtenLocalPos = t.localPosition();
         b.writtenLocalRot = t.localRotation();
         b.written = true;

@@ -108,6 +108,11 @@ struct BodyState : Owner {
     Vec3 writtenLocalPos;
     Quat writtenLocalRot;
     bool written = false;
+    // World pose of the object as written after step `poseStep`: children read it
+    // instead of walking up the hierarchy.
+    Vec3 objectPos;
+    Quat objectRot;
+    uint64_t poseStep = 0;
     // Parent object and, when it is a body, its state (for write-back without walks).
     GameObject* parentObject = nullptr;
     BodyState* parentBody = nullptr;
