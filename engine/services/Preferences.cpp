@@ -45,7 +45,7 @@ struct Preferences::Statements {
 Preferences::Preferences(std::string path, Log* log) : log_(log) {
     if (path.empty()) path = defaultPath();
     if (open(path) && load()) return;
-    std::string problem = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    std::string problem = !checkFailure_.empty() ? checkFailure_ : db_ ? sqlite3_errmsg(db_) : "cannot open";
     int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
     close();
     if (path == kMemory) {
@@ -121,7 +121,10 @@ bool Preferences::load() {
         if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.s, nullptr) != SQLITE_OK) return false;
         if (sqlite3_step(check.s) != SQLITE_ROW) return false;
         const unsigned char* verdict = sqlite3_column_text(check.s, 0);
-        if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0) return false;
+        if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0) {
+            checkFailure_ = verdict ? reinterpret_cast<const char*>(verdict) : "integrity check failed";
+            return false;
+        }
     }
     values_.clear();
     {

@@ -78,6 +78,8 @@ private:
     // Every stored value, so reads never touch the disk; writes go through to SQLite.
     std::map<std::string, Value, std::less<>> values_;
     int failedWrites_ = 0;
+    // What the integrity check found, when that is why the file was refused.
+    std::string checkFailure_;
 };
 
 // The engine's store (installPlatform adds it; without it, a fresh in-memory one is added).

@@ -94,6 +94,37 @@ TEST(Preferences, CorruptFileIsMovedAsideAndPlayGoesOnFromDefaults) {
     EXPECT_EQ(TempDir::read(path + ".corrupt-2"), "second bad file");
 }
 
+// Damage a real store the way disks do; each kind is moved aside byte for byte.
+TEST(Preferences, DamagedStoreIsMovedAsideWhateverTheDamage) {
+    using Damage = void (*)(std::string&);
+    const std::pair<const char*, Damage> cases[] = {
+        {"truncated", [](std::string& b) { b.resize(b.size() / 2 + 100); }},
+        {"pages scribbled", [](std::string& b) {
+             for (size_t i = 4096; i < b.size() && i < 4096 * 3; i += 7) b[i] = '\xa5';
+         }},
+        {"header scribbled", [](std::string& b) { b.replace(0, 16, "not sqlite here"); }},
+    };
+    for (auto [name, damage] : cases) {
+        TempDir dir;
+        std::string path = dir.file("prefs.sqlite");
+        {
+            Preferences p(path);
+            for (int i = 0; i < 400; ++i) p.setInt("key_with_a_long_name_" + std::to_string(i), i);
+        }
+        std::string bytes = TempDir::read(path);
+        damage(bytes);
+        TempDir::write(path, bytes);
+
+        Log log;
+        log.setEcho(false);
+        Preferences p(path, &log);
+        ASSERT_FALSE(p.movedAside().empty()) << name;
+        EXPECT_EQ(TempDir::read(p.movedAside()), bytes) << name;
+        EXPECT_EQ(p.getInt("key_with_a_long_name_7", -1), -1) << name;
+        EXPECT_TRUE(p.persistent()) << name;
+    }
+}
+
 TEST(Preferences, DatabaseWithAnotherSchemaIsMovedAsideNotOverwritten) {
     TempDir dir;
     std::string path = dir.file("prefs.sqlite");
