@@ -1,0 +1,3 @@
+# The cast and the rooms: every template copied into a live headless engine and stepped.
+sandbox_test(cast_tests DIRS content/characters LIBS content game engine_app)
+sandbox_test(rooms_tests DIRS content/rooms LIBS content game engine_app)
