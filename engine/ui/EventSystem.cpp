@@ -51,15 +51,19 @@ bool isSelfOrChild(const GameObject* o, const GameObject& ancestor) {
 
 }  // namespace
 
+const std::vector<CanvasGraphic>& EventSystem::drawOrder() const {
+    if (!routing_) order_ = engine_.hasScene() ? canvasDrawOrder(engine_.scene()) : std::vector<CanvasGraphic>{};
+    return order_;
+}
+
 std::vector<Graphic*> EventSystem::raycastAll(Vec2 screen) const {
     std::vector<Graphic*> hits;
-    if (!engine_.hasScene()) return hits;
-    std::vector<Graphic*> order = canvasDrawOrder(engine_.scene());
+    const std::vector<CanvasGraphic>& order = drawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Graphic* g = *it;
-        if (!g->raycastTarget) continue;
-        RectTransform* rt = g->rectTransform();
-        if (rt && rt->screenRect().contains(screen)) hits.push_back(g);
+        Graphic* g = it->graphic;
+        // The order may be a few handlers old within one routing step: recheck.
+        if (!g->raycastTarget || g->destroyed() || !g->isActiveAndEnabled()) continue;
+        if (it->rect.contains(screen)) hits.push_back(g);
     }
     return hits;
 }
@@ -170,6 +174,15 @@ void EventSystem::pointerUp(int id, PointerState& s, Vec2 position, bool click) 
 void EventSystem::process() {
     const Input& in = engine_.input();
     for (auto& [id, s] : pointers_) s.seen = false;
+    // One layout for the whole step: widgets moved by a handler are hit where they were
+    // when the step began, as on the usual engines.
+    routing_ = false;
+    drawOrder();
+    routing_ = true;
+    struct EndRouting {
+        bool& flag;
+        ~EndRouting() { flag = false; }
+    } endRouting{routing_};
     if (blocked) {
         for (auto& [id, s] : pointers_) {
             if (s.held) pointerUp(id, s, s.position, false);

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec2.h"
+#include "engine/ui/DrawOrder.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace eng {
@@ -76,7 +77,12 @@ private:
     void pointerUp(int id, PointerState& s, Vec2 position, bool click = true);
     void updateHover(int id, PointerState& s, GameObject* under, Vec2 delta);
 
+    const std::vector<CanvasGraphic>& drawOrder() const;
+
     Engine& engine_;
+    // During process(): the draw order taken once for every hit test of the step.
+    mutable std::vector<CanvasGraphic> order_;
+    bool routing_ = false;
     std::unordered_map<int, PointerState> pointers_;
     std::unordered_map<int, Handle<GameObject>> selected_;
     int lastSelectPointer_ = -1;

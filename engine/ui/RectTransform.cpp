@@ -51,7 +51,10 @@ Rect RectTransform::screenRect() const {
         const Screen& s = engine().screen();
         parent = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
     }
-    float k = scaleFactor();
+    return rectIn(parent, scaleFactor());
+}
+
+Rect RectTransform::rectIn(Rect parent, float k) const {
     float ax0 = parent.x + anchorMin.x * parent.width, ax1 = parent.x + anchorMax.x * parent.width;
     float ay0 = parent.y + anchorMin.y * parent.height, ay1 = parent.y + anchorMax.y * parent.height;
     float w = (ax1 - ax0) + sizeDelta.x * k;

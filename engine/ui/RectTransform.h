@@ -36,6 +36,9 @@ public:
     // The rectangle in screen pixels, origin bottom-left, as of now (computed on demand
     // from the parents, so it follows a screen resize at once).
     Rect screenRect() const;
+    // The rectangle placed in a parent rectangle (screen pixels) at `scale` pixels per
+    // canvas unit: what screenRect() computes at each level.
+    Rect rectIn(Rect parent, float scale) const;
     // The rectangle in its own canvas units, relative to its pivot (x, y may be negative).
     Rect rect() const;
     // A screen point (pixels, origin bottom-left) in canvas units relative to the pivot.

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/DrawOrder.h"
+
 namespace eng {
 
 class Graphic;
@@ -16,7 +18,7 @@ public:
     static std::unique_ptr<UiRenderer> create(std::string& error);
     virtual ~UiRenderer() = default;
     // `graphics` in draw order (screen origin bottom-left), then `items` (origin top-left).
-    virtual void draw(int screenWidth, int screenHeight, float deltaTime, const std::vector<Graphic*>& graphics,
+    virtual void draw(int screenWidth, int screenHeight, float deltaTime, const std::vector<CanvasGraphic>& graphics,
                       const std::vector<GuiDrawItem>& items) = 0;
 };
 

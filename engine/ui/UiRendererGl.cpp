@@ -66,7 +66,7 @@ public:
         return true;
     }
 
-    void draw(int width, int height, float dt, const std::vector<Graphic*>& graphics,
+    void draw(int width, int height, float dt, const std::vector<CanvasGraphic>& graphics,
               const std::vector<GuiDrawItem>& items) override {
         ImGui::SetCurrentContext(context_);
         if (needGlyphs(graphics, items)) {
@@ -81,7 +81,7 @@ public:
         ImGui::NewFrame();
         ImDrawList* dl = ImGui::GetBackgroundDrawList();
         screenHeight_ = static_cast<float>(height);
-        for (Graphic* g : graphics) drawGraphic(*dl, *g);
+        for (const CanvasGraphic& g : graphics) drawGraphic(*dl, g);
         for (const GuiDrawItem& item : items) drawItem(*dl, item);
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -95,7 +95,7 @@ private:
     };
 
     // Whether a text to draw holds a character the atlas lacks; adds them to the set.
-    bool needGlyphs(const std::vector<Graphic*>& graphics, const std::vector<GuiDrawItem>& items) {
+    bool needGlyphs(const std::vector<CanvasGraphic>& graphics, const std::vector<GuiDrawItem>& items) {
         bool missing = false;
         auto scan = [&](const std::string& s) {
             const char* p = s.c_str();
@@ -111,8 +111,8 @@ private:
                 if (c > 0xFF && c <= 0xFFFF && glyphs_.insert(c).second) missing = true;
             }
         };
-        for (Graphic* g : graphics)
-            if (auto* t = dynamic_cast<Text*>(g)) scan(t->text);
+        for (const CanvasGraphic& g : graphics)
+            if (auto* t = dynamic_cast<Text*>(g.graphic)) scan(t->text);
         for (const GuiDrawItem& i : items) scan(i.text);
         return missing;
     }
@@ -220,12 +220,11 @@ private:
         }
     }
 
-    void drawGraphic(ImDrawList& dl, Graphic& g) {
-        RectTransform* rt = g.rectTransform();
-        if (!rt) return;
-        Rect r = rt->screenRect();
+    void drawGraphic(ImDrawList& dl, const CanvasGraphic& entry) {
+        Graphic& g = *entry.graphic;
+        Rect r = entry.rect;
         if (r.width <= 0 || r.height <= 0) return;
-        float k = rt->scaleFactor();
+        float k = entry.scale;
         ImVec2 a, b;
         corners(r, a, b);
         Color c = g.drawColor();
