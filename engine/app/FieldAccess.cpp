@@ -60,6 +60,9 @@ public:
     std::string value;
 
 protected:
+    static std::string list(const std::vector<std::string>& items) {
+        return items.empty() ? "\"\"" : joinWords(items);
+    }
     void visit(std::string_view n, bool& v) override {
         if (match(n)) value = v ? "true" : "false";
     }
@@ -69,8 +72,10 @@ protected:
     void visit(std::string_view n, float& v) override {
         if (match(n)) value = formatFloat(v);
     }
+    // An empty text or list prints as "", so that `get` still prints a line and `set`
+    // reads it back.
     void visit(std::string_view n, std::string& v) override {
-        if (match(n)) value = v;
+        if (match(n)) value = v.empty() ? "\"\"" : v;
     }
     void visit(std::string_view n, Vec2& v) override {
         if (match(n)) value = join({v.x, v.y});
@@ -88,48 +93,52 @@ protected:
         if (!match(n)) return;
         std::vector<std::string> w;
         for (int i : v) w.push_back(std::to_string(i));
-        value = joinWords(w);
+        value = list(w);
     }
     void visit(std::string_view n, std::vector<float>& v) override {
         if (!match(n)) return;
         std::vector<std::string> w;
         for (float f : v) w.push_back(formatFloat(f));
-        value = joinWords(w);
+        value = list(w);
     }
     void visit(std::string_view n, std::vector<std::string>& v) override {
-        if (match(n)) value = joinWords(v);
+        if (match(n)) value = list(v);
     }
     void visit(std::string_view n, std::vector<Vec3>& v) override {
         if (!match(n)) return;
         std::vector<std::string> w;
         for (const Vec3& p : v)
             for (float f : {p.x, p.y, p.z}) w.push_back(formatFloat(f));
-        value = joinWords(w);
+        value = list(w);
     }
     void visitReference(std::string_view n, RefSlot slot) override {
         if (match(n)) value = pathOf(Object::find(slot.id));
     }
-    void visitReferences(std::string_view n, RefList& list) override {
+    void visitReferences(std::string_view n, RefList& refs) override {
         if (!match(n)) return;
         std::vector<std::string> w;
-        for (size_t i = 0; i < list.size(); ++i) w.push_back(pathOf(Object::find(list.at(i))));
-        value = joinWords(w);
+        for (size_t i = 0; i < refs.size(); ++i) w.push_back(pathOf(Object::find(refs.at(i))));
+        value = list(w);
     }
 };
 
 class Writer final : public Finder {
 public:
+    // A lone "" stands for an empty list.
     Writer(std::string_view name, const std::vector<std::string>& words, Scene& scene)
-        : Finder(name), words_(words), scene_(scene) {}
+        : Finder(name),
+          words_(words.size() == 1 && words[0].empty() ? kNone : words),
+          text_(words),
+          scene_(scene) {}
     std::string error;
 
 protected:
     bool one(std::string& out) {
-        if (words_.size() == 1) {
-            out = words_[0];
+        if (text_.size() == 1) {
+            out = text_[0];
             return true;
         }
-        error = "expected one value, got " + std::to_string(words_.size()) + " words";
+        error = "expected one value, got " + std::to_string(text_.size()) + " words";
         return false;
     }
     void visit(std::string_view n, bool& v) override {
@@ -153,7 +162,7 @@ protected:
     void visit(std::string_view n, std::string& v) override {
         if (!match(n)) return;
         v.clear();
-        for (size_t i = 0; i < words_.size(); ++i) v += (i ? " " : "") + words_[i];
+        for (size_t i = 0; i < text_.size(); ++i) v += (i ? " " : "") + text_[i];
     }
     void visit(std::string_view n, Vec2& v) override {
         float f[2];
@@ -268,7 +277,9 @@ protected:
     }
 
 private:
-    const std::vector<std::string>& words_;
+    static inline const std::vector<std::string> kNone;
+    const std::vector<std::string>& words_;  // for lists and numbers
+    const std::vector<std::string>& text_;   // as given, for single values and text
     Scene& scene_;
 };
 

@@ -65,6 +65,13 @@ TEST_F(ConsoleFixture, FieldsReadAsTheyAreWrittenBack) {
     EXPECT_FLOAT_EQ(lamp().brightness, 0.1f);
     EXPECT_EQ(lamp().label, "a \"quoted\" label");
     EXPECT_EQ(lamp().twin.get(), &lamp());
+    // Empty texts and lists print as "" and read back from it.
+    run("set Room/Lamp:Lamp.label \"\"");
+    run("set Room/Lamp:Lamp.steps \"\"");
+    EXPECT_EQ(run("get Room/Lamp:Lamp.label"), "\"\"");
+    EXPECT_EQ(run("get Room/Lamp:Lamp.steps"), "\"\"");
+    EXPECT_TRUE(lamp().label.empty());
+    EXPECT_TRUE(lamp().steps.empty());
     // A value with a line break still prints as one line.
     lamp().label = "two\nlines";
     EXPECT_EQ(run("get Room/Lamp:Lamp.label"), "two lines");
