@@ -80,7 +80,8 @@ bool UiSystem::guiButton(Rect r, std::string_view label) {
     const Input& in = engine_.input();
     Vec2 p = in.pointerPosition();
     Vec2 topLeft{p.x, static_cast<float>(engine_.screen().height) - p.y};
-    bool inside = r.contains(topLeft);
+    // Under a modal overlay (an advert) only the overlay's own buttons take the pointer.
+    bool inside = r.contains(topLeft) && (!events_.blocked || overlayPass_);
     size_t key = buttonKey(r, label);
     bool clicked = false;
     // The first button called under a press takes it, as a used event stops the others.
@@ -113,7 +114,9 @@ void UiSystem::endGui() {
     // Overlays draw on top with the default skin.
     skin = nullptr;
     guiColor = Color::white();
+    overlayPass_ = true;
     for (UiOverlay* o : std::vector<UiOverlay*>(overlays_)) o->drawOverlay();
+    overlayPass_ = false;
     if (releasedThisFrame_ || !engine_.input().pointerHeld()) pressedKey_ = 0;
     g_current = nullptr;
     if (renderer_ && engine_.hasScene()) {

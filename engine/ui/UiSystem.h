@@ -33,8 +33,9 @@ struct GuiDrawItem {
 };
 
 // Something drawn above the canvases and the immediate GUI each pass (the advert overlay,
-// the console box). draw() runs in endGui after the components' onGUI; it may call the
-// Gui functions, which then draw on top.
+// the console box). drawOverlay() runs in endGui after the components' onGUI, with the
+// default skin; it may call the Gui functions, which then draw on top. While the event
+// system is blocked (a modal overlay is up) only overlays' Gui buttons see the pointer.
 class UiOverlay {
 public:
     virtual ~UiOverlay() = default;
@@ -93,6 +94,7 @@ private:
     size_t pressedKey_ = 0;
     bool pressTaken_ = false;
     bool pressedThisFrame_ = false, releasedThisFrame_ = false;
+    bool overlayPass_ = false;
     std::unique_ptr<UiRenderer> renderer_;
 };
 

@@ -93,18 +93,29 @@ TEST(AdOverlay, FailuresAndOverlappingShowsReportFailedOnce) {
     EXPECT_EQ(f.results, (std::vector<ShowResult>{ShowResult::Failed, ShowResult::Finished}));
 }
 
-TEST(AdOverlay, WidgetsGetNoPointersWhileAnAdvertIsUp) {
+namespace {
+class FullScreenGuiButton : public eng::ComponentOf<FullScreenGuiButton> {
+public:
+    int clicks = 0;
+    void onGUI() override { clicks += eng::Gui::button({0, 0, 1280, 720}, "Play"); }
+};
+}  // namespace
+
+TEST(AdOverlay, WidgetsAndGuiButtonsGetNoPointersWhileAnAdvertIsUp) {
     OverlayFixture f;
     auto& button = f.widget("b", 0, 0, 1280, 720).addComponent<eng::Button>();
     int clicks = 0;
     button.onClick.add([&] { ++clicks; });
+    auto& menu = f.scene().createObject("menu").addComponent<FullScreenGuiButton>();
     f.show(AdKind::RewardedVideo);
     f.frames();
     f.tap(0, {640, 360});
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(menu.clicks, 0);
     f.frames(6 * 60);
     f.tap(0, {640, 360});
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(menu.clicks, 1);
 }
 
 TEST(AdOverlay, BannerStripShowsAndHides) {
