@@ -108,7 +108,8 @@ bool Preferences::open(const std::string& path) {
     }
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
-    sqlite3_busy_timeout(db_, 2000);
+    // Another running copy of the game may hold the file for a moment; never stall a frame long.
+    sqlite3_busy_timeout(db_, 250);
     return true;
 }
 

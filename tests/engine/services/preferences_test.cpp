@@ -148,6 +148,32 @@ TEST(Preferences, DatabaseWithAnotherSchemaIsMovedAsideNotOverwritten) {
     EXPECT_EQ(Preferences(path).getInt("weapon_number"), 2);
 }
 
+TEST(Preferences, FileLockedByAnotherProgramIsLeftAlone) {
+    TempDir dir;
+    std::string path = dir.file("prefs.sqlite");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, is_float INTEGER NOT NULL, value NOT NULL);"
+                           "INSERT INTO prefs VALUES('score', 0, 41);"
+                           "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('headshots', 0, 2);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        Log log;
+        log.setEcho(false);
+        Preferences p(path, &log);
+        EXPECT_FALSE(p.persistent());
+        EXPECT_TRUE(p.movedAside().empty()) << "a busy file is not a broken one";
+        EXPECT_TRUE(log.contains("is not available"));
+    }
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    Preferences p(path);
+    EXPECT_EQ(p.getInt("score"), 41);
+    EXPECT_EQ(p.getInt("headshots"), 2);
+}
+
 TEST(Preferences, UnusableLocationFallsBackToMemoryWithoutTouchingIt) {
     TempDir dir;
     // A folder where the file should be: it cannot be opened, and it is no file to move.
