@@ -874,8 +874,16 @@ void WorldImpl::preStep(float dt) {
     for (auto& j : joints_)
         if (j->joint->connectedBody.id() != j->connectedSeen) refreshJoint(*j->joint);
     flush();
-    for (BodyState* bp : bodies_) {
-        BodyState& b = *bp;
+    const size_t count = bodies_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(bodies_[i + 8]);
+        if (i + 4 < count) {
+            const BodyState* ahead = bodies_[i + 4];
+            __builtin_prefetch(ahead->rb);
+            __builtin_prefetch(ahead->body.get());
+            __builtin_prefetch(&ahead->object->transform());
+        }
+        BodyState& b = *bodies_[i];
         applySettings(b);
         btRigidBody& body = *b.body;
         const Transform& t = b.object->transform();
@@ -928,8 +936,18 @@ void WorldImpl::preStep(float dt) {
 }
 
 void WorldImpl::postStep() {
-    for (BodyState* bp : bodies_) {
-        BodyState& b = *bp;
+    const size_t count = bodies_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The bodies, their Bullet bodies and their transforms lie all over the heap:
+        // fetching a few ahead hides most of the memory latency of this pass.
+        if (i + 8 < count) __builtin_prefetch(bodies_[i + 8]);
+        if (i + 4 < count) {
+            const BodyState* ahead = bodies_[i + 4];
+            __builtin_prefetch(ahead->body.get());
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead->body.get()) + 64);
+            __builtin_prefetch(&ahead->object->transform());
+        }
+        BodyState& b = *bodies_[i];
         btRigidBody& body = *b.body;
         bool moved = b.hasMovePos || b.hasMoveRot;
         b.hasMovePos = b.hasMoveRot = false;
