@@ -64,6 +64,24 @@ eng::GameObject& buildDesert(eng::Scene& scene) {
                  Quat::euler(0, 0, -s * 70));
     kit.deco(RoomSurface::Wood, *meshes::cylinder(0.8f, 0.1f, 20), {4, 0.3f, -6}, Color::rgb(110, 80, 50),
              Quat::euler(70, 20, 0));
+    // A camp: a tent and a fire in a ring of stones, its glow tagged "light".
+    const Vec3 camp{-6, 0, 9};
+    kit.deco(RoomSurface::Fabric, *meshes::cone(1.4f, 1.8f, 4), camp + Vec3{-2.2f, 0.9f, 1.2f}, Color::rgb(190, 140, 80),
+             Quat::euler(0, 45, 0));
+    kit.collider(camp + Vec3{-2.2f, 0.6f, 1.2f}, {1.6f, 1.2f, 1.6f}, Quat::euler(0, 45, 0));
+    for (int i = 0; i < 8; ++i) {
+        float a = static_cast<float>(i) * 0.785f;
+        kit.deco(RoomSurface::Concrete, *meshes::sphere(0.12f, 8), camp + Vec3{std::sin(a) * 0.45f, 0.06f, std::cos(a) * 0.45f},
+                 Color::rgb(120, 110, 100));
+    }
+    for (int i = 0; i < 3; ++i)
+        kit.deco(RoomSurface::Wood, *meshes::cylinder(0.05f, 0.7f, 8), camp + Vec3{0, 0.12f, 0}, Color::rgb(80, 55, 35),
+                 Quat::euler(80, static_cast<float>(i) * 60, 0));
+    kit.deco(RoomSurface::Glow, *meshes::cone(0.22f, 0.45f, 10), camp + Vec3{0, 0.3f, 0}, Color::rgb(255, 150, 40));
+    kit.deco(RoomSurface::Glow, *meshes::cone(0.12f, 0.3f, 8), camp + Vec3{0.05f, 0.45f, 0}, Color::rgb(255, 220, 90));
+    auto& fire = scene.createObject("Campfire", &root);
+    fire.transform().setLocalPosition(camp + Vec3{0, 0.5f, 0});
+    addLampLight(scene, fire, {}, 7, 1.2f, Color::rgb(255, 170, 80));
     buildCrate(scene, &root, {2, 0, 5}, 0.7f, 30);
     buildCrate(scene, &root, {-3, 0, 4}, 0.6f, 5);
     kit.finish();

@@ -99,6 +99,14 @@ eng::GameObject& buildFarm(eng::Scene& scene) {
         outdoor::tree(kit, {std::sin(a) * 32, 0, std::cos(a) * 32 + 5}, 5 + static_cast<float>(i % 3));
     }
     outdoor::hills(kit, 90, Color::rgb(110, 160, 80));
+    // A lamp over the barn doors.
+    const Vec3 door{0, 3.5f, 14 - 5.1f};
+    kit.deco(RoomSurface::Metal, *meshes::cone(0.25f, 0.2f, 12), door + Vec3{0, 0.1f, -0.25f}, Color::rgb(40, 60, 45));
+    kit.deco(RoomSurface::Glow, *meshes::sphere(0.08f, 10), door + Vec3{0, 0, -0.25f}, Color::rgb(255, 230, 170));
+    kit.decoBox(RoomSurface::Metal, door + Vec3{0, 0.25f, -0.12f}, {0.04f, 0.04f, 0.3f}, Color::rgb(40, 60, 45));
+    auto& barnLamp = scene.createObject("Lamp", &root);
+    barnLamp.transform().setLocalPosition(door + Vec3{0, -0.1f, -0.3f});
+    addLampLight(scene, barnLamp, {}, 8, 1.0f);
     kit.finish();
 
     hayBale(scene, root, {4.5f, 0, 6}, 0);
