@@ -32,9 +32,11 @@ Buffer blast(const BlastShape& s) {
     for (size_t i = 0; i < b.size(); ++i) {
         float t = static_cast<float>(i) / kRate;
         if (i % 32 == 0) roar.setLowpass(150.f + s.brightness * std::exp(-t / 0.12f), 0.9f);
+        // The noise layers end with the buffer; ease them out so the end is no click.
+        float ending = std::min(1.f, (s.length - t) / 0.4f);
         float env = strike(t, 0.004f, s.bodyTau) + 0.25f * strike(t, 0.05f, s.bodyTau * 3.f);
-        b[i] += 0.9f * env * roar.process(rng.bipolar());
-        b[i] += 2.2f * strike(t, 0.03f, s.bodyTau * 3.5f) * rumble.process(brown.next());
+        b[i] += 0.9f * ending * env * roar.process(rng.bipolar());
+        b[i] += 2.2f * ending * strike(t, 0.03f, s.bodyTau * 3.5f) * rumble.process(brown.next());
     }
     addThump(b, 0, s.boomHz * 2.5f, s.boomHz, 0.05f, 1.1f, s.bodyTau * 1.2f, 0.003f);
     for (int i = 0; i < s.crackles; ++i) {
@@ -44,7 +46,6 @@ Buffer blast(const BlastShape& s) {
                  rng.range(0.1f, 0.45f) * (1.f - u * 0.8f), 0.0001f, rng.range(0.002f, 0.006f));
     }
     saturate(b, 1.8f);
-    fadeTail(b, 0.4f);  // the rumble is still going where the dry buffer ends
     reverb(b, s.room, 0.45f, 0.35f, 0.8f);
     normalise(b, 0.95f);
     fadeTail(b, 0.4f);
