@@ -6,3 +6,8 @@ pkg_check_modules(UI_RENDER_TEST_DEPS IMPORTED_TARGET sdl2 epoxy stb)
 if(UI_RENDER_TEST_DEPS_FOUND)
     sandbox_test(ui_render_tests DIRS engine/ui_render LIBS engine_ui PkgConfig::UI_RENDER_TEST_DEPS)
 endif()
+
+# The console box driving the real command console.
+if(TARGET engine_app)
+    sandbox_test(ui_console_tests DIRS engine/ui_console LIBS engine_ui engine_app)
+endif()

@@ -30,14 +30,21 @@ void ConsoleBox::submit(std::string line) {
     if (line.find_first_not_of(" \t") == std::string::npos) return;
     if (history_.empty() || history_.back() != line) history_.push_back(line);
     historyPos_ = history_.size();
-    std::string out;
-    bool ok = execute_ ? execute_(line, out) : false;
-    size_t start = 0;
-    while (start <= out.size() && !out.empty()) {
-        size_t nl = out.find('\n', start);
-        print(out.substr(start, nl == std::string::npos ? std::string::npos : nl - start), !ok);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
+    pending_.push_back(std::move(line));
+}
+
+void ConsoleBox::runPending() {
+    // Taken first: a command may enter more lines (or close the box).
+    for (const std::string& line : std::exchange(pending_, {})) {
+        std::string out;
+        bool ok = execute_ ? execute_(line, out) : false;
+        size_t start = 0;
+        while (!out.empty()) {
+            size_t nl = out.find('\n', start);
+            print(out.substr(start, nl == std::string::npos ? std::string::npos : nl - start), !ok);
+            if (nl == std::string::npos) break;
+            start = nl + 1;
+        }
     }
 }
 

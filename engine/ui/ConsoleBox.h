@@ -18,6 +18,10 @@ namespace eng {
 // The window opens and closes it on its console key; the box owns no key of its own.
 // `execute` is the console's: [&console](std::string_view line, std::string& out) {
 // return console.execute(line, out); } (true on success, the printed lines in `out`).
+//
+// Lines are read during the frame but run only by runPending(), which the window loop
+// calls after engine.frame() returns: console commands step frames and load scenes, which
+// must never happen from inside a frame.
 class ConsoleBox : public UiOverlay {
 public:
     using Execute = std::function<bool(std::string_view line, std::string& output)>;
@@ -32,8 +36,11 @@ public:
     const std::string& line() const { return line_; }
     // Output lines, oldest first (at most kMaxLines).
     const std::deque<std::string>& lines() const { return lines_; }
-    // Runs a line as if typed and entered.
+    // Enters a line as if typed: shown at once, run by the next runPending().
     void submit(std::string line);
+    // Runs the entered lines, in order, printing what each printed. Call between frames.
+    void runPending();
+    bool hasPending() const { return !pending_.empty(); }
 
     static constexpr size_t kMaxLines = 300;
 
@@ -51,6 +58,7 @@ private:
     std::deque<std::string> lines_;
     std::deque<bool> failed_;
     std::vector<std::string> history_;
+    std::vector<std::string> pending_;
     size_t historyPos_ = 0;
 };
 

@@ -156,12 +156,15 @@ TEST(ConsoleBox, TypedLineRunsOnReturnAndShowsTheOutput) {
     EXPECT_EQ(box.line(), "pref get ");
     type("x");
     key(eng::Key::Return);
+    EXPECT_TRUE(ran.empty());  // never from inside a frame
+    box.runPending();
     EXPECT_EQ(ran, (std::vector<std::string>{"pref get x"}));
     EXPECT_EQ(box.line(), "");
     EXPECT_EQ(box.lines(), (std::deque<std::string>{"> pref get x", "one", "two"}));
 
     type("bad");
     key(eng::Key::Return);
+    box.runPending();
     EXPECT_EQ(box.lines().back(), "error: unknown command");
     key(eng::Key::UpArrow);  // history
     EXPECT_EQ(box.line(), "bad");

@@ -322,6 +322,7 @@ TEST_F(UiRender, AdvertCoversTheCanvasAndTheConsoleBoxShowsItsLines) {
     });
     box.setOpen(true);
     box.submit("scene");
+    box.runPending();
     render();
     save("ui_render_console.png");
     EXPECT_GT(bright(5, 100, 400, 60, 150), 100);   // the printed lines
