@@ -101,9 +101,10 @@ fs::path scratchDir(const char* name) {
 
 }  // namespace
 
-// The wave driver writes what OpenAL really mixed. Three tones of a 0.4-s 440-Hz clip,
-// with silence between: at pitch 1, at pitch 2 (half as long, twice the crossings),
-// and at pitch 1 under a master volume of 0.25 (a quarter of the level).
+// The wave driver writes what OpenAL really mixed. Four tones of a 0.4-s 440-Hz clip,
+// with silence between: at pitch 1, at pitch 2 (half as long, twice the crossings), at
+// pitch 1 under a master volume of 0.25 (a quarter of the level), and as a one-shot at
+// 1.6 times full volume (1.6 times the level).
 TEST(OpenAL, TheWaveDriverRecordsPitchAndMasterVolumeAsMixed) {
     fs::path dir = scratchDir("wave");
     fs::path wav = dir / "mix.wav";
@@ -136,6 +137,13 @@ TEST(OpenAL, TheWaveDriverRecordsPitchAndMasterVolumeAsMixed) {
                 f.audio->setMasterVolume(0.25f);
                 s.playOneShot(tone);
                 if (!runUntilQuiet(f.engine, *f.audio, 2.0)) std::_Exit(6);
+                runFor(f.engine, 0.2);
+
+                // A hard hit asks for more than full volume (a lamp struck at 10 m/s and
+                // up): it is played louder, not clipped to 1.
+                f.audio->setMasterVolume(1.f);
+                s.playOneShot(tone, 1.6f);
+                if (!runUntilQuiet(f.engine, *f.audio, 2.0)) std::_Exit(7);
                 runFor(f.engine, 0.25);
             }  // the device closes here and the driver finishes the file
             std::_Exit(0);
@@ -150,7 +158,7 @@ TEST(OpenAL, TheWaveDriverRecordsPitchAndMasterVolumeAsMixed) {
     ASSERT_GT(peak, 0.1f) << "the recording is silent";
 
     std::vector<Segment> seg = soundingSegments(mix.mono, mix.sampleRate, 0.02f);
-    ASSERT_EQ(seg.size(), 3u) << "three tones with silence between them";
+    ASSERT_EQ(seg.size(), 4u) << "four tones with silence between them";
     const int rate = mix.sampleRate;
     EXPECT_NEAR(seg[0].seconds(rate), 0.4, 0.05);
     EXPECT_NEAR(seg[1].seconds(rate), 0.2, 0.04);
@@ -159,6 +167,7 @@ TEST(OpenAL, TheWaveDriverRecordsPitchAndMasterVolumeAsMixed) {
     EXPECT_NEAR(z0, 880.0, 40.0) << "a 440-Hz tone crosses zero 880 times a second";
     EXPECT_NEAR(z1 / z0, 2.0, 0.1);
     EXPECT_NEAR(rms(mix.mono, seg[2]) / rms(mix.mono, seg[0]), 0.25, 0.05);
+    EXPECT_NEAR(rms(mix.mono, seg[3]) / rms(mix.mono, seg[0]), 1.6, 0.1);
     fs::remove_all(dir);
 }
 
