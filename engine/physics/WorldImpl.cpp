@@ -696,9 +696,9 @@ void WorldImpl::flush() {
         bool fresh = !b->body;
         if (b->shapeDirty || fresh) rebuildBody(*b);
         if (fresh) bodies_.push_back(b);
-        // Joints on or to this body may be built now.
+        // Joints waiting for this body may be built now.
         for (auto& j : joints_)
-            if ((j->dirty || !j->constraint) && !j->inPending) {
+            if (j->dirty && !j->inPending) {
                 j->inPending = true;
                 pendingJoints_.push_back(j.get());
             }
@@ -707,7 +707,7 @@ void WorldImpl::flush() {
     if (bodiesUnsorted_) sortBodies();
     for (JointState* j : pendingJoints_) {
         j->inPending = false;
-        if (j->dirty || !j->constraint) buildJoint(*j);
+        if (j->dirty) buildJoint(*j);
     }
     pendingJoints_.clear();
 }
@@ -736,17 +736,28 @@ void WorldImpl::dropJointsOf(BodyState& b) {
 
 void WorldImpl::buildJoint(JointState& j) {
     dropJoint(j);
-    j.dirty = false;
     Joint& joint = *j.joint;
     j.connectedSeen = joint.connectedBody.id();
+    // Until both bodies are in the world the joint waits (dirty stays set).
     auto* own = joint.getComponent<Rigidbody>();
     if (!own || !own->state() || !own->state()->inWorld) return;
     Rigidbody* other = joint.connectedBody.get();
+    if (!other && joint.connectedBody.id()) {
+        // The connected body was destroyed: the joint is gone with it, and does not
+        // fall back to holding its body to the world.
+        j.dirty = false;
+        return;
+    }
     BodyState* b = nullptr;
     if (other) {
         b = other->state();
-        if (!b || !b->inWorld || b == own->state()) return;
+        if (!b || !b->inWorld) return;
+        if (b == own->state()) {
+            j.dirty = false;
+            return;
+        }
     }
+    j.dirty = false;
     j.a = own->state();
     j.b = b;
     btRigidBody& ra = *j.a->body;

@@ -245,3 +245,46 @@ TEST(Bodies, IdenticalRunsEndInIdenticalPoses) {
     uint64_t first = runPile();
     EXPECT_EQ(first, runPile());
 }
+
+TEST(Bodies, JointsSurviveOtherBodiesComingAndGoWithTheirOwn) {
+    Rigidbody* held = nullptr;
+    SpringJoint* spring = nullptr;
+    GameObject* handle = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        handle = &s.createObject("Handle");
+        handle->addComponent<Rigidbody>().isKinematic = true;
+        held = &addBall(s, {1, 0, 0}, 0.2f);
+        held->useGravity = false;
+        spring = &handle->addComponent<SpringJoint>();
+        spring->spring = 50;
+        spring->setConnectedBody(held);
+    });
+    ps.frames(2);
+    Vec3 anchor = spring->connectedAnchor;
+    // A body added later (a thrown stone) leaves the joint as it was built.
+    handle->transform().setPosition({-3, 0, 0});
+    addBall(ps.scene(), {0, 5, 0});
+    ps.frames(2);
+    EXPECT_EQ(spring->connectedAnchor, anchor);
+    EXPECT_LT(held->velocity().x, -0.1f);  // still pulled toward the handle
+}
+
+TEST(Bodies, DestroyingTheConnectedBodyRemovesTheJoint) {
+    Rigidbody *own = nullptr, *other = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        own = &addBall(s, {0, 5, 0}, 0.2f, "Own");
+        other = &addBall(s, {0, 6, 0}, 0.2f, "Other");
+        other->isKinematic = true;
+        auto& spring = own->gameObject().addComponent<SpringJoint>();
+        spring.spring = 200;
+        spring.setConnectedBody(other);
+    });
+    ps.frames(30);
+    EXPECT_NEAR(own->transform().position().y, 5.f, 0.1f);  // hangs on the spring
+    ps.scene().destroy(other->gameObject());
+    ps.frames(2);
+    addBall(ps.scene(), {10, 5, 0});  // a flush of the world after the loss
+    ps.frames(30);
+    // Falls freely: not held at the point where the connected body was.
+    EXPECT_LT(own->transform().position().y, 3.5f);
+}
