@@ -226,8 +226,10 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     grenades.projectile = tpl.grenade;
     grenades.arm = rig.arm;
     grenades.maincamera = &camera;
-    grenades.minforce = 9;
-    grenades.maxforce = 11;
+    // A lob: a grenade that strikes the man at speed knocks his head off before it bursts,
+    // so it is thrown to land short of him and roll in, well inside its blast.
+    grenades.minforce = 5;
+    grenades.maxforce = 6;
 
     eng::GameObject& stoneObject = scene.createObject("explosionPLASMAsmall", &weapons);
     auto& stones = stoneObject.addComponent<game::stoneinstantiate>();

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/scenes/KitchenScenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ragdolls/head_lost.h"
+#include "game/ragdolls/somadasmagnitudes.h"
+#include "game/weapons/gamecontroller.h"
+#include "game/weapons/stoneinstantiate.h"
+#include "tests/game/weapons/WeaponWorld.h"
+
+using namespace eng;
+
+namespace {
+
+// The kitchen scenes under their own names, both registered, the first one loaded.
+struct Kitchen {
+    explicit Kitchen(const char* first = content::scenes::kKitchenSandbox,
+                     const std::function<void(WeaponWorld&)>& before = {}, PlatformOptions options = {})
+        : w(content::scenes::buildKitchenSandbox, -1, options, [&](WeaponWorld& ww) {
+              content::scenes::registerKitchenScenes(ww.engine);
+              if (before) before(ww);
+          }) {
+        w.engine.loadSceneNow(first);
+        w.frames(1);
+    }
+
+    std::string text(const char* path) { return w.scene().findPath(path)->getComponent<Text>()->text; }
+    std::string damage() {
+        for (const auto& o : w.scene().objects())
+            if (GameObject* d = o->transform().find("hurtmagsoma")) return d->getComponent<Text>()->text;
+        return {};
+    }
+    float sum() { return w.scene().findWithTag("Back")->getComponent<game::somadasmagnitudes>()->somamagnitude; }
+    void press(const char* button) { w.scene().findPath(std::string("Weapons UI/") + button)->getComponent<Button>()->press(); }
+    bool live(const char* launcher) { return w.scene().findPath(std::string("Weapons/") + launcher)->activeSelf(); }
+    // The man's chest while he is whole, else null.
+    GameObject* chest() {
+        for (auto* g : w.scene().findComponents<game::head_lost>(true))
+            if (g->gameObject().name() == "Chest" && !g->gameObject().destroying()) return &g->gameObject();
+        return nullptr;
+    }
+    int gore() { return static_cast<int>(w.scene().findComponents<game::head_lost>(true).size()); }
+
+    WeaponWorld w;
+};
+
+TEST(KitchenScene, OpensWithEverythingAPlayerNeeds) {
+    Kitchen k;
+    Scene& s = k.w.scene();
+    EXPECT_EQ(s.name(), "Scene19mansuitedkitchen");
+    ASSERT_NE(Camera::main(s), nullptr);
+    EXPECT_NE(s.findWithTag("Player"), nullptr);
+    // The score keeper holds the sum but runs no clock in the sandbox.
+    GameObject* back = s.findWithTag("Back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->getComponent<game::somadasmagnitudes>()->enabled());
+    EXPECT_EQ(k.damage().rfind("DAMAGE ", 0), 0u);
+    // A fresh store: the missile, its check mark, every label at level 1, no slider.
+    EXPECT_TRUE(k.live("missile"));
+    for (const char* other : {"explosionclick", "explosionPLASMAsmall", "explosionclickBIG", "explosionPLASMA"})
+        EXPECT_FALSE(k.live(other)) << other;
+    EXPECT_TRUE(s.findPath("Weapons UI/MissileButton/Check")->getComponent<Image>()->enabled());
+    EXPECT_FALSE(s.findPath("Weapons UI/StoneButton/Check")->getComponent<Image>()->enabled());
+    for (const char* b : {"MissileButton", "GrenadeButton", "StoneButton", "ExplosionButton"}) {
+        EXPECT_EQ(k.text((std::string("Weapons UI/") + b + "/Level").c_str()), "Level 1") << b;
+        EXPECT_FALSE(s.findPath(std::string("Weapons UI/") + b + "/" + std::string(b).replace(std::string(b).find("Button"), 6, "Slider"))
+                         ->activeSelf())
+            << b;
+    }
+    EXPECT_EQ(k.w.analytics().count("missileused"), 1u);
+    ASSERT_NE(k.chest(), nullptr);
+    EXPECT_EQ(k.chest()->tag(), "Enemy");
+}
+
+TEST(KitchenScene, ButtonsSwitchTheWeaponAndTheChoiceSurvivesAReload) {
+    Kitchen k;
+    k.press("StoneButton");
+    EXPECT_TRUE(k.live("explosionPLASMAsmall"));
+    EXPECT_FALSE(k.live("missile"));
+    k.press("GrenadeButton");
+    EXPECT_TRUE(k.live("explosionclick"));
+    k.w.engine.loadScene(content::scenes::kKitchenSandbox);
+    k.w.frames(2);
+    EXPECT_TRUE(k.live("explosionclick"));
+    EXPECT_FALSE(k.live("missile"));
+    EXPECT_TRUE(k.w.scene().findPath("Weapons UI/GrenadeButton/Check")->getComponent<Image>()->enabled());
+}
+
+TEST(KitchenScene, ATapOnTheManThrowsAStoneThatHitsHimAndScores) {
+    Kitchen k;
+    k.press("StoneButton");
+    k.w.seconds(3);  // let him settle
+    GameObject* chest = k.chest();
+    ASSERT_NE(chest, nullptr);
+    const float before = k.sum();
+    k.w.tapAt(chest->transform().position());
+    EXPECT_EQ(k.w.count("Stone"), 1);
+    k.w.seconds(0.5f);
+    // A stone at 55 to 65 counts its hit speed into the damage, and is far beyond the
+    // burst threshold of 15: the man is blown apart.
+    EXPECT_GT(k.sum() - before, 40);
+    EXPECT_EQ(k.chest(), nullptr);
+}
+
+TEST(KitchenScene, AGrenadeAtHisFeetBlowsHimApart) {
+    Kitchen k;
+    k.press("GrenadeButton");
+    k.w.seconds(3);
+    GameObject* chest = k.chest();
+    ASSERT_NE(chest, nullptr);
+    k.w.tapAt(chest->transform().position());
+    EXPECT_EQ(k.w.count("Grenade"), 1);
+    k.w.seconds(3);
+    EXPECT_EQ(k.chest(), nullptr);
+    EXPECT_EQ(k.gore(), 0);
+}
+
+TEST(KitchenScene, ThePointExplosionGoesOffWhereTheTapLanded) {
+    Kitchen k;
+    k.press("ExplosionButton");
+    k.w.seconds(3);
+    GameObject* chest = k.chest();
+    ASSERT_NE(chest, nullptr);
+    Vec3 at = chest->transform().position();
+    k.w.tapAt(at);
+    GameObject* blast = k.w.named("Explosion 0");
+    ASSERT_NE(blast, nullptr);
+    EXPECT_LT(distance(blast->transform().position(), at), 0.5f);
+    EXPECT_EQ(k.w.plays("explosion_big"), 1);
+}
+
+TEST(KitchenScene, StoneSliderAtTheTopLevelSetsTheLauncherAndIsKept) {
+    Kitchen k(content::scenes::kKitchenSandbox, [](WeaponWorld& w) { w.prefs().setInt("stone_level", 5); });
+    Scene& s = k.w.scene();
+    GameObject* stoneSlider = s.findPath("Weapons UI/StoneButton/StoneSlider");
+    EXPECT_TRUE(stoneSlider->activeSelf());
+    EXPECT_FALSE(s.findPath("Weapons UI/StoneButton/Level")->getComponent<Text>()->enabled());
+    EXPECT_TRUE(s.findPath("Weapons UI/MissileButton/Level")->getComponent<Text>()->enabled());
+    EXPECT_FALSE(s.findPath("Weapons UI/MissileButton/MissileSlider")->activeSelf());
+
+    stoneSlider->getComponent<Slider>()->setValue(4);
+    auto& stones = k.w.find<game::stoneinstantiate>();
+    EXPECT_EQ(stones.minforce, 95);
+    EXPECT_EQ(stones.maxforce, 98);
+    EXPECT_EQ(k.w.prefs().getInt("stone_slider_value", -1), 4);
+
+    k.w.engine.loadScene(content::scenes::kKitchenSandbox);
+    k.w.frames(2);
+    EXPECT_EQ(k.w.scene().findPath("Weapons UI/StoneButton/StoneSlider")->getComponent<Slider>()->value(), 4);
+}
+
+TEST(KitchenChallenge, CountsDownAndShowsTheHighScore) {
+    Kitchen k(content::scenes::kKitchenChallenge, [](WeaponWorld& w) { w.prefs().setFloat("highscore", 1234.4f); });
+    GameObject* back = k.w.scene().findWithTag("Back");
+    auto* keeper = back->getComponent<game::somadasmagnitudes>();
+    EXPECT_TRUE(keeper->enabled());
+    k.w.seconds(1);
+    EXPECT_EQ(k.text("HUD/TimeLeft"), "TIME LEFT 59");
+    EXPECT_EQ(k.text("HUD/HighScore"), "HIGHSCORE 1234");
+    EXPECT_FALSE(k.w.scene().findPath("Congratulations")->activeSelf());
+    // The alarm sounds 5.2 s before the end.
+    k.w.seconds(54);
+    EXPECT_EQ(k.w.plays("alarm"), 1);
+}
+
+TEST(KitchenChallenge, ANewRecordIsCelebratedAndTheChallengeRestarts) {
+    Kitchen k(content::scenes::kKitchenChallenge);
+    k.w.seconds(1);
+    // The man's fall already counts; any positive sum beats a first high score of 0.
+    k.w.scene().findWithTag("Back")->getComponent<game::somadasmagnitudes>()->somamagnitude += 500;
+    k.w.seconds(59.2f);
+    EXPECT_EQ(k.text("HUD/NewRecord"), "New Record!");
+    EXPECT_TRUE(k.w.scene().findPath("Congratulations")->activeSelf());
+    EXPECT_EQ(k.w.plays("applause"), 1);
+    EXPECT_GT(k.w.prefs().getFloat("highscore", 0), 500);
+    k.w.seconds(2.2f);
+    // Reloaded: a fresh minute, no record shown, the man whole again.
+    EXPECT_EQ(k.w.scene().name(), content::scenes::kKitchenChallenge);
+    EXPECT_GT(k.w.scene().findWithTag("Back")->getComponent<game::somadasmagnitudes>()->timeleft, 59);
+    EXPECT_EQ(k.text("HUD/NewRecord"), "");
+    EXPECT_NE(k.chest(), nullptr);
+}
+
+}  // namespace
