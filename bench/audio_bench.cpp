@@ -41,8 +41,8 @@ void BM_SynthesiseAllSounds(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseAllSounds)->Unit(benchmark::kMillisecond);
 
-// One frame of the mixer with N sources each playing a loop and a one-shot on the
-// silent backend: what the audio layer adds to a frame of a busy scene.
+// One engine frame of a scene holding only N sources, each playing a positional loop on
+// the silent backend: what the audio layer adds to a frame of a busy scene.
 void BM_MixerFrame(benchmark::State& state) {
     eng::Engine engine;
     engine.log().setEcho(false);
@@ -60,8 +60,6 @@ void BM_MixerFrame(benchmark::State& state) {
         }
     });
     engine.loadSceneNow("busy");
-    auto hit = get("wood_hit_1");
-    for (auto* a : engine.scene().findComponents<eng::AudioSource>()) a->playOneShot(hit);
     for (auto _ : state) engine.frame(1 / 60.f);
     state.counters["voices"] = engine.system<eng::AudioSystem>()->voiceCount();
 }
