@@ -1,0 +1,154 @@
+// A headless frame of the kitchen sandbox with ten men in suits and thirty stones in
+// flight: the median frame time, the share of it spent in the physics step, and the share
+// spent in the game's own components (found by running the same frames with those
+// components switched off).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <typeinfo>
+#include <vector>
+
+#include "content/ragdolls/GameRagdoll.h"
+#include "content/scenes/KitchenScenes.h"
+#include "engine/app/Platform.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/ragdolls/somadasmagnitudes.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Two of these around the physics world time its steps (contact callbacks included).
+struct StepClock : eng::EngineSystem {
+    Clock::time_point* start = nullptr;
+    double* total = nullptr;
+    void fixedStep(float) override {
+        if (total) *total += std::chrono::duration<double>(Clock::now() - *start).count();
+        else *start = Clock::now();
+    }
+};
+
+bool isGameComponent(const eng::Component& c) {
+    // The game's components live in namespace game (mangled "N4game").
+    return std::strncmp(typeid(c).name(), "N4game", 6) == 0;
+}
+
+class KitchenCrowd {
+public:
+    static constexpr int kRagdolls = 10;
+    static constexpr int kStones = 30;
+
+    explicit KitchenCrowd(bool gameComponentsOn) {
+        engine.log().setEcho(false);
+        auto& before = engine.addSystem<StepClock>();
+        before.start = &stepStart_;
+        eng::PhysicsWorld::install(engine);
+        auto& after = engine.addSystem<StepClock>();
+        after.start = &stepStart_;
+        after.total = &physicsSeconds;
+        eng::installPlatform(engine);
+        content::scenes::registerKitchenScenes(engine);
+        engine.loadSceneNow(content::scenes::kKitchenSandbox);
+        eng::Scene& s = engine.scene();
+
+        // Nine more men from a template, in two rows before the counters.
+        eng::GameObject* spot = s.findPath("Kitchen") ? s.findPath("Kitchen")->transform().find("Ragdoll spot") : nullptr;
+        const eng::Vec3 centre = spot ? spot->transform().position() : eng::Vec3{0, 0, 2};
+        auto tmpl = content::ragdolls::buildManInSuit(s.templates(), {0, 0, 0});
+        for (int i = 1; i < kRagdolls; ++i) {
+            const float x = static_cast<float>(i % 5 - 2) * 1.1f, z = i < 5 ? -1.2f : 1.2f;
+            s.instantiate(*tmpl.parts.root, centre + eng::Vec3{x, 0.05f, z});
+        }
+        for (int i = 0; i < kStones; ++i) {
+            eng::GameObject& o = s.createObject("BenchStone");
+            auto& rb = o.addComponent<eng::Rigidbody>();
+            rb.mass = 0.5f;
+            rb.collisionDetectionMode = eng::CollisionDetectionMode::ContinuousDynamic;
+            o.addComponent<eng::SphereCollider>().radius = 0.07f;
+            stones_.push_back(&rb);
+            launch(rb);
+        }
+        engine.frame(1 / 60.f);
+        if (!gameComponentsOn)
+            for (const auto& o : s.objects()) switchGameComponents(*o, false);
+        // Let the men fall and the first stones land before measuring.
+        for (int i = 0; i < 60; ++i) step();
+        physicsSeconds = 0;
+    }
+
+    // One frame, relaunching stones that came to rest so thirty stay in flight. Throws stay
+    // below the burst speed so that all ten men stay in the room.
+    void step() {
+        for (eng::Rigidbody* rb : stones_)
+            if (rb->velocity().lengthSquared() < 1) launch(*rb);
+        engine.frame(1 / 60.f);
+    }
+
+    eng::Engine engine;
+    double physicsSeconds = 0;
+
+private:
+    void launch(eng::Rigidbody& rb) {
+        eng::Scene& s = engine.scene();
+        eng::Camera* cam = eng::Camera::main(s);
+        const eng::Vec3 from = cam ? cam->transform().position() : eng::Vec3{0, 1.6f, -3};
+        std::vector<eng::GameObject*> chests;
+        for (const auto& o : s.objects())
+            if (o->name() == "Chest" && !o->destroying()) chests.push_back(o.get());
+        eng::Vec3 to = chests.empty() ? from + eng::Vec3{0, 0, 4}
+                                      : chests[engine.random().next() % chests.size()]->transform().position();
+        to += engine.random().insideUnitSphere() * 0.4f;
+        rb.transform().setPosition(from + engine.random().insideUnitSphere() * 0.3f);
+        rb.setVelocity((to - from).normalized() * engine.random().range(8.f, 12.f));
+    }
+
+    static void switchGameComponents(eng::GameObject& o, bool on) {
+        for (const auto& c : o.components())
+            if (isGameComponent(*c)) c->setEnabled(on);
+        for (eng::GameObject* child : o.transform().children()) switchGameComponents(*child, on);
+    }
+
+    Clock::time_point stepStart_;
+    std::vector<eng::Rigidbody*> stones_;
+};
+
+void runFrames(benchmark::State& state, bool gameOn) {
+    KitchenCrowd k(gameOn);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        k.step();
+        frames.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    std::sort(frames.begin(), frames.end());
+    double total = 0;
+    for (double f : frames) total += f;
+    state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2] * 1e3;
+    state.counters["physics_share"] = total > 0 ? k.physicsSeconds / total : 0;
+    int men = 0;
+    for (const auto& o : k.engine.scene().objects())
+        if (o->name() == "Chest" && !o->destroying()) ++men;
+    state.counters["men_left"] = men;
+    // Proof that the stones really hit: the damage sum the men's limbs collected.
+    auto* keeper = k.engine.scene().findComponent<game::somadasmagnitudes>(true);
+    state.counters["damage_sum"] = keeper ? keeper->somamagnitude : 0;
+}
+
+void BM_KitchenFrameTenRagdollsThirtyStones(benchmark::State& state) { runFrames(state, true); }
+// The same frames with every component of namespace game switched off: the difference
+// in median frame time is what the game's components cost.
+void BM_KitchenFrameWithoutGameComponents(benchmark::State& state) { runFrames(state, false); }
+
+BENCHMARK(BM_KitchenFrameTenRagdollsThirtyStones)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_KitchenFrameWithoutGameComponents)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace
+
+BENCHMARK_MAIN();
