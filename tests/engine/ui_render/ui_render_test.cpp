@@ -25,6 +25,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
+#if UI_RENDER_WITH_SCENE
+#include "engine/core/Camera.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/GlRenderer.h"
+#endif
+
 extern char** environ;
 
 // The system's GL, X and D-Bus libraries keep a few allocations until exit on purpose;
@@ -330,3 +339,52 @@ TEST_F(UiRender, AdvertCoversTheCanvasAndTheConsoleBoxShowsItsLines) {
     Rgb view = at(kW / 2, kH / 2 + 40);               // between the two, the view shows
     EXPECT_NEAR(view.b, kClear[2] * 255, 2);
 }
+
+#if UI_RENDER_WITH_SCENE
+// The HUD as the game shows it: a lit room drawn by the GL renderer, then the canvas text
+// and an immediate-GUI button over it.
+TEST_F(UiRender, HudOverALitScene) {
+    auto& renderer = engine.addSystem<eng::GlRenderer>(engine);
+    ASSERT_TRUE(renderer.ok());
+    eng::Scene& scene = engine.scene();
+    auto& cam = scene.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.addComponent<eng::Camera>();
+    cam.transform().setPosition({0, 1.6f, -4});
+    cam.transform().lookAt({0, 0.8f, 0});
+    auto& sun = scene.createObject("Sun");
+    auto& light = sun.addComponent<eng::Light>();
+    light.type = eng::LightType::Directional;
+    light.shadows = true;
+    sun.transform().setEulerAngles({50, 30, 0});
+    auto& floor = scene.createObject("Floor");
+    floor.addComponent<eng::MeshRenderer>(eng::meshes::plane({20, 20}), eng::Material::make(eng::Color::rgb(120, 110, 100)));
+    auto& box = scene.createObject("Box");
+    box.transform().setPosition({0, 0.5f, 0});
+    box.addComponent<eng::MeshRenderer>(eng::meshes::box({1, 1, 1}), eng::Material::make(eng::Color::rgb(200, 80, 60)));
+
+    eng::Text& score = text("DAMAGE 42", 40, 560, 560, 120, 64);
+    score.shadow = true;
+    engine.scene().createObject("menu").addComponent<ButtonPanel>();
+
+    engine.frame(1 / 60.f);  // the renderer clears and draws the scene itself
+    glFinish();
+    std::vector<unsigned char> raw(kW * kH * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    pixels.assign(raw.size(), 0);
+    for (int y = 0; y < kH; ++y) std::copy_n(&raw[(kH - 1 - y) * kW * 4], kW * 4, &pixels[y * kW * 4]);
+    save("ui_render_lit_scene.png");
+
+    std::set<Rgb> colours;
+    for (int y = 0; y < kH; y += 3)
+        for (int x = 0; x < kW; x += 3) colours.insert(at(x, y));
+    EXPECT_GT(colours.size(), 50u);
+    int area = 280 * 60;
+    int textPixels = bright(20, 20, 280, 60, 200);
+    EXPECT_GT(textPixels, area / 40);
+    EXPECT_LT(textPixels, area / 2);
+    EXPECT_GT(bright(290, 245, 60, 34, 200), 30);  // the button's label
+    engine.frame(1 / 60.f);
+}
+#endif
