@@ -64,7 +64,8 @@ public:
 
     const std::vector<PlayRecord>& record() const { return record_; }
     void clearRecord() { record_.clear(); }
-    // Voices sounding now (main voices and one-shots, paused ones included).
+    // Voices sounding now: main voices and one-shots, paused ones and those about to
+    // start at this frame's render included.
     int voiceCount() const { return static_cast<int>(voices_.size()); }
 
     // ---- AudioSource side ----
