@@ -4,6 +4,7 @@
 //
 //     render_bench                      the figure (draw calls, median frame time)
 //     render_bench --screenshot a.png   a picture of the same room, to look at
+//     render_bench --screenshot a.png --scene park|night   outdoor light, fog, stars
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -176,12 +177,83 @@ struct RoomBuilder {
     }
 };
 
+// A park in the afternoon: grass, trees, a path, a capsule figure, hazy distance. Only
+// for the screenshot option, to look at outdoor light, fog and the sky.
+void buildPark(Scene& s) {
+    RoomBuilder b{s};
+    auto& env = s.createObject("Environment").addComponent<Environment>();
+    env.ambientSky = Color::rgb(150, 175, 215);
+    env.ambientEquator = Color::rgb(140, 150, 140);
+    env.ambientGround = Color::rgb(70, 80, 55);
+    env.fog = true;
+    env.fogDensity = 0.02f;
+    env.fogColor = Color::rgb(185, 205, 230);
+    env.skyTop = Color::rgb(60, 115, 205);
+    env.skyHorizon = Color::rgb(185, 205, 230);
+    auto& cam = s.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 1.7f, -6});
+    cam.transform().lookAt({0, 1.2f, 4});
+    cam.addComponent<Camera>();
+    auto& sun = s.createObject("Sun");
+    sun.transform().setEulerAngles({35, 60, 0});
+    auto& sl = sun.addComponent<Light>();
+    sl.type = LightType::Directional;
+    sl.intensity = 1.3f;
+    sl.color = Color::rgb(255, 240, 215);
+    sl.shadows = true;
+    b.put(meshes::plane({200, 200}, 4), b.mat(Color::rgb(105, 150, 65), Texture::Grass, 0.5f, 0.05f), {0, 0, 0});
+    b.put(meshes::box({2, 0.02f, 60}), b.mat(Color::rgb(200, 185, 150), Texture::Sand, 0.5f), {0, 0.01f, 20});
+    auto bark = b.mat(Color::rgb(110, 80, 55), Texture::Wood, 3, 0.1f);
+    auto leaves = b.mat(Color::rgb(70, 125, 50), Texture::Noise, 2, 0.1f);
+    for (int i = 0; i < 14; ++i) {
+        float side = i % 2 ? 1.f : -1.f;
+        float z = -2 + 4.5f * static_cast<float>(i / 2);
+        float x = side * (3.5f + static_cast<float>(i % 3));
+        b.put(meshes::cylinder(0.18f, 2.4f, 12), bark, {x, 1.2f, z});
+        b.put(meshes::sphere(1.3f, 20), leaves, {x, 3.1f, z});
+    }
+    auto suit = b.mat(Color::rgb(40, 45, 60), Texture::Fabric, 4, 0.2f);
+    auto skin = b.mat(Color::rgb(225, 180, 150), Texture::Noise, 4, 0.3f);
+    b.put(meshes::capsule(0.22f, 1.1f), suit, {0.6f, 0.95f, 1});
+    b.put(meshes::sphere(0.14f, 16), skin, {0.6f, 1.65f, 1});
+    b.put(meshes::box({1.6f, 0.08f, 0.45f}), b.mat(Color::rgb(150, 95, 60), Texture::Wood, 2), {-1.8f, 0.45f, 2}, {0, 90, 0});
+    b.put(meshes::cone(0.4f, 0.9f, 20), b.mat(Color::rgb(230, 120, 40), Texture::None, 1, 0.6f), {1.5f, 0.45f, -1});
+}
+
+// Open space at night: stars, a low grey ground, a lamp post.
+void buildNight(Scene& s) {
+    RoomBuilder b{s};
+    auto& env = s.createObject("Environment").addComponent<Environment>();
+    env.sky = SkyKind::Stars;
+    env.ambientSky = Color::rgb(40, 45, 70);
+    env.ambientEquator = Color::rgb(25, 25, 40);
+    env.ambientGround = Color::rgb(10, 10, 15);
+    auto& cam = s.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 1.7f, -5});
+    cam.transform().lookAt({0, 2.5f, 5});
+    cam.addComponent<Camera>();
+    b.put(meshes::plane({80, 80}, 2), b.mat(Color::rgb(120, 118, 115), Texture::Concrete, 0.3f), {0, 0, 0});
+    b.put(meshes::cylinder(0.06f, 3, 12), b.mat(Color::rgb(50, 50, 55), Texture::Metal, 2, 0.7f, 1), {1, 1.5f, 2});
+    auto glow = b.mat(Color::rgb(255, 230, 180));
+    glow->emissive = Color::rgb(255, 210, 150);
+    b.put(meshes::sphere(0.15f, 16), glow, {1, 3.05f, 2}).castShadows = false;
+    auto& lamp = s.createObject("Lamp");
+    lamp.transform().setPosition({1, 2.9f, 2});
+    auto& l = lamp.addComponent<Light>();
+    l.color = Color::rgb(255, 205, 140);
+    l.intensity = 2;
+    l.range = 8;
+    b.put(meshes::box({0.6f, 0.6f, 0.6f}), b.mat(Color::rgb(170, 130, 90), Texture::Wood, 2), {0, 0.3f, 2.5f}, {0, 30, 0});
+}
+
 struct Room {
     Engine engine;
     Window* window = nullptr;
     GlRenderer* renderer = nullptr;
 
-    Room() : engine(config()) {
+    explicit Room(SceneBuilder build = [](Scene& s) { RoomBuilder{s}.build(); }) : engine(config()) {
         WindowOptions opts;
         opts.width = kWidth;
         opts.height = kHeight;
@@ -189,13 +261,12 @@ struct Room {
         window = &engine.addSystem<Window>(engine, opts);
         if (!window->ok()) return;
         renderer = &engine.addSystem<GlRenderer>(engine);
-        engine.scenes().add("room", [](Scene& s) { RoomBuilder{s}.build(); });
+        engine.scenes().add("room", std::move(build));
         engine.loadSceneNow("room");
     }
     bool ok() const { return window->ok() && renderer && renderer->ok(); }
     void frame() {
         window->pumpEvents();
-        renderer->setDrawableSize(engine.screen().width, engine.screen().height);
         engine.frame(1 / 60.f);
     }
     static EngineConfig config() {
@@ -235,8 +306,10 @@ void BM_FurnishedRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_FurnishedRoom)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int screenshot(const char* path) {
-    Room room;
+int screenshot(const char* path, const std::string& scene) {
+    Room room(scene == "park" ? SceneBuilder(buildPark)
+              : scene == "night" ? SceneBuilder(buildNight)
+                                 : SceneBuilder([](Scene& s) { RoomBuilder{s}.build(); }));
     if (!room.ok()) return 1;
     for (int i = 0; i < 60; ++i) room.frame();
     std::string error;
@@ -250,8 +323,11 @@ int screenshot(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string scene = "room";
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--screenshot") == 0) return screenshot(argv[i + 1]);
+        if (std::strcmp(argv[i], "--scene") == 0) scene = argv[i + 1];
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--screenshot") == 0) return screenshot(argv[i + 1], scene);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -109,7 +109,7 @@ Rgb shade(Texture kind, float u, float v) {
             return grey(t * (0.96f + 0.04f * fbm(u, v, 32, 2, 13)));
         }
         case Texture::Noise:
-            return grey(0.8f + 0.2f * fbm(u, v, 8, 5, 17));
+            return grey(0.87f + 0.13f * fbm(u, v, 8, 5, 17));
         case Texture::Fabric: {
             float weaveU = 0.5f + 0.5f * std::sin(u * 96 * 2 * kPi);
             float weaveV = 0.5f + 0.5f * std::sin(v * 96 * 2 * kPi);

@@ -30,7 +30,6 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     while (window.pumpEvents()) {
-        renderer.setDrawableSize(engine.screen().width, engine.screen().height);
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = fixed > 0 ? fixed : static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;

@@ -117,6 +117,7 @@ float bumpFor(Texture t) {
         case Texture::Concrete:
         case Texture::Grass:
         case Texture::Sand: return 0.002f;
+        case Texture::Noise: return 0.0004f;  // plaster and skin: a hint of relief, no blotches
         default: return 0.001f;
     }
 }
@@ -540,7 +541,9 @@ struct GlRenderer::Impl {
                 p.set("uTextured", tex ? 1 : 0);
                 if (tex) glBindTexture(GL_TEXTURE_2D, tex);
                 p.set("uTexScale", m.textureScale);
-                p.set("uBump", tex ? bumpFor(m.texture) * (m.textureScale > 0 ? 1 / m.textureScale : 1) : 0.f);
+                // Larger patterns have deeper relief, up to a limit past which lighting turns blotchy.
+                float relief = bumpFor(m.texture) * (m.textureScale > 0 ? 1 / m.textureScale : 1);
+                p.set("uBump", tex ? std::min(relief, 0.006f) : 0.f);
                 p.set("uUnlit", m.unlit ? 1 : 0);
             }
             p.set("uReceiveShadows", it.renderer->receiveShadows ? 1 : 0);
@@ -763,6 +766,8 @@ struct GlRenderer::Impl {
     }
 
     void render() {
+        width = std::max(1, engine.screen().width);
+        height = std::max(1, engine.screen().height);
         building = {};
         ++frames;
         if (frames % 300 == 0) meshes.sweep();
@@ -826,13 +831,10 @@ void GlRenderer::render() {
 
 const RenderStats& GlRenderer::stats() const { return impl_->stats; }
 
-void GlRenderer::setDrawableSize(int width, int height) {
-    impl_->width = std::max(1, width);
-    impl_->height = std::max(1, height);
-}
-
 bool GlRenderer::writeScreenshot(const std::string& path, std::string& error) {
-    return gl::writeFramebufferPng(path, impl_->width, impl_->height, error);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Screen& screen = impl_->engine.screen();
+    return gl::writeFramebufferPng(path, std::max(1, screen.width), std::max(1, screen.height), error);
 }
 
 }  // namespace eng

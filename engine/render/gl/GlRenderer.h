@@ -29,6 +29,7 @@ struct RenderStats {
 // crosshair. It leaves the default framebuffer bound, the whole drawable as viewport,
 // depth test, culling and blending off for the UI drawn after it.
 //
+// Draws at engine.screen()'s size, which the window keeps equal to its drawable size.
 // Needs a current GL 3.3 core (or GLES 3.0) context for its whole life: construct it
 // after the window's context exists and destroy it before.
 class GlRenderer : public EngineSystem {
@@ -47,9 +48,6 @@ public:
     // Reads the default framebuffer as it is now (call after the GUI drew, before the
     // swap) and writes it as a PNG. False with the reason in `error` on failure.
     bool writeScreenshot(const std::string& path, std::string& error);
-
-    // Drawable size in pixels the renderer draws to; the window keeps it current.
-    void setDrawableSize(int width, int height);
 
 private:
     struct Impl;

@@ -56,7 +56,6 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             window->pumpEvents();
-            renderer->setDrawableSize(engine->screen().width, engine->screen().height);
             engine->frame(1 / 60.f);
         }
         w = engine->screen().width;

@@ -308,7 +308,6 @@ TEST(WindowGles, ShadersBuildAndDrawOnOpenGlEs) {
         s.createObject("Box").addComponent<MeshRenderer>(meshes::box({1, 1, 1}), Material::make(Color::rgb(250, 250, 250), Texture::Tiles));
     });
     ASSERT_TRUE(engine.loadSceneNow("es"));
-    renderer.setDrawableSize(160, 90);
     engine.frame(1 / 60.f);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     uint8_t px[4] = {};
