@@ -183,3 +183,30 @@ TEST_F(GlFixture, ObjectsOutsideTheViewAreCulled) {
     EXPECT_EQ(renderer->stats().meshesDrawn, 1);
     EXPECT_EQ(renderer->stats().meshesCulled, 2);
 }
+
+TEST_F(GlFixture, FogHidesTheDistanceInItsColour) {
+    Environment* env = nullptr;
+    open([&](Scene& s) {
+        env = &s.createObject("Environment").addComponent<Environment>();
+        env->sky = SkyKind::Background;
+        env->fogColor = Color::rgb(40, 200, 90);
+        env->fogMode = FogMode::Linear;
+        env->fogStart = 5;
+        env->fogEnd = 20;
+        addCamera(s, {0, 0, 0}, {0, 0, 1}).background = Color::black();
+        addSun(s, {30, 0, 0});
+        addMesh(s, meshes::box({1, 1, 1}), Color::rgb(200, 30, 30), {-1.5f, 0, 3});   // before the fog starts
+        addMesh(s, meshes::box({6, 6, 1}), Color::rgb(200, 30, 30), {2, 0, 30});     // past its end
+    });
+    frames(1);
+    Rgb nearNoFog = atWorld({-1.5f, 0, 2.5f});
+    Rgb farNoFog = atWorld({2, 0, 29.5f});
+    env->fog = true;
+    frames(1);
+    Rgb nearFog = atWorld({-1.5f, 0, 2.5f});
+    Rgb farFog = atWorld({2, 0, 29.5f});
+    EXPECT_GT(farNoFog.r, farNoFog.g + 60);
+    EXPECT_NEAR(farFog.r, 40, 3);
+    EXPECT_NEAR(farFog.g, 200, 3);
+    EXPECT_EQ(nearFog.r, nearNoFog.r) << "no fog before its start";
+}
