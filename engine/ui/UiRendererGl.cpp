@@ -276,7 +276,10 @@ private:
                 const char* cut = lineEnd;
                 if (wrap && width > 0) {
                     cut = font->CalcWordWrapPositionA(scale, q, lineEnd, width);
-                    if (cut == q && q < lineEnd) cut = q + 1;  // a single glyph wider than the box
+                    if (cut == q && q < lineEnd) {  // a single glyph wider than the box: keep it whole
+                        unsigned int ch = 0;
+                        cut = q + std::max(1, ImTextCharFromUtf8(&ch, q, lineEnd));
+                    }
                 }
                 lines.push_back({q, cut, font->CalcTextSizeA(px, FLT_MAX, 0, q, cut).x});
                 q = cut;
@@ -304,8 +307,12 @@ private:
         ImVec2 a(item.rect.x, item.rect.y), b(item.rect.x + item.rect.width, item.rect.y + item.rect.height);
         switch (item.kind) {
             case GuiDrawItem::Kind::Button: {
+                // A soft shadow under the button lifts it off busy 3D backgrounds.
+                float drop = std::max(2.f, item.rect.height * 0.04f);
+                fillShape(dl, ImVec2(a.x, a.y + drop), ImVec2(b.x, b.y + drop), toImColor({0, 0, 0, 0.28f * item.fill.a}),
+                          item.cornerRadius);
                 fillShape(dl, a, b, toImColor(item.fill), item.cornerRadius);
-                // A lighter top half and a thin rim make the button read as raised.
+                // A thin light rim keeps the edge readable on dark scenes too.
                 Color rim{1, 1, 1, 0.16f * item.fill.a};
                 dl.AddRect(a, b, toImColor(rim), item.cornerRadius, 0, 1.5f);
                 float pad = std::min(item.rect.width, item.rect.height) * 0.08f;
