@@ -62,7 +62,7 @@ eng::GameObject& buildBedroom(eng::Scene& scene) {
     furniture::plant(kit, {W / 2 - 0.4f, 0, -D / 2 + 0.4f}, 1.0f);
     buildCrate(scene, &root, {-W / 2 + 0.5f, 0, -D / 2 + 0.6f}, 0.5f, 10);
 
-    furniture::pendantLamp(scene, root, kit, {0, 0, 0}, H, Color::rgb(250, 245, 235));
+    furniture::pendantLamp(scene, root, kit, {1.2f, 0, -0.8f}, H, Color::rgb(250, 245, 235));
     kit.finish();
 
     addSun(scene, root, {45, -30, 0}, 0.7f, Color::rgb(255, 240, 220));
@@ -74,7 +74,7 @@ eng::GameObject& buildBedroom(eng::Scene& scene) {
     env.sky = eng::SkyKind::Background;
 
     addSpot(scene, root, "Player spot", {0, 0, -D / 2 + 0.9f}, 0);
-    addSpot(scene, root, "Ragdoll spot", {0, 0.7f, back - 1.2f}, 180);
+    addSpot(scene, root, "Ragdoll spot", {-0.4f, 0, back - 3.0f}, 180);
     return root;
 }
 

@@ -25,7 +25,7 @@ void barn(RoomKit& kit, Vec3 c) {
     // Gable ends: stacked boards narrowing to the ridge.
     for (int i = 0; i < 6; ++i) {
         float f = static_cast<float>(i);
-        float bw = w * (1 - f / 6.f);
+        float bw = w * (1 - (f + 1) / 6.f);  // each board stays under the roof line
         for (float s : {-1.f, 1.f})
             kit.decoBox(RoomSurface::Wood, c + Vec3{0, h + 0.25f + 0.5f * f, s * (d / 2 - 0.1f)}, {bw, 0.5f, 0.2f}, red);
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "content/rooms/Breakables.h"
@@ -62,7 +63,7 @@ eng::GameObject& buildHouse(eng::Scene& scene) {
     for (int i = 0; i < 5; ++i) {
         float f = static_cast<float>(i) / 5;
         for (float s : {-1.f, 1.f})
-            kit.decoBox(RoomSurface::Brick, c + Vec3{s * (W / 2), H + rise * (f + 0.1f), 0}, {t, rise / 5, D * (1 - f) - 0.2f},
+            kit.decoBox(RoomSurface::Brick, c + Vec3{s * (W / 2), H + rise * (f + 0.1f), 0}, {t, rise / 5, std::max(0.05f, D * (0.8f - f))},
                         wall);
     }
     kit.solid(RoomSurface::Brick, c + Vec3{3, H + rise, 1.5f}, {0.7f, 2.0f, 0.7f}, Color::rgb(150, 70, 55));

@@ -87,7 +87,7 @@ eng::GameObject& buildLivingRoom(eng::Scene& scene) {
     env.sky = eng::SkyKind::Background;
 
     addSpot(scene, root, "Player spot", {0, 0, -3.6f}, 0);
-    addSpot(scene, root, "Ragdoll spot", {0, 0.45f, -1.55f}, 0);
+    addSpot(scene, root, "Ragdoll spot", {0.6f, 0, 2.0f}, 180);
     return root;
 }
 

@@ -55,7 +55,7 @@ eng::GameObject& buildOpenSpace(eng::Scene& scene) {
     kit.shell(true);
     kit.deco(RoomSurface::Plain, *meshes::sphere(40, 32), {-90, 60, 180}, Color::rgb(210, 150, 90));
     kit.deco(RoomSurface::Glow, *meshes::cylinder(75, 0.5f, 48), {-90, 60, 180}, Color::rgb(170, 140, 110),
-             Quat::euler(20, 0, 15));
+             Quat::euler(80, 0, 20), {0.9f, 1, 0.9f});
     kit.deco(RoomSurface::Plain, *meshes::sphere(12, 24), {70, 40, 120}, Color::rgb(200, 200, 205));
     kit.deco(RoomSurface::Plain, *meshes::sphere(120, 40), {0, -160, 60}, Color::rgb(50, 110, 200));
     kit.shell(false);

@@ -93,7 +93,7 @@ RoomKit& RoomKit::box(Vec3 inner, RoomSurface floor, Color floorColor, RoomSurfa
     solid(wall, {0, h / 2, -hz - t / 2}, {inner.x + 2 * t, h, t}, wallColor);
     solid(wall, {hx + t / 2, h / 2, 0}, {t, h, inner.z}, wallColor);
     solid(wall, {-hx - t / 2, h / 2, 0}, {t, h, inner.z}, wallColor);
-    if (ceiling) solid(RoomSurface::Plaster, {0, h + t / 2, 0}, {inner.x + 2 * t, t, inner.z + 2 * t}, ceilingColor);
+    if (ceiling) solid(RoomSurface::Plain, {0, h + t / 2, 0}, {inner.x + 2 * t, t, inner.z + 2 * t}, ceilingColor);
     shell_ = wasShell;
     // Skirting boards where the walls meet the floor.
     const Color skirt = Color::rgb(245, 243, 238);
