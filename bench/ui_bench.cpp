@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -20,9 +21,11 @@ namespace {
 // A canvas with `panels` panels, each holding a button with a label and a slider, plus
 // two stick pads: about 5 widgets per panel.
 struct Hud {
-    explicit Hud(int panels) {
+    explicit Hud(int panels, int sceneObjects = 0) {
         eng::UiSystem::install(engine);
-        engine.scenes().add("hud", [panels](eng::Scene& s) {
+        engine.scenes().add("hud", [panels, sceneObjects](eng::Scene& s) {
+            // The room and ragdolls around the HUD: objects the UI must skip quickly.
+            for (int i = 0; i < sceneObjects; ++i) s.createObject("prop").addComponent<eng::Camera>().enabled();
             auto& canvas = s.createObject("Canvas");
             canvas.addComponent<eng::RectTransform>();
             canvas.addComponent<eng::Canvas>();
@@ -61,7 +64,7 @@ struct Hud {
 };
 
 void BM_HudFrameTwoFingersDragging(benchmark::State& state) {
-    Hud hud(static_cast<int>(state.range(0)));
+    Hud hud(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     eng::Input& in = hud.engine.input();
     in.pointerPressed(0, {170, 150});
     in.pointerPressed(1, {1070, 150});
@@ -74,9 +77,10 @@ void BM_HudFrameTwoFingersDragging(benchmark::State& state) {
         in.pointerMoved(1, {1070, 150 + dx});
         hud.engine.frame(1 / 60.f);
     }
-    state.SetLabel(std::to_string(state.range(0) * 5 + 4) + " widgets");
+    state.SetLabel(std::to_string(state.range(0) * 5 + 4) + " widgets, " + std::to_string(state.range(1)) +
+                   " other objects");
 }
-BENCHMARK(BM_HudFrameTwoFingersDragging)->Arg(10)->Arg(40);
+BENCHMARK(BM_HudFrameTwoFingersDragging)->Args({10, 0})->Args({40, 0})->Args({40, 1000});
 
 void BM_RaycastBusyHud(benchmark::State& state) {
     Hud hud(40);
