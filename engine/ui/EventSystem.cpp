@@ -221,8 +221,16 @@ void EventSystem::process() {
         PointerState& s = pointers_[t.fingerId];
         s.seen = true;
         bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-        if (t.phase == TouchPhase::Began || !s.held) {
+        if (t.phase == TouchPhase::Began) {
+            if (s.held) pointerUp(t.fingerId, s, s.position, false);  // its end was never seen
+            s.ignored = false;
             if (!ended) pointerDown(t.fingerId, s, t.position);
+            continue;
+        }
+        // A finger that went down while routing was blocked (or before a scene change) is
+        // not a press: it is left alone until it lifts.
+        if (s.ignored || !s.held) {
+            s.ignored = true;
             continue;
         }
         if (!(t.position == s.position)) {
@@ -243,7 +251,7 @@ void EventSystem::process() {
             if (s.held) pointerUp(id, s, s.position, false);
             updateHover(id, s, nullptr, {});
             it = pointers_.erase(it);
-        } else if (id != Input::kMouse && !s.held) {
+        } else if (id != Input::kMouse && !s.held && !s.ignored) {
             it = pointers_.erase(it);
         } else {
             ++it;

@@ -69,6 +69,7 @@ private:
         bool held = false;
         bool dragging = false;
         bool seen = false;  // still present in this frame's input
+        bool ignored = false;  // a finger already down when routing began (after an advert)
     };
     PointerEvent eventFor(int id, const PointerState& s, Vec2 delta) const;
     void pointerDown(int id, PointerState& s, Vec2 position);

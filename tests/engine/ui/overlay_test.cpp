@@ -116,6 +116,19 @@ TEST(AdOverlay, WidgetsAndGuiButtonsGetNoPointersWhileAnAdvertIsUp) {
     f.tap(0, {640, 360});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(menu.clicks, 1);
+
+    // A finger held down through the advert's end is no press when it lifts afterwards.
+    f.show(AdKind::RewardedVideo);
+    f.frames();
+    f.press(1, {640, 360});
+    f.frames(6 * 60);
+    EXPECT_FALSE(f.overlay.showing());
+    f.move(1, {650, 360});
+    f.release(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(menu.clicks, 1);
+    f.tap(1, {640, 360});
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(AdOverlay, BannerStripShowsAndHides) {
