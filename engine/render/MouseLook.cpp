@@ -1,5 +1,7 @@
 #include "engine/render/MouseLook.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtil.h"
@@ -30,6 +32,9 @@ void MouseLook::update() {
     Transform& t = transform();
     float dx = in.axis("Mouse X") * sensitivityX;
     float dy = in.axis("Mouse Y") * sensitivityY;
+    // The yaw is read back from the pose each frame (others may turn the object too);
+    // straight up or down that reading breaks down, so the pitch stops just short of it.
+    const float lo = std::max(minimumY, -89.f), hi = std::min(maximumY, 89.f);
     // Only a yaw range narrower than a full turn limits the yaw.
     auto clampYaw = [this](float yaw) {
         if (maximumX - minimumX >= 360) return yaw;
@@ -38,7 +43,7 @@ void MouseLook::update() {
     switch (axes) {
         case RotationAxes::MouseXAndY: {
             float yaw = clampYaw(t.localEulerAngles().y + dx);
-            rotationY_ = clamp(rotationY_ + dy, minimumY, maximumY);
+            rotationY_ = clamp(rotationY_ + dy, lo, hi);
             t.setLocalEulerAngles({-rotationY_, yaw, 0});
             break;
         }
@@ -48,7 +53,7 @@ void MouseLook::update() {
             break;
         }
         case RotationAxes::MouseY: {
-            rotationY_ = clamp(rotationY_ + dy, minimumY, maximumY);
+            rotationY_ = clamp(rotationY_ + dy, lo, hi);
             t.setLocalEulerAngles({-rotationY_, t.localEulerAngles().y, 0});
             break;
         }

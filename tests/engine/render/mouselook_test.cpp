@@ -86,3 +86,18 @@ TEST(MouseLook, KeepsTheStartingTiltAndStopsWhenDisabled) {
     l.move(0, 0);
     EXPECT_NEAR(l.look->pitch(), 20, 1e-3f);
 }
+
+// Limits of a full +-90 would let the pitch reach straight up, where the yaw read back
+// from the pose is undefined: the view must not spin there.
+TEST(MouseLook, LookingStraightUpKeepsTheYaw) {
+    Look l(RotationAxes::MouseXAndY, {0, 70, 0});
+    l.scene.frames(1);
+    l.look->minimumY = -90;
+    l.look->maximumY = 90;
+    for (int i = 0; i < 10; ++i) l.move(0, 100);
+    EXPECT_NEAR(l.look->transform().localEulerAngles().y, 70, 0.5f);
+    l.move(0, -100);  // from just under straight up to 61 degrees down
+    EXPECT_NEAR(l.look->pitch(), 89 - 150, 1e-3f);
+    EXPECT_NEAR(l.look->transform().localEulerAngles().y, 70, 0.5f);
+    EXPECT_GT(l.forward().x, 0.3f);
+}
