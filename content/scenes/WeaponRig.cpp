@@ -321,6 +321,19 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
         if (auto* s = handlers.get()) s->EXPLOSION_sliderfunction();
     });
 
+    // Restart: the man comes back whole after he was blown apart.
+    eng::GameObject& restart = scene.createObject("RestartButton", &canvas);
+    auto& restartRt = restart.addComponent<eng::RectTransform>();
+    restartRt.anchorMin = restartRt.anchorMax = {0, 1};
+    restartRt.pivot = {0, 1};
+    restartRt.anchoredPosition = {kMargin, -112};
+    restartRt.sizeDelta = {150, 52};
+    auto& restartBg = restart.addComponent<eng::Image>();
+    restartBg.color = Color{0.12f, 0.12f, 0.14f, 0.75f};
+    restartBg.cornerRadius = 12;
+    restart.addComponent<eng::Button>().onClick.add(&blasts, &game::clickexplode::restartscene);
+    label(scene, restart, "Title", "RESTART", 20, {0.5f, 0.5f}, {0, 0}, {150, 52}, eng::TextAnchor::MiddleCenter);
+
     rig.controller = &gc;
     rig.sliders = &sc;
     rig.missileLauncher = &missiles;

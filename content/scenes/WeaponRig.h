@@ -28,7 +28,8 @@ namespace content::scenes {
 //   "GameController" with the weapon switch (gamecontroller) and the power sliders
 //       (slider_controlers)
 //   "Weapons UI" a canvas with the five weapon buttons (a check mark on the chosen one),
-//       the four "Level n" labels and the four power sliders (hidden below level 5)
+//       the four "Level n" labels, the four power sliders (hidden below level 5) and a
+//       restart button (the point-explosion launcher's restartscene)
 struct WeaponRig {
     eng::GameObject* arm = nullptr;
     eng::GameObject* muzzle = nullptr;

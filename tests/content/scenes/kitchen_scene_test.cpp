@@ -187,3 +187,20 @@ TEST(KitchenChallenge, ANewRecordIsCelebratedAndTheChallengeRestarts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KitchenScene, RestartBringsTheManBack) {
+    Kitchen k;
+    k.press("StoneButton");
+    k.w.seconds(2);
+    k.w.tapAt(k.chest()->transform().position());
+    k.w.seconds(0.5f);
+    ASSERT_EQ(k.chest(), nullptr);
+    k.press("RestartButton");
+    k.w.frames(2);
+    EXPECT_NE(k.chest(), nullptr);
+    EXPECT_TRUE(k.live("explosionPLASMAsmall"));  // the weapon chosen before
+}
+
+}  // namespace
