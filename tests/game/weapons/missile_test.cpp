@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/weapons/missile.h"
@@ -264,6 +265,27 @@ TEST(MissileExplode, PlaysItsEffectOnContact) {
     EXPECT_FALSE(w.find<ParticleSystem>().isPlaying());
     w.seconds(0.3f);
     EXPECT_TRUE(w.find<ParticleSystem>().isPlaying());
+}
+
+TEST(Missile, BurstsOnItsFirstContactOnly) {
+    // Two contacts reported for one missile (two limbs struck in one step): one blast.
+    WeaponWorld w([](Scene& s) {
+        s.instantiate(missileTemplate(s), Vec3{0, 1, 0});
+        pieces::box(s, {0.5f, 1, 0}, "Untagged", 5, "Near");
+        pieces::wall(s, {0, -3, 0}, "Untagged", {1, 1, 1}, "Ground");
+    });
+    w.frames(1);
+    auto& m = w.find<game::missile_collision>();
+    Collision contact;
+    contact.collider = w.scene().findPath("Ground")->getComponent<Collider>();
+    contact.gameObject = w.scene().findPath("Ground");
+    contact.contacts.push_back({});
+    m.onCollisionEnter(contact);
+    Rigidbody* near = w.scene().findPath("Near")->getComponent<Rigidbody>();
+    EXPECT_NEAR(near->speed(), 35, 1e-3f);
+    near->setVelocity({});
+    m.onCollisionEnter(contact);
+    EXPECT_EQ(near->speed(), 0);
 }
 
 }  // namespace

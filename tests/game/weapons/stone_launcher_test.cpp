@@ -273,4 +273,26 @@ TEST(KeyboardRagdollThrower, FThrowsACopyAndKeepsItForTheNextThrow) {
     EXPECT_TRUE(logged);
 }
 
+TEST(KeyboardRagdollThrower, AnIndexPastTheListThrowsNothing) {
+    // Ragdoll 2 unlocked but only one ragdoll given: E reaches index 2, F finds no slot.
+    WeaponWorld w([](Scene& s) {
+        GameObject& muzzle = s.createObject("Muzzle");
+        GameObject& doll = s.templates().createObject("Doll");
+        doll.addComponent<Rigidbody>().useGravity = false;
+        auto& r = s.createObject("Thrower").addComponent<game::instantiaterock>();
+        r.ragdoll.emplace_back(&doll);
+        r.endgun = &muzzle;
+        r.zombie_reward = 1;
+    });
+    w.frames(1);
+    for (Key k : {Key::E, Key::F}) {
+        w.engine.input().keyChanged(k, true);
+        w.frames(1);
+        w.engine.input().keyChanged(k, false);
+        w.frames(1);
+    }
+    EXPECT_EQ(w.find<game::instantiaterock>().ragdoll_number, 2);
+    EXPECT_EQ(w.count("Doll"), 0);
+}
+
 }  // namespace
