@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,15 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
 #include "engine/window/Window.h"
+
+// Keeps SDL's video open for the whole run, so the system GL driver stays loaded between
+// tests instead of being unloaded and reloaded with each window (which also leaves its
+// allocations unattributable for the leak sanitizer).
+class KeepVideoOpen : public ::testing::Environment {
+public:
+    void SetUp() override { SDL_InitSubSystem(SDL_INIT_VIDEO); }
+};
+inline ::testing::Environment* const kKeepVideoOpen = ::testing::AddGlobalTestEnvironment(new KeepVideoOpen);
 
 // A real window with the GL renderer over one scene built by the test, stepped at 1/60 s.
 // Pixels are read back from the frame just drawn.
