@@ -5,6 +5,7 @@
 //     render_bench                      the figure (draw calls, median frame time)
 //     render_bench --screenshot a.png   a picture of the same room, to look at
 //     render_bench --screenshot a.png --scene park|night   outdoor light, fog, stars
+//     render_bench --screenshot a.png --overlays   with the blur and the crosshair
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -20,6 +21,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/mesh/MeshBuilder.h"
+#include "engine/render/BlurEffect.h"
+#include "engine/render/Crosshair.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -306,11 +309,17 @@ void BM_FurnishedRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_FurnishedRoom)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int screenshot(const char* path, const std::string& scene) {
+int screenshot(const char* path, const std::string& scene, bool overlays) {
     Room room(scene == "park" ? SceneBuilder(buildPark)
               : scene == "night" ? SceneBuilder(buildNight)
                                  : SceneBuilder([](Scene& s) { RoomBuilder{s}.build(); }));
     if (!room.ok()) return 1;
+    if (overlays) {
+        // The pause menu's look: blurred view, with the crosshair on top.
+        GameObject* cam = room.engine.scene().findWithTag("MainCamera");
+        cam->addComponent<BlurEffect>();
+        cam->addComponent<Crosshair>();
+    }
     for (int i = 0; i < 60; ++i) room.frame();
     std::string error;
     if (!room.renderer->writeScreenshot(path, error)) {
@@ -324,10 +333,13 @@ int screenshot(const char* path, const std::string& scene) {
 
 int main(int argc, char** argv) {
     std::string scene = "room";
+    bool overlays = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) scene = argv[i + 1];
+        if (std::strcmp(argv[i], "--overlays") == 0) overlays = true;
+    }
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--scene") == 0) scene = argv[i + 1];
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--screenshot") == 0) return screenshot(argv[i + 1], scene);
+        if (std::strcmp(argv[i], "--screenshot") == 0) return screenshot(argv[i + 1], scene, overlays);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
