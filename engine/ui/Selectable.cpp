@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 
 namespace eng {
@@ -36,18 +35,6 @@ void Selectable::reflectSelectable(Reflector& r) {
     r.field("highlightedColor", highlightedColor);
     r.field("pressedColor", pressedColor);
     r.field("disabledColor", disabledColor);
-}
-
-void Button::reflect(Reflector& r) {
-    reflectSelectable(r);
-    onClick.reflect("onClick", r);
-    r.operation("press", this, &Button::press);
-}
-
-void Button::onPointerClick(const PointerEvent&) { press(); }
-
-void Button::press() {
-    if (isInteractable()) onClick.invoke();
 }
 
 }  // namespace eng
