@@ -143,7 +143,7 @@ void WorldImpl::setGravity(Vec3 g) {
     }
     gravity_ = g;
     world_->setGravity(toBt(g));
-    for (BodyState* b : bodies_) b->gravitySeen = Vec3{NAN, NAN, NAN};  // re-applied next step
+    for (BodyState* b : bodies_) b->gravityDirty = true;  // re-applied next step
 }
 
 btTransform WorldImpl::worldPoseOf(const GameObject& o, const btVector3& offset) const {
@@ -613,16 +613,17 @@ void WorldImpl::applySettings(BodyState& b) {
         }
         body.updateInertiaTensor();
         regroup = wasKinematic != b.kinematic || !b.inWorld;
-        b.gravitySeen = Vec3{NAN, NAN, NAN};
+        b.gravityDirty = true;
     }
+    b.massField = rb.mass;
     if (rb.drag != b.drag || rb.angularDrag != b.angularDrag) {
         b.drag = rb.drag;
         b.angularDrag = rb.angularDrag;
         body.setDamping(dampingOf(rb.drag), dampingOf(rb.angularDrag));
     }
-    if (rb.useGravity != b.useGravity || !(b.gravitySeen == gravity_)) {
+    if (rb.useGravity != b.useGravity || b.gravityDirty) {
         b.useGravity = rb.useGravity;
-        b.gravitySeen = gravity_;
+        b.gravityDirty = false;
         body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(rb.useGravity ? toBt(gravity_) : btVector3(0, 0, 0));
         body.activate(true);
@@ -649,6 +650,14 @@ void WorldImpl::applySettings(BodyState& b) {
         else world_->addRigidBody(&body, kGroupDynamic, kMaskDynamic);
         b.inWorld = true;
     }
+}
+
+bool WorldImpl::settingsChanged(const BodyState& b) {
+    const Rigidbody& rb = *b.rb;
+    // A NaN mass compares unequal and reaches applySettings, which replaces it.
+    return rb.mass != b.massField || rb.isKinematic != b.kinematic || rb.drag != b.drag ||
+           rb.angularDrag != b.angularDrag || rb.useGravity != b.useGravity || b.gravityDirty ||
+           static_cast<int>(rb.collisionDetectionMode) != b.ccd;
 }
 
 void WorldImpl::sortBodies() {
@@ -895,9 +904,14 @@ void WorldImpl::preStep(float dt) {
             __builtin_prefetch(&ahead->object->transform());
         }
         BodyState& b = *bodies_[i];
-        applySettings(b);
         btRigidBody& body = *b.body;
         const Transform& t = b.object->transform();
+        // Asleep and untouched: nothing to do. Other field writes to a sleeping body
+        // apply once it wakes; it feels none of them before.
+        if (!body.isActive() && !b.hasMovePos && !b.hasMoveRot && b.rb->isKinematic == b.kinematic &&
+            t.localPosition() == b.writtenLocalPos && t.localRotation() == b.writtenLocalRot)
+            continue;
+        if (settingsChanged(b)) applySettings(b);
         if (b.kinematic) {
             btTransform target;
             if (b.hasMovePos || b.hasMoveRot) {

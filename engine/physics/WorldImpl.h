@@ -100,9 +100,10 @@ struct BodyState : Owner {
     bool inPending = false;
     // Settings as last given to Bullet, to notice field writes.
     float mass = -1, drag = -1, angularDrag = -1;
+    float massField = -1;  // the field as last read (mass is it clamped)
     bool useGravity = true, kinematic = false;
     int ccd = -1;
-    Vec3 gravitySeen;
+    bool gravityDirty = true;
     // Local pose written to the transform after the last step: anything else means code
     // moved the object.
     Vec3 writtenLocalPos;
@@ -226,6 +227,8 @@ public:
 
     // Applies a body's field values to Bullet when they changed.
     void applySettings(BodyState& b);
+    // Whether any field differs from what Bullet was given (the cheap test of every step).
+    static bool settingsChanged(const BodyState& b);
     void rebuildBody(BodyState& b);
     // The collider a contact point's child index names on a collision object.
     ColliderState* colliderOf(const btCollisionObject* o, int index) const;
