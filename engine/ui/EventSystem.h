@@ -34,7 +34,8 @@ public:
     void process();
 
     // The topmost raycast-target graphic under a screen point (pixels, origin
-    // bottom-left), over every active canvas; null when none.
+    // bottom-left), over every active canvas; null when none. Inside a routing step the
+    // layout is the one the step began with.
     Graphic* raycast(Vec2 screen) const;
     // Every raycast-target graphic under the point, topmost first.
     std::vector<Graphic*> raycastAll(Vec2 screen) const;
@@ -43,15 +44,15 @@ public:
     bool isPointerOverUi(int pointerId) const;
 
     // Selection of one pointer. Selecting a new object sends onDeselect to the previous
-    // selection of that pointer (and to any other pointer's hold on the same new object,
-    // which moves to this pointer), then onSelect to the new one. Null clears it.
+    // selection of that pointer, then onSelect to the new one; if another pointer had
+    // selected the same object, that selection moves here silently. Null clears it.
     void setSelectedGameObject(GameObject* object, int pointerId = -1);
     // The selection of one pointer, or (without argument) the most recent of any.
     GameObject* selectedGameObject(int pointerId) const;
     GameObject* selectedGameObject() const;
 
-    // Whether the pointer is currently pressing or hovering over `object` or a child of it
-    // (used by buttons for their tint).
+    // Whether some pointer holds a press on `object` (the object that took the press),
+    // or hovers over it or one of its children; buttons tint by these.
     bool isPressing(const GameObject& object) const;
     bool isHovering(const GameObject& object) const;
 
