@@ -234,3 +234,16 @@ TEST(TimedChallengeTest, PauseHoldsTheEndOfChallengeWait) {
     w.seconds(2.1f);
     EXPECT_EQ(c.builds, 2);
 }
+
+TEST(ScoredBodyTest, SpeedProbeLogsTheBodysSpeedEveryFrame) {
+    GameWorld w([](Scene& s) {
+        GameObject& moving = pieces::ball(s, {0, 1, 0}, {3, 0, 4}, 0.1f, 1, "Probe");
+        moving.addComponent<game::testmagnitude>().rb = moving.getComponent<Rigidbody>();
+    });
+    w.engine.log().clear();
+    w.frames(3);
+    int fives = 0;
+    for (const auto& line : w.engine.log().lines())
+        if (line.text == "5") ++fives;
+    EXPECT_EQ(fives, 3);
+}
