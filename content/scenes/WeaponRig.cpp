@@ -148,7 +148,7 @@ eng::Slider& powerSlider(eng::Scene& scene, eng::GameObject& button, const char*
     area.addComponent<eng::RectTransform>().stretch(10, 0, 10, 0);
     eng::GameObject& handle = scene.createObject("Handle", &area);
     auto& handleRt = handle.addComponent<eng::RectTransform>();
-    handleRt.sizeDelta = {24, 24};
+    handleRt.sizeDelta = {24, 6};  // the height adds to the slide area's, which the handle spans
     auto& knob = handle.addComponent<eng::Image>();
     knob.color = Color::white();
     knob.cornerRadius = 12;
