@@ -79,6 +79,8 @@ public:
             std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
             eng::gl::writeFramebufferPng(std::string(dir) + "/" + name + ".png", w, h, error);
         }
+        // Shown like a real frame: the GL driver picks up window size changes at the swap.
+        window->swapBuffers();
     }
 
     // x, y from the bottom-left, as screen points are.

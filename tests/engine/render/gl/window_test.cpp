@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/FrameCapture.h"
+#include "engine/render/BlurEffect.h"
 #include "engine/window/WindowedRunner.h"
 #include "tests/engine/render/gl/GlFixture.h"
 
@@ -313,4 +314,24 @@ TEST(WindowGles, ShadersBuildAndDrawOnOpenGlEs) {
     uint8_t px[4] = {};
     glReadPixels(80, 45, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
     EXPECT_GT(px[0], 100) << "the lit box should fill the centre";
+}
+
+TEST_F(WindowInput, ResizingTheWindowResizesTheScreenAndTheView) {
+    SDL_SetWindowSize(window->sdlWindow(), 400, 300);
+    for (int i = 0; i < 20 && engine->screen().width != 400; ++i) {
+        SDL_Delay(10);
+        frames(1);
+    }
+    ASSERT_EQ(engine->screen().width, 400) << "no resize on this display";
+    EXPECT_EQ(engine->screen().height, 300);
+    EXPECT_NEAR(camera->aspect(), 400 / 300.f, 1e-5f);
+    // The blur's offscreen targets follow the new size too.
+    camera->gameObject().addComponent<BlurEffect>();
+    camera->background = Color::rgb(200, 100, 50);
+    frames(1);
+    EXPECT_EQ(w, 400);
+    // Everywhere the background, dimmed by the blur's darkening.
+    EXPECT_NEAR(at(399, 299).r, 180, 3) << "the whole new drawable is drawn";
+    EXPECT_NEAR(at(0, 0).g, 90, 3);
+    EXPECT_NEAR(at(200, 150).b, 45, 3);
 }
