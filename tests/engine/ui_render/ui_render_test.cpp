@@ -301,6 +301,24 @@ TEST_F(UiRender, ChineseJapaneseCyrillicAndGermanGlyphsAreDrawn) {
     EXPECT_GT(bright(20, kH - 100, 600, 60), 300);
 }
 
+// A box narrower than one glyph wraps after every character, and each line still holds a
+// whole character, not the first bytes of one.
+TEST_F(UiRender, WrappingInANarrowBoxKeepsCharactersWhole) {
+    for (auto [s, x] : {std::pair<const char*, float>{"设置", 100}, {"设", 600}}) {
+        eng::Text& t = text(s, x, 200, 8, 400, 96);
+        t.alignment = eng::TextAnchor::UpperLeft;
+        t.color = eng::Color::white();
+    }
+    render();
+    // Window rectangles of the first line: x from 50 and 300, y from the top 60, 48 high.
+    std::vector<bool> pair = ink(50, 60, 60, 48), single = ink(300, 60, 60, 48);
+    int n = 0;
+    for (bool b : single) n += b;
+    EXPECT_GT(n, 60);
+    EXPECT_EQ(pair, single);
+    EXPECT_GT(bright(50, 110, 60, 48, 150), 30);  // the second character on the next line
+}
+
 // The advert covers everything with its own dark screen and title; the banner strip and
 // the console box draw over the view without hiding all of it.
 TEST_F(UiRender, AdvertCoversTheCanvasAndTheConsoleBoxShowsItsLines) {
