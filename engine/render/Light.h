@@ -8,7 +8,8 @@ namespace eng {
 
 // A light source at its object's pose; switched on and off by enabling the component
 // (or activating its object). Directional lights shine along the object's forward
-// axis from infinitely far; the first enabled one with `shadows` casts the shadow map.
+// axis from infinitely far; the first enabled one with `shadows` (else the first) is the
+// sun and casts the shadow map, further ones light without shadows.
 // Point and spot lights fade smoothly to nothing at `range`; a range of 0 is dark
 // (the muzzle light is flashed by setting its range).
 class Light : public ComponentOf<Light> {

@@ -371,17 +371,27 @@ struct GlRenderer::Impl {
             float score;
         };
         std::vector<Candidate> local;
-        for (const Light* l : scene.findComponents<Light>()) {
-            if (!l->enabled() || l->intensity <= 0) continue;
+        std::vector<Light*> all = scene.findComponents<Light>();
+        // The sun: the first directional light that casts shadows, else the first one.
+        const Light* sun = nullptr;
+        for (const Light* l : all)
+            if (l->enabled() && l->intensity > 0 && l->type == LightType::Directional && (!sun || (l->shadows && !sun->shadows)))
+                sun = l;
+        if (sun) {
+            s.hasSun = true;
+            s.sunDir = sun->transform().forward().normalized();
+            s.sunColor = linear(sun->color, sun->intensity);
+            s.sunShadows = sun->shadows && shadowFbo;
+        }
+        for (const Light* l : all) {
+            if (!l->enabled() || l->intensity <= 0 || l == sun) continue;
             if (l->type == LightType::Directional) {
-                if (s.hasSun) continue;  // one sun; further directional lights are ignored
-                s.hasSun = true;
-                s.sunDir = l->transform().forward().normalized();
-                s.sunColor = linear(l->color, l->intensity);
-                s.sunShadows = l->shadows && shadowFbo;
+                // Further directional lights fill in without shadows, ahead of local ones.
+                local.push_back({l, -1e30f});
                 continue;
             }
             if (l->range <= 0) continue;
+            // Nearest first, by the distance to the edge of the light's reach.
             float d = distance(l->transform().position(), eye) - l->range;
             local.push_back({l, d});
         }
@@ -393,9 +403,10 @@ struct GlRenderer::Impl {
             Vec3 p = l.transform().position();
             Vec3 col = linear(l.color, l.intensity);
             Vec3 d = l.transform().forward().normalized();
-            s.pos[i] = p.x, s.pos[i + 1] = p.y, s.pos[i + 2] = p.z, s.pos[i + 3] = l.range;
+            s.pos[i] = p.x, s.pos[i + 1] = p.y, s.pos[i + 2] = p.z;
+            s.pos[i + 3] = l.type == LightType::Directional ? 0.f : l.range;
             s.color[i] = col.x, s.color[i + 1] = col.y, s.color[i + 2] = col.z;
-            s.color[i + 3] = l.type == LightType::Spot ? 1.f : 0.f;
+            s.color[i + 3] = l.type == LightType::Spot ? 1.f : (l.type == LightType::Directional ? 2.f : 0.f);
             s.dir[i] = d.x, s.dir[i + 1] = d.y, s.dir[i + 2] = d.z;
             s.dir[i + 3] = std::cos(clamp(l.spotAngle, 1.f, 179.f) * 0.5f * kDegToRad);
         }

@@ -64,7 +64,7 @@ uniform vec3 uAmbGround;
 #define MAX_LIGHTS 8
 uniform int uLightCount;
 uniform vec4 uLightPos[MAX_LIGHTS];    // xyz position, w range
-uniform vec4 uLightColor[MAX_LIGHTS];  // rgb colour times intensity, w: 1 for spot lights
+uniform vec4 uLightColor[MAX_LIGHTS];  // rgb colour times intensity, w: 0 point, 1 spot, 2 directional
 uniform vec4 uLightDir[MAX_LIGHTS];    // xyz spot direction, w cos of the half angle
 
 uniform int uFogMode;  // 0 none, 1 linear, 2 exponential squared
@@ -146,15 +146,21 @@ void main() {
 
         for (int i = 0; i < MAX_LIGHTS; ++i) {
             if (i >= uLightCount) break;
-            vec3 toLight = uLightPos[i].xyz - vWorld;
-            float d = length(toLight);
-            float range = uLightPos[i].w;
-            if (d >= range) continue;
-            vec3 pl = toLight / max(d, 1e-4);
-            float q = d / range;
-            float falloff = clamp(1.0 - q * q, 0.0, 1.0);
-            float atten = falloff * falloff / (1.0 + 0.3 * d * d / max(range * 0.25, 0.01));
-            if (uLightColor[i].w > 0.5) {
+            vec3 pl;
+            float atten = 1.0;
+            if (uLightColor[i].w > 1.5) {
+                pl = -uLightDir[i].xyz;
+            } else {
+                vec3 toLight = uLightPos[i].xyz - vWorld;
+                float d = length(toLight);
+                float range = uLightPos[i].w;
+                if (d >= range) continue;
+                pl = toLight / max(d, 1e-4);
+                float q = d / range;
+                float falloff = clamp(1.0 - q * q, 0.0, 1.0);
+                atten = falloff * falloff / (1.0 + 0.3 * d * d / max(range * 0.25, 0.01));
+            }
+            if (uLightColor[i].w > 0.5 && uLightColor[i].w < 1.5) {
                 float c = dot(-pl, uLightDir[i].xyz);
                 atten *= smoothstep(uLightDir[i].w, mix(uLightDir[i].w, 1.0, 0.25), c);
             }

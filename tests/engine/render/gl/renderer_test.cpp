@@ -210,3 +210,39 @@ TEST_F(GlFixture, FogHidesTheDistanceInItsColour) {
     EXPECT_NEAR(farFog.g, 200, 3);
     EXPECT_EQ(nearFog.r, nearNoFog.r) << "no fog before its start";
 }
+
+// A dark wall lit by one kind of light at a time.
+TEST_F(GlFixture, SpotAndFillLightsLightWhereTheyPoint) {
+    Light* spot = nullptr;
+    Light* fill = nullptr;
+    open([&](Scene& s) {
+        auto& env = s.createObject("Environment").addComponent<Environment>();
+        env.ambientSky = env.ambientEquator = env.ambientGround = Color::rgb(5, 5, 5);
+        env.sky = SkyKind::Background;
+        addCamera(s, {0, 1, -4}, {0, 1, 0}).background = Color::black();
+        addMesh(s, meshes::box({12, 6, 0.2f}), Color::rgb(200, 200, 200), {0, 1, 1});
+        auto& o = s.createObject("Spot");
+        o.transform().setPosition({-1, 1, -1});
+        o.transform().lookAt({-1, 1, 1});
+        spot = &o.addComponent<Light>();
+        spot->type = LightType::Spot;
+        spot->range = 6;
+        spot->spotAngle = 30;
+        spot->intensity = 3;
+        // A shadowless sun, and a second directional light facing the wall: the fill.
+        addSun(s, {90, 0, 0}).shadows = false;  // straight down: grazes the wall, lights nothing of it
+        auto& f = s.createObject("Fill");
+        f.transform().lookAt({0, 0, 1});
+        fill = &f.addComponent<Light>();
+        fill->type = LightType::Directional;
+        fill->setEnabled(false);
+    });
+    frames(1);
+    int inCone = atWorld({-1, 1, 0.9f}).luma();
+    int outside = atWorld({1.5f, 1, 0.9f}).luma();
+    EXPECT_GT(inCone, outside + 60) << "a spot lights its cone only";
+    spot->setEnabled(false);
+    fill->setEnabled(true);
+    frames(1);
+    EXPECT_GT(atWorld({1.5f, 1, 0.9f}).luma(), outside + 60) << "the second directional light lights too";
+}
