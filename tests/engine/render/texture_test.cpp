@@ -10,6 +10,12 @@ using namespace eng;
 namespace {
 constexpr int kSize = 128;
 
+uint64_t fingerprint(const std::vector<uint8_t>& px) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : px) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
 int grey(const std::vector<uint8_t>& px, int x, int y) {
     size_t i = (static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4;
     return (px[i] + px[i + 1] + px[i + 2]) / 3;
@@ -19,13 +25,13 @@ int grey(const std::vector<uint8_t>& px, int x, int y) {
 // Every pattern has visible detail, tiles without a seam (the step across the wrap is
 // like any step inside), and differs from the others.
 TEST(ProceduralTexture, PatternsHaveDetailTileSeamlesslyAndDiffer) {
-    std::set<std::vector<uint8_t>> seen;
+    std::set<uint64_t> seen;
     for (int k = 1; k < static_cast<int>(Texture::Count); ++k) {
         auto kind = static_cast<Texture>(k);
         SCOPED_TRACE(k);
         std::vector<uint8_t> px = generateTexture(kind, kSize);
         ASSERT_EQ(px.size(), static_cast<size_t>(kSize * kSize * 4));
-        EXPECT_EQ(px, generateTexture(kind, kSize)) << "same kind, same pixels";
+        EXPECT_EQ(fingerprint(px), fingerprint(generateTexture(kind, kSize))) << "same kind, same pixels";
 
         int lo = 255, hi = 0;
         double acrossX = 0, acrossY = 0;
@@ -55,7 +61,7 @@ TEST(ProceduralTexture, PatternsHaveDetailTileSeamlesslyAndDiffer) {
         EXPECT_GT(lo, 60) << "too dark to keep the material's colour";
         EXPECT_LE(acrossX / kSize, roughestX * 1.05 + 1) << "seam at the left and right edges";
         EXPECT_LE(acrossY / kSize, roughestY * 1.05 + 1) << "seam at the top and bottom edges";
-        EXPECT_TRUE(seen.insert(px).second) << "same pixels as another pattern";
+        EXPECT_TRUE(seen.insert(fingerprint(px)).second) << "same pixels as another pattern";
     }
     std::vector<uint8_t> none = generateTexture(Texture::None, 4);
     for (uint8_t b : none) EXPECT_EQ(b, 255);
