@@ -68,7 +68,10 @@ WalkerRig buildWalker(eng::Scene& scene, eng::Vec3 feet, float yawDegrees, const
     switch (options.controls) {
         case Controls::KeyboardAndMouse: controls.selectControls = game::KVSceneController::kKeyboardAndMouse; break;
         case Controls::OnScreen: controls.selectControls = game::KVSceneController::kOnScreenControls; break;
-        case Controls::ForDevice: controls.selectControls = deviceControlType(); break;
+        case Controls::ForDevice:
+            controls.selectControls = deviceControlType();
+            controls.touchShowsSticks = true;
+            break;
     }
 
     eng::GameObject& player = scene.createObject("Player");

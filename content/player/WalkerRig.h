@@ -18,7 +18,8 @@ class KVSceneController;
 namespace content::player {
 
 // How the walker is driven: keys and mouse, the two on-screen sticks, or what suits the
-// device the game was built for (sticks on a phone, keys and mouse on a desktop).
+// device the game was built for (sticks on a phone, keys and mouse on a desktop, where the
+// first finger on a touch screen brings the sticks up).
 enum class Controls { KeyboardAndMouse, OnScreen, ForDevice };
 
 struct WalkerOptions {

@@ -227,3 +227,33 @@ TEST(WalkerTest, SceneWithoutControllerDrivesLikeADesktop) {
     w.seconds(0.5f);
     EXPECT_GT(playerPos(w).z - a.z, 5.f);
 }
+
+TEST(WalkerTest, FirstFingerOnTheScreenBringsTheSticksUpForTheDevice) {
+    struct Case {
+        Controls controls;
+        bool sticksAfterTouch;
+    };
+    for (Case c : {Case{Controls::ForDevice, true}, Case{Controls::KeyboardAndMouse, false}}) {
+        GameWorld w(Walk{c.controls}.builder());
+        w.seconds(0.2f);
+        ASSERT_FALSE(w.scene().findPath("Walker Controls/MoveStick")->activeSelf());
+        w.engine.input().pointerPressed(Input::kMouse, {640, 360});  // the mouse changes nothing
+        w.frames(2);
+        w.engine.input().pointerReleased(Input::kMouse);
+        w.frames(2);
+        EXPECT_FALSE(w.scene().findPath("Walker Controls/MoveStick")->activeSelf());
+        w.engine.input().pointerPressed(0, {640, 360});
+        w.frames(2);
+        w.engine.input().pointerReleased(0);
+        w.frames(2);
+        EXPECT_EQ(w.scene().findPath("Walker Controls/MoveStick")->activeSelf(), c.sticksAfterTouch);
+        EXPECT_EQ(w.scene().findPath("Walker Controls/AimStick")->activeSelf(), c.sticksAfterTouch);
+        if (!c.sticksAfterTouch) continue;
+        // And the walker now follows the move stick.
+        const float h = w.scene().find("MoveStick")->getComponent<RectTransform>()->screenRect().height;
+        holdStick(w, "MoveStick", {0, 2 * h});
+        const Vec3 a = playerPos(w);
+        w.seconds(0.5f);
+        EXPECT_NEAR(playerPos(w).z - a.z, 8.5f, 0.4f);
+    }
+}
