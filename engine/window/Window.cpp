@@ -75,6 +75,12 @@ int Window::drawableHeight() const {
     return h;
 }
 
+void Window::setConsoleOpen(bool open) {
+    if (open == consoleOpen_) return;
+    consoleOpen_ = open;
+    if (consoleListener_) consoleListener_(open);
+}
+
 void Window::swapBuffers() {
     if (window_) SDL_GL_SwapWindow(window_);
 }
@@ -120,7 +126,7 @@ void Window::handle(const SDL_Event& e) {
             if (e.key.repeat) break;
             bool down = e.type == SDL_KEYDOWN;
             if (down && e.key.keysym.scancode == SDL_SCANCODE_GRAVE) {
-                consoleOpen_ = !consoleOpen_;
+                setConsoleOpen(!consoleOpen_);
                 swallowGrave_ = true;  // the character of the toggle key is not typed text
             }
             if (auto k = keyFromScancode(e.key.keysym.scancode)) in.keyChanged(*k, down);

@@ -50,7 +50,11 @@ public:
     // text still reach Input (the console box reads typed text) but game keys should be
     // ignored by whoever cares.
     bool consoleOpen() const { return consoleOpen_; }
-    void setConsoleOpen(bool open) { consoleOpen_ = open; }
+    // Changes the flag and tells the listener when it changed.
+    void setConsoleOpen(bool open);
+    // Called from pumpEvents() (between frames) each time the console key or
+    // setConsoleOpen changes the flag, with the new state: opens and closes the box.
+    void setConsoleListener(std::function<void(bool open)> listener) { consoleListener_ = std::move(listener); }
 
     // Called with every SDL event before the engine's input sees it (ImGui's SDL backend
     // goes here). A hook returning true consumes the event: input is not fed from it.
@@ -79,6 +83,7 @@ private:
     bool swallowGrave_ = false;
     std::vector<std::pair<int64_t, int>> fingers_;  // SDL finger id -> our small id
     std::vector<EventHook> hooks_;
+    std::function<void(bool)> consoleListener_;
 };
 
 }  // namespace eng

@@ -27,6 +27,9 @@ struct WindowOptions {
     // here), and before they go away.
     std::function<void(Window&)> onOpen;
     std::function<void()> onClose;
+    // Called after each engine.frame() returns, before the frame is shown: work that must
+    // not run inside a frame (the console box's pending lines) goes here.
+    std::function<void(Window&)> afterFrame;
 };
 
 }  // namespace eng

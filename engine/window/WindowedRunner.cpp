@@ -35,6 +35,7 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
         last = now;
         engine.frame(dt);
         ++frame;
+        if (options.afterFrame) options.afterFrame(window);
         capture.flush();
         if (screenshot && frame >= shotFrame) {
             std::string error;

@@ -142,6 +142,8 @@ TEST_F(WindowInput, KeysByPositionDriveTheNamedAxesAndButtons) {
 }
 
 TEST_F(WindowInput, BackquoteTogglesTheConsoleWithoutTypingItself) {
+    std::vector<bool> told;
+    window->setConsoleListener([&](bool open) { told.push_back(open); });
     EXPECT_FALSE(window->consoleOpen());
     key(SDL_SCANCODE_GRAVE, true);
     text("`");
@@ -156,6 +158,9 @@ TEST_F(WindowInput, BackquoteTogglesTheConsoleWithoutTypingItself) {
     frames(1);
     EXPECT_FALSE(window->consoleOpen());
     EXPECT_EQ(input().typedText(), "");
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    window->setConsoleOpen(false);  // no change, no call
+    EXPECT_EQ(told.size(), 2u);
     text("`");  // typed on its own (not right after the toggle) it is text
     frames(1);
     EXPECT_EQ(input().typedText(), "`");
@@ -261,7 +266,14 @@ TEST(WindowedRunner, WritesTheScreenshotAfterTheFramesAndServesTheConsole) {
     opts.height = 240;
     opts.screenshotPath = shot;
     opts.frames = 5;
+    int opened = 0, closed = 0, after = 0;
+    opts.onOpen = [&](Window& w) { opened += w.ok(); };
+    opts.onClose = [&] { ++closed; };
+    opts.afterFrame = [&](Window&) { after += snapper->frame == after + 1; };
     ASSERT_EQ(runWindowed(engine, opts), 0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(after, 5) << "once after each frame";
     EXPECT_EQ(snapper->frame, 5) << "the runner stops after the asked frames";
 
     Picture p(shot);
