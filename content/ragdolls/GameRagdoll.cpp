@@ -1,5 +1,7 @@
 #include "content/ragdolls/GameRagdoll.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "content/characters/Looks.h"
@@ -25,11 +27,31 @@ constexpr const char* kNeckBlood = "NeckBlood";
 
 bool isVisual(const eng::GameObject& o) { return o.name().rfind("Visual", 0) == 0; }
 
-// Puts a limb's visual children ahead of its child limbs.
-void visualsFirst(eng::GameObject& limb) {
+// How much of the limb a visual covers: the volume of its mesh's bounds.
+float coverage(const eng::GameObject& visual) {
+    auto* mr = visual.getComponent<eng::MeshRenderer>();
+    if (!mr || !mr->mesh || mr->mesh->positions.empty()) return 0;
+    eng::Vec3 lo = mr->mesh->positions.front(), hi = lo;
+    for (const eng::Vec3& p : mr->mesh->positions) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    const eng::Vec3 d = hi - lo;
+    return d.x * d.y * d.z;
+}
+
+// Puts a limb's visual children ahead of its child limbs, the one that shows most of the
+// limb first (the face on the head, the jacket on the chest): the hurt flash recolours the
+// first renderer it finds.
+void visualsFirst(eng::GameObject& limb, bool isHead) {
     std::vector<eng::GameObject*> visuals;
     for (eng::GameObject* c : limb.transform().children())
         if (isVisual(*c)) visuals.push_back(c);
+    auto rank = [isHead](const eng::GameObject* v) {
+        return isHead && v->name() == "Visual Skin" ? std::numeric_limits<float>::max() : coverage(*v);
+    };
+    std::stable_sort(visuals.begin(), visuals.end(),
+                     [&](const eng::GameObject* a, const eng::GameObject* b) { return rank(a) > rank(b); });
     for (size_t i = 0; i < visuals.size(); ++i) visuals[i]->transform().setSiblingIndex(i);
 }
 
@@ -94,7 +116,7 @@ GameRagdoll makeGameRagdoll(eng::Scene& scene, const HumanoidParts& parts, const
     eng::AudioSource* spineAudio = nullptr;
     std::vector<eng::AudioSource*> sources;
     for (eng::GameObject* limb : parts.limbs) {
-        visualsFirst(*limb);
+        visualsFirst(*limb, limb == parts.head);
         auto& src = limb->addComponent<eng::AudioSource>();
         src.playOnAwake = false;
         src.spatialBlend = 1;

@@ -72,6 +72,9 @@ TEST(GameRagdollTest, EveryLimbScoresSoundsFlashesAndShareOneGoreRig) {
         EXPECT_EQ(flash->material1, first->material);
         EXPECT_EQ(flash->material2, content::ragdolls::hurtMaterial(first->material));
         EXPECT_NE(flash->material2, flash->material1);
+        if (limb == m.parts.head) {
+            EXPECT_EQ(first->gameObject().name(), "Visual Skin");  // the face, not the hair
+        }
         auto* g = limb->getComponent<game::head_lost>();
         ASSERT_TRUE(g);
         EXPECT_EQ(g->head_one.get(), m.parts.head);
