@@ -249,6 +249,7 @@ void WorldImpl::removeCollider(Collider& c) {
     ColliderState* s = c.state();
     if (!s) return;
     detachCollider(*s);
+    retireShape(*s);
     std::erase(pendingColliders_, s);
     c.setState(nullptr);
     std::erase_if(colliderStore_, [s](const auto& p) { return p.get() == s; });
@@ -336,10 +337,14 @@ void WorldImpl::removeMover(CharacterController& cc) {
 
 // ---------------------------------------------------------------- building
 
+void WorldImpl::retireShape(ColliderState& s) {
+    if (s.shape) retiredShapes_.push_back(std::move(s.shape));
+    if (s.meshData) retiredMeshes_.push_back(std::move(s.meshData));
+}
+
 void WorldImpl::buildShape(ColliderState& s) {
     Collider& c = *s.collider;
-    s.shape.reset();
-    s.meshData.reset();
+    retireShape(s);
     Vec3 sc = absScale(c.transform().lossyScale());
     switch (c.kind()) {
         case Collider::Kind::Box: {
@@ -680,7 +685,14 @@ void WorldImpl::sortBodies() {
 }
 
 void WorldImpl::flush() {
-    if (pendingColliders_.empty() && pendingBodies_.empty() && pendingJoints_.empty()) return;
+    if (pendingColliders_.empty() && pendingBodies_.empty() && pendingJoints_.empty()) {
+        // No body is waiting for a rebuild, so none points at a retired shape.
+        if (!retiredShapes_.empty() || !retiredMeshes_.empty()) {
+            retiredShapes_.clear();
+            retiredMeshes_.clear();
+        }
+        return;
+    }
     // New bodies take over the colliders below them.
     for (BodyState* b : pendingBodies_) {
         if (b->body) continue;
@@ -719,6 +731,9 @@ void WorldImpl::flush() {
         if (j->dirty) buildJoint(*j);
     }
     pendingJoints_.clear();
+    // Every body now uses its current shapes.
+    retiredShapes_.clear();
+    retiredMeshes_.clear();
 }
 
 // ---------------------------------------------------------------- joints

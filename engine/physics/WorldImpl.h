@@ -282,6 +282,11 @@ private:
     std::vector<ColliderState*> statics_;  // static colliders and triggers with own objects
     std::vector<std::unique_ptr<JointState>> joints_;
     std::vector<std::unique_ptr<MoverState>> movers_;
+    // Shapes of removed or rebuilt colliders: a body may point at them until the next
+    // flush rebuilds it, so they are freed only then.
+    std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;
+    std::vector<std::unique_ptr<btStridingMeshInterface>> retiredMeshes_;
+    void retireShape(ColliderState& s);
     std::vector<BodyState*> pendingBodies_;
     std::vector<ColliderState*> pendingColliders_;
     std::vector<JointState*> pendingJoints_;

@@ -95,3 +95,34 @@ TEST(Queries, SceneGravityIsPerSceneAndDefaultsToEarth) {
     ps.engine.loadSceneNow("test");
     EXPECT_EQ(ps.physics->gravity(), (Vec3{0, -9.81f, 0}));
 }
+
+TEST(Queries, CompoundBodyLosesAChildColliderAtRunTime) {
+    Rigidbody* body = nullptr;
+    BoxCollider* wing = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        auto& o = s.createObject("Body");
+        o.transform().setPosition({0, 5, 0});
+        body = &o.addComponent<Rigidbody>();
+        body->isKinematic = true;
+        o.addComponent<SphereCollider>().radius = 0.5f;
+        auto& w = s.createObject("Wing", &o);
+        w.transform().setLocalPosition({3, 0, 0});
+        wing = &w.addComponent<BoxCollider>();
+    });
+    RaycastHit hit;
+    Ray down{{3, 10, 0}, {0, -1, 0}};
+    ASSERT_TRUE(ps.physics->raycast(down, hit));
+    EXPECT_EQ(hit.collider, wing);
+    EXPECT_EQ(hit.rigidbody, body);
+    wing->setEnabled(false);
+    EXPECT_FALSE(ps.physics->raycast(down, hit));
+    ps.frames(5);
+    wing->setEnabled(true);
+    ASSERT_TRUE(ps.physics->raycast(down, hit));
+    EXPECT_EQ(hit.collider, wing);
+    ps.scene().destroy(wing->gameObject());
+    ps.frames(2);
+    EXPECT_FALSE(ps.physics->raycast(down, hit));
+    ASSERT_TRUE(ps.physics->raycast({{0, 10, 0}, {0, -1, 0}}, hit));
+    EXPECT_EQ(hit.rigidbody, body);
+}
