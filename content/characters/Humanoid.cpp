@@ -500,9 +500,10 @@ void Dresser::head(VisualKit& k) const {
     switch (l_.headwear) {
         case Headwear::None: break;
         case Headwear::ArmyHelmet:
-            k.add(Surface::Cloth, *meshes::sphere(S(r * 1.18f), 18), at(0, 0.035f, -0.005f), hw, Quat::identity(),
-                  {1.0f, 0.78f, 1.05f});
-            k.add(Surface::Cloth, *meshes::cylinder(S(r * 1.22f), S(0.014f), 20), at(0, 0.02f, 0), darker(hw, 0.85f));
+            // Sits high enough that the eyes show under the rim.
+            k.add(Surface::Cloth, *meshes::sphere(S(r * 1.16f), 18), at(0, 0.075f, -0.01f), hw, Quat::identity(),
+                  {1.0f, 0.62f, 1.05f});
+            k.add(Surface::Cloth, *meshes::cylinder(S(r * 1.2f), S(0.014f), 20), at(0, 0.05f, -0.005f), darker(hw, 0.85f));
             break;
         case Headwear::PoliceCap:
             k.add(Surface::Cloth, *meshes::cylinder(S(r * 1.04f), S(0.055f), 20), at(0, 0.085f, 0), hw);

@@ -49,7 +49,9 @@ eng::GameObject& addCamera(eng::Scene& scene, Vec3 pos, Vec3 lookAt, float fov =
 
 }  // namespace
 
-void buildGallery(eng::Scene& scene) {
+void buildGallery(eng::Scene& scene) { buildGalleryAt(scene, {0, 3.2f, -9.5f}, {0, 1.3f, 3.5f}); }
+
+void buildGalleryAt(eng::Scene& scene, Vec3 eye, Vec3 target) {
     eng::GameObject& root = scene.createObject("Gallery");
     RoomKit kit(scene, root);
     // A studio: a pale floor with a darker stage band under each row.
@@ -98,7 +100,7 @@ void buildGallery(eng::Scene& scene) {
         place(*e.body.root, {2.0f + static_cast<float>(i) * 2.2f, 0, 7});
     }
 
-    addCamera(scene, {0, 3.2f, -9.5f}, {0, 1.3f, 3.5f});
+    addCamera(scene, eye, target);
 }
 
 std::vector<std::string> roomNames() {

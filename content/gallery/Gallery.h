@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vec3.h"
+
 namespace eng {
 class GameObject;
 class Scene;
@@ -16,6 +18,9 @@ namespace content::gallery {
 // and the ten creatures. Back row: the four statues and two walking enemies playing
 // their walk in place.
 void buildGallery(eng::Scene& scene);
+// The same line-up seen from `eye` looking at `target` ("gallery close": the first
+// characters of the front row from a couple of metres).
+void buildGalleryAt(eng::Scene& scene, eng::Vec3 eye, eng::Vec3 target);
 
 // The rooms with a view scene each, by the name after "gallery " ("gallery kitchen").
 std::vector<std::string> roomNames();
