@@ -22,7 +22,8 @@ void cratessounds::update() { timecount += engine().time().deltaTime(); }
 void cratessounds::onCollisionEnter(const eng::Collision& collision) {
     const float v = collision.relativeVelocity.length();
     if (!(v > mag) || timecount < kSilentSeconds) return;
-    if (eng::AudioSource* src = audioSource.get()) {
+    // A silenced source (the spine's, once the head is off) plays nothing: skip it quietly.
+    if (eng::AudioSource* src = audioSource.get(); src && src->isActiveAndEnabled() && woodsound) {
         src->pitch = engine().random().range(lowPitchRange, highPitchRange);
         src->playOneShot(woodsound);
     }
