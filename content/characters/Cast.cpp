@@ -1,6 +1,7 @@
 #include "content/characters/Cast.h"
 
 #include "content/characters/Looks.h"
+#include "content/ragdolls/GameRagdoll.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -98,6 +99,14 @@ HumanoidLook creatureLook(Creature c) {
 
 HumanoidParts buildCharacter(eng::Scene& scene, const HumanoidLook& look, eng::GameObject* parent) {
     return buildHumanoid(scene, look, parent);
+}
+
+eng::GameObject& buildThrowerRagdoll(eng::Scene& scene, int index, eng::GameObject* parent) {
+    return *ragdolls::buildGameRagdoll(scene, throwerLook(index), {}, eng::Quat::identity(), parent).parts.root;
+}
+
+eng::GameObject& buildRosterRagdoll(eng::Scene& scene, int slot, eng::GameObject* parent) {
+    return *ragdolls::buildGameRagdoll(scene, rosterLook(slot), {}, eng::Quat::identity(), parent).parts.root;
 }
 
 eng::GameObject& buildMenuCharacter(eng::Scene& scene, MenuCharacter c, eng::GameObject* parent) {

@@ -34,6 +34,12 @@ HumanoidLook creatureLook(Creature c);
 // A humanoid ragdoll of the look, feet at the root's origin (a plain body: the game's
 // components are added on top by content/ragdolls).
 HumanoidParts buildCharacter(eng::Scene& scene, const HumanoidLook& look, eng::GameObject* parent = nullptr);
+// The thrower's ragdoll `index` and the roster's ragdoll `slot` as game ragdolls (scored,
+// sounding, flashing limbs with the head-loss rig, see content/ragdolls/GameRagdoll.h),
+// feet at the root's origin, ready to be kept as templates. Returns the root.
+eng::GameObject& buildThrowerRagdoll(eng::Scene& scene, int index, eng::GameObject* parent = nullptr);
+eng::GameObject& buildRosterRagdoll(eng::Scene& scene, int slot, eng::GameObject* parent = nullptr);
+
 // A menu character: a humanoid, or the four-legged horse. Returns the root.
 eng::GameObject& buildMenuCharacter(eng::Scene& scene, MenuCharacter c, eng::GameObject* parent = nullptr);
 // A creature: its trunk (pelvis, spine, chest) tagged "hitmebutton" so that a throw

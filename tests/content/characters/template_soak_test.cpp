@@ -32,6 +32,9 @@ std::vector<TemplateCase> allTemplates() {
     for (int i = 0; i < cast::kThrowerRagdolls; ++i)
         out.push_back({"thrower" + std::to_string(i),
                        [i](eng::Scene& s) -> eng::GameObject& { return *cast::buildCharacter(s, cast::throwerLook(i)).root; }});
+    for (int i = 0; i < cast::kThrowerRagdolls; ++i)
+        out.push_back({"gameRagdoll" + std::to_string(i),
+                       [i](eng::Scene& s) -> eng::GameObject& { return cast::buildThrowerRagdoll(s, i); }});
     for (int i = 0; i < static_cast<int>(cast::Creature::Count); ++i)
         out.push_back({"creature" + std::to_string(i), [i](eng::Scene& s) -> eng::GameObject& {
                            return *cast::buildCreature(s, static_cast<cast::Creature>(i)).root;
