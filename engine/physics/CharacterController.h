@@ -13,7 +13,9 @@ struct MoverState;
 // A capsule that moves only when told to, by move(): it slides along what it meets,
 // climbs steps up to stepOffset and slopes up to slopeLimit, and never passes through
 // colliders. Bodies bump into it as into a kinematic body; it doesn't push them.
-// Gravity is the caller's job (add it to the displacement).
+// Gravity is the caller's job (add it to the displacement). height and radius are read
+// when the mover is enabled; the rest at every move. Triggers and contact reports don't
+// see the mover (it is not a collider); raycasts pass through it.
 class CharacterController : public ComponentOf<CharacterController> {
 public:
     float height = 2;                 // full length, caps included

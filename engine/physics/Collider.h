@@ -21,10 +21,13 @@ struct ColliderState;
 // refresh() is called; the material is read for every new contact, so a material set in
 // start() applies at once. Scale of the object (lossy scale) scales the shape.
 //
-// Triggers (isTrigger) push nothing; a body or character mover entering one is
-// reported once per entering collider through Component::onTriggerEnter, on the
-// components of the trigger's object (and its body's) and of the entering collider's
-// object (and its body's).
+// Triggers (isTrigger) push nothing. A collider of a moving body (dynamic or kinematic)
+// entering one is reported once, when it enters, through Component::onTriggerEnter: on
+// the components of the trigger's object (and its body's) with the entering collider,
+// and on those of the entering collider's object (and its body's) with the trigger.
+// It is reported again only after it has left. Static colliders and character movers
+// don't set triggers off. For a body of several colliders the one that touched first
+// is reported.
 class Collider : public Component {
 public:
     bool isTrigger = false;

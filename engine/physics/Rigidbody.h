@@ -18,8 +18,9 @@ class WorldImpl;
 // nothing.
 //
 // Fields are configuration; writing them at run time (game code, the console) takes
-// effect at the next physics step: the world re-reads them before every step.
-// isKinematic may also be switched with setKinematic, which acts at once.
+// effect at the next physics step: the world re-reads them before every step of an
+// awake body (a sleeping body picks them up when it wakes; isKinematic is read even
+// while it sleeps). setKinematic switches at once.
 //
 // Poses: after each step the body's pose is written to its object's transform. A
 // dynamic body whose transform was set by code between steps is teleported there; a

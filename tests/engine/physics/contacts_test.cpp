@@ -283,3 +283,30 @@ TEST(Contacts, CallbacksMayDestroyObjectsAndAddBodies) {
     EXPECT_EQ(ps.physics->bodyCount(), 2);  // C and the spawned one
     EXPECT_LT(spawned->transform().position().y, 5.f);  // it falls: it is simulated
 }
+
+// An animated (kinematic) enemy limb walking into a trigger carried by a player object
+// with no body of its own.
+TEST(Contacts, KinematicBodyEnteringAStaticTriggerIsReported) {
+    Rigidbody* limb = nullptr;
+    BoxCollider* zone = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        auto& player = s.createObject("Player");
+        player.transform().setPosition({5, 1, 0});
+        auto& volume = s.createObject("Volume", &player);
+        zone = &volume.addComponent<BoxCollider>();
+        zone->isTrigger = true;
+        player.addComponent<Recorder>();
+        volume.addComponent<Recorder>();
+        limb = &addBall(s, {0, 1, 0}, 0.3f, "EnemyLimb");
+        limb->isKinematic = true;
+    });
+    for (int i = 0; i < 60; ++i) {
+        limb->transform().setPosition(limb->transform().position() + Vec3{0.1f, 0, 0});
+        ps.frames(1);
+    }
+    auto* rec = zone->getComponent<Recorder>();
+    ASSERT_EQ(rec->triggers.size(), 1u);
+    EXPECT_EQ(rec->triggers[0]->attachedRigidbody(), limb);
+    // The player object has no body: the trigger's own object is told, not its parent.
+    EXPECT_TRUE(zone->gameObject().transform().parent()->getComponent<Recorder>()->triggers.empty());
+}
