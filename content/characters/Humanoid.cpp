@@ -491,7 +491,8 @@ void Dresser::head(VisualKit& k) const {
             k.add(hairSurface, *meshes::box(S(Vec3{0.03f, 0.08f, 0.2f} * hs)), at(0, 0.11f, -0.01f), l_.hairColor);
             break;
         case HairStyle::Afro:
-            k.add(hairSurface, *meshes::sphere(S(r * 1.5f), 18), at(0, 0.05f, -0.03f), l_.hairColor);
+            // Big but set back, so the face shows in front of it.
+            k.add(hairSurface, *meshes::sphere(S(r * 1.4f), 18), at(0, 0.08f, -0.07f), l_.hairColor);
             break;
     }
 
@@ -525,8 +526,8 @@ void Dresser::head(VisualKit& k) const {
             break;
         case Headwear::SpaceHelmet:
             k.add(Surface::Gloss, *meshes::sphere(S(r * 1.55f), 20), at(0, 0.0f, -0.01f), hw);
-            k.add(Surface::Metal, *meshes::sphere(S(r * 1.3f), 18), at(0, 0.005f, 0.05f), l_.accent, Quat::identity(),
-                  {0.95f, 0.75f, 0.8f});
+            k.add(Surface::Metal, *meshes::sphere(S(r * 1.3f), 18), at(0, 0.0f, 0.085f), l_.accent, Quat::identity(),
+                  {0.9f, 0.7f, 0.75f});
             k.add(Surface::Cloth, *meshes::cylinder(S(r * 1.2f), S(0.05f), 18), at(0, -0.12f, 0), darker(hw, 0.8f));
             break;
         case Headwear::Horns:
@@ -537,7 +538,12 @@ void Dresser::head(VisualKit& k) const {
             break;
         case Headwear::Mask:
             k.add(Surface::Cloth, *meshes::sphere(S(r * 1.04f), 18), c, hw, Quat::identity(), {0.92f, 1.07f, 1.0f});
-            k.add(skin(), *meshes::box(S(Vec3{0.13f, 0.035f, 0.02f} * hs)), at(0, 0.015f, 0.09f), l_.skin);
+            // The slit of skin round the eyes, and the eyes in it, in front of the cloth.
+            k.add(skin(), *meshes::box(S(Vec3{0.13f, 0.035f, 0.03f} * hs)), at(0, 0.015f, 0.1f), l_.skin);
+            for (float sx : {-1.f, 1.f}) {
+                k.add(Surface::Gloss, *meshes::sphere(S(0.012f * hs), 8), at(sx * 0.035f, 0.015f, 0.113f), Color::white());
+                k.add(Surface::Gloss, *meshes::sphere(S(0.006f * hs), 6), at(sx * 0.035f, 0.015f, 0.123f), dark);
+            }
             k.add(Surface::Cloth, *meshes::box(S(Vec3{0.21f, 0.025f, 0.2f} * hs)), at(0, 0.055f, 0), l_.accent);
             break;
         case Headwear::Crown:
