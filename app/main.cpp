@@ -2,6 +2,7 @@
 // runs windowed, or headless with --headless or --script.
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "content/Content.h"
 #include "engine/app/CommandLine.h"
@@ -12,6 +13,11 @@
 #include "engine/services/DataFolder.h"
 
 #ifdef SANDBOX_HAS_WINDOW
+#include "content/sounds/Sounds.h"
+#include "engine/app/Console.h"
+#include "engine/ui/ConsoleBox.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/window/Window.h"
 #include "engine/window/WindowedRunner.h"
 #endif
 
@@ -60,16 +66,17 @@ int main(int argc, char** argv) {
     content::registerScenes(engine);
     engine.setBuildOrder(cl.build == "waves" ? content::wavesBuildOrder() : content::mainBuildOrder());
 
+    const std::string first = cl.scene.empty() ? content::openingScene(engine) : cl.scene;
     if (!windowed) {
         eng::HeadlessOptions h;
-        h.scene = cl.scene;
+        h.scene = first;
         h.scriptPath = cl.scriptPath;
         h.frames = cl.frames;
         return eng::runHeadless(engine, h, std::cout, std::cerr);
     }
 #ifdef SANDBOX_HAS_WINDOW
-    std::string first = cl.scene;
-    if (first.empty() && engine.buildOrder().at(0)) first = *engine.buildOrder().at(0);
+    // Every sound is made once at start-up rather than at its first play.
+    content::sounds::preloadAll();
     if (!engine.loadSceneNow(first)) {
         std::cerr << "unknown scene \"" << first << "\"\n";
         return 2;
@@ -81,6 +88,22 @@ int main(int argc, char** argv) {
     w.screenshotPath = cl.screenshotPath;
     w.frames = cl.frames;
     if (!cl.screenshotPath.empty()) w.fixedDelta = 1.0f / 60.0f;
+
+    // The canvas, the immediate GUI and the console box draw over the 3D view once the
+    // window's GL context exists; the console key opens the box.
+    eng::UiSystem* ui = engine.system<eng::UiSystem>();
+    eng::Console console(engine);
+    std::unique_ptr<eng::ConsoleBox> box;
+    if (ui) {
+        box = std::make_unique<eng::ConsoleBox>(
+            *ui, [&](std::string_view line, std::string& out) { return console.execute(line, out); });
+        w.onOpen = [&](eng::Window& win) {
+            ui->attachGl();
+            win.setConsoleListener([&](bool open) { box->setOpen(open); });
+        };
+        w.afterFrame = [&](eng::Window&) { box->runPending(); };
+        w.onClose = [&] { ui->detachGl(); };
+    }
     return eng::runWindowed(engine, w);
 #else
     return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/BuildOrder.h"
 
 namespace eng {
@@ -10,6 +12,10 @@ namespace content {
 
 // Registers every scene builder the game has with the engine.
 void registerScenes(eng::Engine& engine);
+
+// The scene the game opens on: build index 0 of the engine's build order when that scene
+// exists, else the sandbox kitchen.
+std::string openingScene(eng::Engine& engine);
 
 // The two builds of the game: the main one (menus, sandbox scenes, the level sequence)
 // and the waves one (forty wave levels). Both open on "StartMenu" at build index 0.
