@@ -313,7 +313,8 @@ void Dresser::chest(VisualKit& k) const {
                   darker(l_.tie, 0.8f));
         }
         k.add(Surface::Cloth, *meshes::box(S({0.06f, 0.012f, 0.01f})), S({-0.11f * w, 0.2f, front + 0.003f}), l_.shirt);
-    } else if (l_.clothSurface != Surface::Metal) {
+    } else if (l_.clothSurface == Surface::Cloth) {
+        // A shirt's collar and buttons; bare bodies (fur, skin, stone) have none.
         k.add(Surface::Cloth, *meshes::box(S({0.14f, 0.03f, 0.15f})), S({0, 0.29f, 0.025f}), darker(l_.shirt, 0.9f));
         for (int i = 0; i < 3; ++i)
             k.add(Surface::Gloss, *meshes::sphere(S(0.009f), 6), S({0, 0.08f + 0.07f * static_cast<float>(i), front + 0.002f}),
