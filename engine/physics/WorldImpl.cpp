@@ -1057,6 +1057,12 @@ void WorldImpl::step(float dt) {
     gContactEndedCallback = oldEnded;
     gContactAddedCallback = oldAdded;
     gStepping = nullptr;
+    // Contacts that really ended: their triggers may be entered again.
+    for (const EndedContact& e : ended_) {
+        std::erase_if(triggerPairs_, [&e](const TriggerPair& p) { return p.manifold == e.manifold; });
+        std::erase_if(triggerManifolds_, [&e](const TriggerManifold& t) { return t.manifold == e.manifold; });
+    }
+    ended_.clear();
     postStep();
     collectEvents();
     for (const ContactEvent& e : events_) {
@@ -1070,6 +1076,13 @@ void WorldImpl::step(float dt) {
 void WorldImpl::onContactStarted(btPersistentManifold* const& m) {
     WorldImpl* w = gStepping;
     if (!w) return;
+    for (size_t i = 0; i < w->ended_.size(); ++i) {
+        const EndedContact& e = w->ended_[i];
+        if (e.manifold == m && e.body0 == m->getBody0() && e.body1 == m->getBody1()) {
+            w->ended_.erase(w->ended_.begin() + static_cast<std::ptrdiff_t>(i));
+            return;  // the same contact, going on
+        }
+    }
     auto velocity = [](const btCollisionObject* o) {
         const btRigidBody* b = btRigidBody::upcast(o);
         return b ? b->getLinearVelocity() : btVector3(0, 0, 0);
@@ -1080,7 +1093,7 @@ void WorldImpl::onContactStarted(btPersistentManifold* const& m) {
 void WorldImpl::onContactEnded(btPersistentManifold* const& m) {
     WorldImpl* w = gStepping;
     if (!w) return;
-    std::erase_if(w->triggerPairs_, [m](const TriggerPair& p) { return p.manifold == m; });
+    w->ended_.push_back({m, m->getBody0(), m->getBody1()});
     // A manifold that started and ended within the step reports nothing.
     std::erase_if(w->started_, [m](const StartedContact& s) { return s.manifold == m; });
 }
@@ -1130,14 +1143,49 @@ Rigidbody* WorldImpl::bodyOf(const btCollisionObject* o) {
 }
 
 void WorldImpl::forgetTriggerPairs(const btCollisionObject* o) {
-    if (!o || triggerPairs_.empty()) return;
+    if (!o || triggerManifolds_.empty()) return;
     std::erase_if(triggerPairs_,
                   [o](const TriggerPair& p) { return p.triggerObject == o || p.otherObject == o; });
+    // The object's manifolds are freed with it.
+    std::erase_if(triggerManifolds_, [o](const TriggerManifold& t) {
+        return t.manifold->getBody0() == o || t.manifold->getBody1() == o;
+    });
+}
+
+void WorldImpl::noteTriggerPoints(const btPersistentManifold& m, bool triggerFirst) {
+    const btCollisionObject* to = triggerFirst ? m.getBody0() : m.getBody1();
+    const btCollisionObject* oo = triggerFirst ? m.getBody1() : m.getBody0();
+    for (int i = 0; i < m.getNumContacts(); ++i) {
+        const btManifoldPoint& p = m.getContactPoint(i);
+        ColliderState* t = colliderOf(to, triggerFirst ? p.m_index0 : p.m_index1);
+        ColliderState* other = colliderOf(oo, triggerFirst ? p.m_index1 : p.m_index0);
+        if (!t || !other || !t->trigger || other->trigger) continue;
+        bool known = false;
+        for (const TriggerPair& q : triggerPairs_)
+            if (q.trigger == t->id && q.other == other->id) known = true;
+        if (known) continue;
+        triggerPairs_.push_back({&m, to, oo, t->id, other->id});
+        ContactEvent e;
+        e.trigger = true;
+        e.collider[0] = t->id;
+        e.collider[1] = other->id;
+        e.body[0] = t->body ? t->body->rb->id() : ObjectId{};
+        e.body[1] = other->body ? other->body->rb->id() : ObjectId{};
+        events_.push_back(e);
+    }
 }
 
 void WorldImpl::collectEvents() {
     events_.clear();
     points_.clear();
+    // A body of several colliders may bring more of them into a trigger while its first
+    // contact with it lasts.
+    for (const TriggerManifold& tm : triggerManifolds_) {
+        const btCollisionObject* oo = tm.triggerFirst ? tm.manifold->getBody1() : tm.manifold->getBody0();
+        auto* owner = static_cast<Owner*>(oo->getUserPointer());
+        if (owner && owner->type == Owner::Type::Body && static_cast<BodyState*>(owner)->compound)
+            noteTriggerPoints(*tm.manifold, tm.triggerFirst);
+    }
     for (const StartedContact& s : started_) {
         btPersistentManifold* m = s.manifold;
         int n = m->getNumContacts();
@@ -1156,22 +1204,9 @@ void WorldImpl::collectEvents() {
         ContactEvent e;
         if (c0->trigger || c1->trigger) {
             if (c0->trigger && c1->trigger) continue;
-            bool swap = c1->trigger;
-            ColliderState* t = swap ? c1 : c0;
-            ColliderState* other = swap ? c0 : c1;
-            const btCollisionObject* to = swap ? o1 : o0;
-            const btCollisionObject* oo = swap ? o0 : o1;
-            bool known = false;
-            for (const TriggerPair& p : triggerPairs_)
-                if (p.trigger == t->id && p.other == other->id) known = true;
-            if (known) continue;
-            triggerPairs_.push_back({m, to, oo, t->id, other->id});
-            e.trigger = true;
-            e.collider[0] = t->id;
-            e.collider[1] = other->id;
-            e.body[0] = t->body ? t->body->rb->id() : ObjectId{};
-            e.body[1] = other->body ? other->body->rb->id() : ObjectId{};
-            events_.push_back(e);
+            bool triggerFirst = c0->trigger;
+            triggerManifolds_.push_back({m, triggerFirst});
+            noteTriggerPoints(*m, triggerFirst);
             continue;
         }
         e.collider[0] = c0->id;

@@ -171,6 +171,20 @@ struct TriggerPair {
     ObjectId trigger, other;
 };
 
+// A manifold that lost its last point during the step. If it gains one again in the same
+// step the contact simply goes on (Bullet drops and re-adds drifting points).
+struct EndedContact {
+    const btPersistentManifold* manifold;
+    const btCollisionObject* body0;
+    const btCollisionObject* body1;
+};
+
+// A manifold between a trigger and a moving body, while it has points.
+struct TriggerManifold {
+    const btPersistentManifold* manifold;
+    bool triggerFirst;  // the trigger is the manifold's body 0
+};
+
 // A contact or trigger entry copied out of Bullet after the step, so that callbacks may
 // remove bodies (and with them Bullet's manifolds) while the rest wait.
 struct ContactEvent {
@@ -263,6 +277,7 @@ private:
     void applySprings(float dt);
     void forgetTriggerPairs(const btCollisionObject* o);
     void collectEvents();
+    void noteTriggerPoints(const btPersistentManifold& m, bool triggerFirst);
     void deliver(const ContactEvent& e, int side);
     void removeObject(btCollisionObject* o);
 
@@ -298,6 +313,8 @@ private:
     uint64_t stepCount_ = 0;
     friend class DynamicsWorld;
     std::vector<TriggerPair> triggerPairs_;
+    std::vector<TriggerManifold> triggerManifolds_;
+    std::vector<EndedContact> ended_;
     std::vector<ContactEvent> events_;
     std::vector<ContactPointRec> points_;
     Collision* scratch_ = nullptr;

@@ -310,3 +310,25 @@ TEST(Contacts, KinematicBodyEnteringAStaticTriggerIsReported) {
     // The player object has no body: the trigger's own object is told, not its parent.
     EXPECT_TRUE(zone->gameObject().transform().parent()->getComponent<Recorder>()->triggers.empty());
 }
+
+TEST(Contacts, EachColliderOfACompoundBodyEntersATriggerOnce) {
+    BoxCollider* zone = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        addFloor(s);
+        zone = &addBox(s, {0, 1, 0}, {8, 2, 8}, "Zone");
+        zone->isTrigger = true;
+        zone->gameObject().addComponent<Recorder>();
+        auto& body = s.createObject("Dumbbell");
+        body.transform().setPosition({0, 4, 0});
+        body.addComponent<Rigidbody>();
+        for (float x : {-1.5f, 1.5f}) {
+            auto& end = s.createObject("End", &body);
+            end.transform().setLocalPosition({x, x > 0 ? 0.6f : 0.f, 0});  // one end lower: enters first
+            end.addComponent<SphereCollider>().radius = 0.3f;
+        }
+    });
+    ps.frames(180);
+    auto* rec = zone->getComponent<Recorder>();
+    ASSERT_EQ(rec->triggers.size(), 2u);
+    EXPECT_NE(rec->triggers[0], rec->triggers[1]);
+}
