@@ -26,6 +26,8 @@ class WorldImpl;
 // dynamic body whose transform was set by code between steps is teleported there; a
 // kinematic body follows its transform, moved by the physics (it pushes what it meets,
 // with the velocity of its motion), or goes where movePosition/moveRotation send it.
+// A kinematic body under a moving parent (a dynamic limb, an animated bone) therefore
+// moves with that parent; a dynamic body keeps its own pose in the world.
 //
 // Velocities and forces given to a sleeping body wake it; nothing is lost to sleep.
 // Non-finite inputs (NaN, infinity) are ignored and logged.

@@ -288,3 +288,42 @@ TEST(Bodies, DestroyingTheConnectedBodyRemovesTheJoint) {
     // Falls freely: not held at the point where the connected body was.
     EXPECT_LT(own->transform().position().y, 3.5f);
 }
+
+TEST(Bodies, CentreOfMassFollowsTheCollidersUnlessSet) {
+    Rigidbody* body = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        auto& o = s.createObject("Hammer");
+        o.transform().setPosition({0, 5, 0});
+        body = &o.addComponent<Rigidbody>();
+        body->useGravity = false;
+        auto& head = s.createObject("Head", &o);
+        head.transform().setLocalPosition({2, 0, 0});
+        head.addComponent<BoxCollider>();
+    });
+    EXPECT_NEAR(body->centerOfMass().x, 2.f, 1e-4f);
+    EXPECT_NEAR(body->worldCenterOfMass().x, 2.f, 1e-4f);
+    // A push through the centre of mass turns nothing; the same push at the origin does.
+    body->addForceAtPosition({0, 0, 10}, body->worldCenterOfMass(), ForceMode::Impulse);
+    EXPECT_NEAR(body->angularVelocity().length(), 0.f, 1e-4f);
+    body->addForceAtPosition({0, 0, 10}, body->position(), ForceMode::Impulse);
+    EXPECT_GT(body->angularVelocity().length(), 1.f);
+    body->setCenterOfMass({0, 0, 0});
+    EXPECT_NEAR(body->worldCenterOfMass().x, 0.f, 1e-4f);
+    EXPECT_NEAR(body->position().x, 0.f, 1e-4f);  // the object stays where it was
+}
+
+TEST(Bodies, RemovingAJointLetsTheLimbGo) {
+    ragdoll::Built rd;
+    PhysicsScene ps([&](Scene& s) {
+        rd = ragdoll::build(s, {0, 3, 0});
+        rd.bodies[0]->isKinematic = true;  // the pelvis hangs in the air; the legs dangle
+    });
+    ps.frames(60);
+    GameObject* leftLeg = rd.limbs[3];
+    GameObject* rightLeg = rd.limbs[5];
+    EXPECT_NEAR(leftLeg->transform().position().y, 3.65f, 0.1f);
+    ps.scene().destroy(*rd.joints[2]);  // the left hip
+    ps.frames(60);
+    EXPECT_LT(leftLeg->transform().position().y, 3.65f - 3.f);  // fell away freely
+    EXPECT_NEAR(rightLeg->transform().position().y, 3.65f, 0.1f);  // the other still hangs on
+}
