@@ -109,7 +109,7 @@ WorldImpl::WorldImpl(Engine& engine, Scene& scene, int solverIterations) : engin
     started_.reserve(256);
     events_.reserve(256);
     points_.reserve(1024);
-    scratch_ = new Collision();
+    scratch_ = std::make_unique<Collision>();
     scratch_->contacts.reserve(16);
 }
 
@@ -131,7 +131,6 @@ WorldImpl::~WorldImpl() {
         b->rb->setState(nullptr);
     }
     world_.reset();
-    delete scratch_;
 }
 
 Log& WorldImpl::log() { return engine_.log(); }

@@ -317,7 +317,7 @@ private:
     std::vector<EndedContact> ended_;
     std::vector<ContactEvent> events_;
     std::vector<ContactPointRec> points_;
-    Collision* scratch_ = nullptr;
+    std::unique_ptr<Collision> scratch_;  // reused for every report: no allocation per contact
 
 };
 
