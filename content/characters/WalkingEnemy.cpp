@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace content {
@@ -25,6 +26,10 @@ WalkingEnemyParts buildWalkingEnemy(eng::Scene& scene, HumanoidLook look, eng::G
     e.animator = &root.addComponent<eng::Animator>();
     e.animator->head = e.body.head;
     e.animator->body = e.body.chest;
+    e.agent = &root.addComponent<eng::NavMeshAgent>();
+    e.agent->speed = 1.4f;
+    e.agent->radius = 0.35f;
+    e.agent->height = look.height;
     e.locomotion = &root.addComponent<EnemyLocomotion>();
     return e;
 }
@@ -33,6 +38,7 @@ void switchToRagdoll(eng::GameObject& enemyRoot) {
     if (auto* loco = enemyRoot.getComponent<EnemyLocomotion>()) loco->setEnabled(false);
     if (auto* anim = enemyRoot.getComponent<eng::Animation>()) anim->setEnabled(false);
     if (auto* animator = enemyRoot.getComponent<eng::Animator>()) animator->setEnabled(false);
+    if (auto* agent = enemyRoot.getComponent<eng::NavMeshAgent>()) agent->setEnabled(false);
     for (auto* rb : enemyRoot.getComponentsInChildren<eng::Rigidbody>(true)) rb->setKinematic(false);
 }
 

@@ -7,6 +7,9 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/MathUtil.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/content/characters/CastScene.h"
@@ -57,6 +60,8 @@ TEST(WalkingEnemyTest, BodiesFollowTheWalkThenFallAsARagdollWhenSwitched) {
 
     switchToRagdoll(*e.root);
     EXPECT_FALSE(anim->enabled());
+    ASSERT_NE(e.root->getComponent<eng::NavMeshAgent>(), nullptr);
+    EXPECT_FALSE(e.root->getComponent<eng::NavMeshAgent>()->enabled());
     for (auto* limb : p.limbs) EXPECT_FALSE(limb->getComponent<eng::Rigidbody>()->isKinematic);
     e.t.frames(180);
     const float lying = p.pelvis->transform().position().y;
@@ -123,4 +128,33 @@ TEST(StatueTest, CellsWaitInactiveThenFallApartWhereTheStatueStands) {
         topAfter = std::max(topAfter, p.y);
     }
     EXPECT_LT(topAfter, topBefore - 0.8f) << "the pieces should have come down";
+}
+
+// The whole rig with a navigation mesh under it: sent somewhere, the agent walks it
+// there and the locomotion plays the walk from that motion, then the idle on arrival.
+TEST(WalkingEnemyTest, TheAgentWalksItAndTheLocomotionPlaysTheWalk) {
+    eng::Engine engine;
+    eng::installPlatform(engine);
+    eng::NavigationSystem::install(engine);
+    eng::GameObject* root = nullptr;
+    engine.scenes().add("walk", [&](eng::Scene& s) {
+        auto& floor = s.createObject("Floor");
+        floor.transform().setPosition({0, -0.5f, 0});
+        floor.addComponent<eng::BoxCollider>().size = {30, 1, 30};
+        root = buildWalkingEnemy(s, cast::throwerLook(2)).body.root;
+    });
+    engine.loadSceneNow("walk");
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) engine.frame(1 / 60.f);
+    };
+    frames(5);
+    auto* agent = root->getComponent<eng::NavMeshAgent>();
+    auto* anim = root->getComponent<eng::Animation>();
+    ASSERT_TRUE(agent->setDestination({0, 0, 8}));
+    frames(90);
+    EXPECT_TRUE(anim->isPlaying("walk"));
+    EXPECT_GT(root->transform().forward().z, 0.9f) << "it faces where it walks";
+    frames(60 * 8);
+    EXPECT_LT(eng::distance(root->transform().position(), {0, 0, 8}), 0.6f);
+    EXPECT_TRUE(anim->isPlaying("idle01"));
 }
