@@ -885,25 +885,22 @@ void WorldImpl::applySprings(float dt) {
 
 // ---------------------------------------------------------------- stepping
 
+void WorldImpl::checkColliderFields(ColliderState& c) {
+    if (c.collider->isTrigger != c.trigger && c.shapeBuilt) {
+        refreshCollider(*c.collider);
+        return;
+    }
+    const void* m = c.collider->material.get();
+    if (m != c.materialSeen) {
+        // A material given since the last step: the pair needs the combine callback.
+        c.materialSeen = m;
+        btCollisionObject* o = c.object ? c.object.get() : (c.body ? c.body->body.get() : nullptr);
+        if (o) o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    }
+}
+
 void WorldImpl::preStep(float dt) {
     flush();
-    // Materials and trigger flags written since the last step.
-    for (auto& cp : colliderStore_) {
-        ColliderState& c = *cp;
-        if (c.collider->isTrigger != c.trigger && c.shapeBuilt) {
-            refreshCollider(*c.collider);
-            continue;
-        }
-        const void* m = c.collider->material.get();
-        if (m != c.materialSeen) {
-            c.materialSeen = m;
-            btCollisionObject* o = c.object ? c.object.get() : (c.body ? c.body->body.get() : nullptr);
-            if (o) {
-                int flags = o->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-                o->setCollisionFlags(flags);
-            }
-        }
-    }
     // A connected body assigned straight to the field rebuilds its joint.
     for (auto& j : joints_)
         if (j->joint->connectedBody.id() != j->connectedSeen) refreshJoint(*j->joint);
@@ -925,6 +922,9 @@ void WorldImpl::preStep(float dt) {
         if (!body.isActive() && !b.hasMovePos && !b.hasMoveRot && b.rb->isKinematic == b.kinematic &&
             t.localPosition() == b.writtenLocalPos && t.localRotation() == b.writtenLocalRot)
             continue;
+        // Trigger flags and materials written since the last step (for a sleeping body,
+        // once it wakes).
+        for (ColliderState* c : b.colliders) checkColliderFields(*c);
         if (settingsChanged(b)) applySettings(b);
         if (b.kinematic) {
             btTransform target;
@@ -960,7 +960,11 @@ void WorldImpl::preStep(float dt) {
             b.writtenLocalRot = t.localRotation();
         }
     }
-    for (ColliderState* s : statics_) placeStatic(*s, false);
+    for (size_t i = 0; i < statics_.size(); ++i) {
+        checkColliderFields(*statics_[i]);
+        placeStatic(*statics_[i], false);
+    }
+    flush();  // colliders whose trigger flag changed
     for (auto& m : movers_) {
         // Movers are where their object is (code may have placed the player).
         const CharacterController& cc = *m->controller;

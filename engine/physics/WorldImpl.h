@@ -271,6 +271,7 @@ private:
     void dropJointsOf(BodyState& b);
     void sortBodies();
     void preStep(float dt);
+    void checkColliderFields(ColliderState& c);
     void postStep();
     void dispatchContacts();
     void dispatchTriggers();

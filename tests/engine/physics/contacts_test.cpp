@@ -332,3 +332,32 @@ TEST(Contacts, EachColliderOfACompoundBodyEntersATriggerOnce) {
     ASSERT_EQ(rec->triggers.size(), 2u);
     EXPECT_NE(rec->triggers[0], rec->triggers[1]);
 }
+
+TEST(Contacts, FlagsAndMaterialsWrittenAtRunTimeApply) {
+    Rigidbody* ball = nullptr;
+    BoxCollider* shelf = nullptr;
+    BoxCollider* floor = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        floor = &addFloor(s);
+        shelf = &addBox(s, {0, 2, 0}, {4, 0.2f, 4}, "Shelf");
+        ball = &addBall(s, {0, 3, 0});
+    });
+    ps.frames(60);
+    EXPECT_NEAR(ball->transform().position().y, 2.6f, 0.05f);  // resting on the shelf
+    shelf->isTrigger = true;
+    // A bouncy material given to the floor at run time takes part in the next contact.
+    floor->material = std::make_shared<PhysicMaterial>();
+    floor->material->bounciness = 1;
+    floor->material->bounceCombine = Combine::Maximum;
+    ball->wakeUp();
+    float highest = 0;
+    bool landed = false;
+    for (int i = 0; i < 120; ++i) {
+        ps.frames(1);
+        float y = ball->transform().position().y;
+        if (y < 0.7f) landed = true;
+        if (landed) highest = std::max(highest, y);
+    }
+    EXPECT_TRUE(landed);            // fell through the shelf, now a trigger
+    EXPECT_GT(highest, 1.5f);       // and bounced off the floor
+}
