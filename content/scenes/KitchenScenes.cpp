@@ -1,5 +1,7 @@
 #include "content/scenes/KitchenScenes.h"
 
+#include "game/ragdolls/RestingRagdoll.h"
+
 #include "content/player/WalkerRig.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "content/rooms/Kitchen.h"
@@ -44,7 +46,8 @@ KitchenParts buildKitchenCommon(eng::Scene& scene) {
 
     eng::Quat manTurn;
     eng::Vec3 manFeet = spot(kitchen, "Ragdoll spot", &manTurn);
-    ragdolls::buildManInSuit(scene, manFeet, manTurn);
+    // He stands where he was put until the first hit knocks him over.
+    ragdolls::buildManInSuit(scene, manFeet, manTurn).parts.root->addComponent<game::RestingRagdoll>();
 
     buildWeaponRig(scene, *walker.camera);
 

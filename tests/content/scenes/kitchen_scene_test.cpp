@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/scenes/KitchenScenes.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -171,13 +173,14 @@ TEST(KitchenChallenge, CountsDownAndShowsTheHighScore) {
 TEST(KitchenChallenge, ANewRecordIsCelebratedAndTheChallengeRestarts) {
     Kitchen k(content::scenes::kKitchenChallenge);
     k.w.seconds(1);
-    // The man's fall already counts; any positive sum beats a first high score of 0.
+    // The man stands untouched, so the sum is exactly what is added here; any positive
+    // sum beats a first high score of 0.
     k.w.scene().findWithTag("Back")->getComponent<game::somadasmagnitudes>()->somamagnitude += 500;
     k.w.seconds(59.2f);
     EXPECT_EQ(k.text("HUD/NewRecord"), "New Record!");
     EXPECT_TRUE(k.w.scene().findPath("Congratulations")->activeSelf());
     EXPECT_EQ(k.w.plays("applause"), 1);
-    EXPECT_GT(k.w.prefs().getFloat("highscore", 0), 500);
+    EXPECT_FLOAT_EQ(k.w.prefs().getFloat("highscore", 0), 500);
     k.w.seconds(2.2f);
     // Reloaded: a fresh minute, no record shown, the man whole again.
     EXPECT_EQ(k.w.scene().name(), content::scenes::kKitchenChallenge);
@@ -201,6 +204,30 @@ TEST(KitchenScene, RestartBringsTheManBack) {
     k.w.frames(2);
     EXPECT_NE(k.chest(), nullptr);
     EXPECT_TRUE(k.live("explosionPLASMAsmall"));  // the weapon chosen before
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KitchenScene, TheManStandsUntilSomethingTouchesHimThenFalls) {
+    Kitchen k;
+    ASSERT_NE(k.chest(), nullptr);
+    const float start = k.chest()->transform().position().y;
+    k.w.seconds(3);
+    ASSERT_NE(k.chest(), nullptr);
+    EXPECT_NEAR(k.chest()->transform().position().y, start, 0.01f);
+    EXPECT_EQ(k.text("HUD/hurtmagsoma"), "DAMAGE 0");  // nothing scored before the player acts
+
+    // A crate dropped on his shoulder wakes him: he folds up, and the contacts score.
+    GameObject& crate = k.w.scene().createObject("crate");
+    crate.transform().setPosition(k.chest()->transform().position() + Vec3{0.15f, 0.9f, 0});
+    crate.addComponent<BoxCollider>().size = {0.3f, 0.3f, 0.3f};
+    crate.addComponent<Rigidbody>().mass = 20;
+    k.w.seconds(3);
+    ASSERT_NE(k.chest(), nullptr);
+    EXPECT_LT(k.chest()->transform().position().y, start - 0.3f);
+    EXPECT_NE(k.text("HUD/hurtmagsoma"), "DAMAGE 0");
 }
 
 }  // namespace
