@@ -192,8 +192,7 @@ void Rigidbody::moveRotation(Quat q) {
 
 Vec3 Rigidbody::centerOfMass() const {
     if (customCenterOfMass_) return centerOfMass_;
-    if (btRigidBody* b = bulletBody(*this)) {
-        (void)b;
+    if (bulletBody(*this)) {
         Vec3 s = transform().lossyScale();
         Vec3 c = detail::toEng(state_->com);
         auto div = [](float a, float d) { return d != 0 ? a / d : 0.f; };

@@ -547,8 +547,8 @@ void WorldImpl::rebuildBody(BodyState& b) {
         b.shape = b.compound.get();
     }
 
-    btTransform pose = b.body ? b.body->getWorldTransform() : worldPoseOf(obj, b.com);
-    if (b.body) pose = worldPoseOf(obj, b.com);
+    // The object's transform holds the body's latest pose (written after every step).
+    btTransform pose = worldPoseOf(obj, b.com);
     if (b.inWorld) {
         removeObject(b.body.get());
         b.inWorld = false;
@@ -792,7 +792,7 @@ void WorldImpl::buildJoint(JointState& j) {
     if (b) {
         if (joint.autoConfigureConnectedAnchor) {
             anchorB = b->body->getWorldTransform().inverse() * anchorWorld;
-            joint.connectedAnchor = toEng(anchorB + b->com) / 1.f;
+            joint.connectedAnchor = toEng(anchorB + b->com);
         } else {
             anchorB = toBt(scale(joint.connectedAnchor, absScale(other->transform().lossyScale()))) - b->com;
         }
@@ -848,8 +848,7 @@ void WorldImpl::buildJoint(JointState& j) {
     if (b) b->body->activate(true);
 }
 
-void WorldImpl::applySprings(float dt) {
-    (void)dt;
+void WorldImpl::applySprings(float) {
     for (auto& jp : joints_) {
         JointState& j = *jp;
         SpringJoint* sj = j.spring;
