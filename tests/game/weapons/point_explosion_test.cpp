@@ -25,7 +25,11 @@ struct BlastRange {
         sound.clip = pieces::clip("bang");
         sound.playOnAwake = false;
         auto& l = o.addComponent<game::clickexplode>();
-        for (int i = 0; i < 6; ++i) l.ammotangiblearray.emplace_back(&s.templates().createObject("E" + std::to_string(i)));
+        for (int i = 0; i < 6; ++i) {
+            std::string name = "E";
+            name += std::to_string(i);
+            l.ammotangiblearray.emplace_back(&s.templates().createObject(std::move(name)));
+        }
         l.ammotaginvisible = &s.templates().createObject("Configured");
         l.explosionparticles = &s.templates().createObject("Fx");
         l.blood_template = &s.templates().createObject("Blood");

@@ -44,7 +44,11 @@ void buildSliders(Scene& s) {
     sc.granade_explosion_script = &s.templates().createObject("Grenade").addComponent<game::granadaexplosion>();
     sc.stone_instantiate_script = &s.createObject("Stones").addComponent<game::stoneinstantiate>();
     auto& blasts = s.createObject("Blasts").addComponent<game::clickexplode>();
-    for (int i = 0; i < 6; ++i) blasts.ammotangiblearray.emplace_back(&s.templates().createObject("E" + std::to_string(i)));
+    for (int i = 0; i < 6; ++i) {
+        std::string name = "E";
+        name += std::to_string(i);
+        blasts.ammotangiblearray.emplace_back(&s.templates().createObject(std::move(name)));
+    }
     sc.clickexplosion_script = &blasts;
     gc.missile_level_text = label("MissileLevel");
     gc.granade_level_text = label("GrenadeLevel");
