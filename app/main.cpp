@@ -12,14 +12,12 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/DataFolder.h"
 
-#ifdef SANDBOX_HAS_WINDOW
 #include "content/sounds/Sounds.h"
 #include "engine/app/Console.h"
 #include "engine/ui/ConsoleBox.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowedRunner.h"
-#endif
 
 int main(int argc, char** argv) {
     eng::CommandLine cl;
@@ -32,13 +30,7 @@ int main(int argc, char** argv) {
         std::cout << eng::commandLineHelp("ragdollsandbox");
         return 0;
     }
-    bool windowed = !cl.headless;
-#ifndef SANDBOX_HAS_WINDOW
-    if (windowed) {
-        std::cerr << "this build has no window support; running headless\n";
-        windowed = false;
-    }
-#endif
+    const bool windowed = !cl.headless;
 
     eng::EngineConfig config;
     config.seed = cl.seed;
@@ -74,7 +66,6 @@ int main(int argc, char** argv) {
         h.frames = cl.frames;
         return eng::runHeadless(engine, h, std::cout, std::cerr);
     }
-#ifdef SANDBOX_HAS_WINDOW
     // Every sound is made once at start-up rather than at its first play.
     content::sounds::preloadAll();
     if (!engine.loadSceneNow(first)) {
@@ -105,7 +96,4 @@ int main(int argc, char** argv) {
         w.onClose = [&] { ui->detachGl(); };
     }
     return eng::runWindowed(engine, w);
-#else
-    return 0;
-#endif
 }

@@ -22,6 +22,8 @@ struct EnemyScene {
     eng::GameObject* root = nullptr;
     CastScene t{[this](eng::Scene& s) { root = buildWalkingEnemy(s, cast::throwerLook(2)).body.root; }};
     HumanoidParts parts() { return findHumanoidParts(*root); }
+    // These tests move the enemy by hand; its navigation agent would steer it instead.
+    void holdAgent() { root->getComponent<eng::NavMeshAgent>()->setEnabled(false); }
 };
 
 }  // namespace
@@ -40,6 +42,7 @@ TEST(WalkingEnemyTest, BodiesFollowTheWalkThenFallAsARagdollWhenSwitched) {
     EnemyScene e;
     auto* anim = e.root->getComponent<eng::Animation>();
     ASSERT_NE(anim, nullptr);
+    e.holdAgent();
     e.root->getComponent<EnemyLocomotion>()->setEnabled(false);  // hold the clip choice
     anim->play("walk");
     HumanoidParts p = e.parts();
@@ -73,6 +76,7 @@ TEST(WalkingEnemyTest, LocomotionPicksTheClipFromTheSpeedAndFeedsTheLookAt) {
     EnemyScene e;
     auto* anim = e.root->getComponent<eng::Animation>();
     auto* loco = e.root->getComponent<EnemyLocomotion>();
+    e.holdAgent();
     e.t.frames(30);
     EXPECT_TRUE(anim->isPlaying("idle01"));
     // Moved 2 m/s along +x: walks, and looks ahead along the path at eye height.
