@@ -137,8 +137,8 @@ void main() {
         float ndl = max(dot(n, l), 0.0);
         float shadow = ndl > 0.0 ? sunShadow(n) : 1.0;
         vec3 h = normalize(l + v);
-        float spec = pow(max(dot(n, h), 0.0), specPower) * specNorm;
-        vec3 lit = diffuse * (ambient + uSunColor * ndl * shadow) + specColor * uSunColor * spec * ndl * shadow;
+        float highlight = pow(max(dot(n, h), 0.0), specPower) * specNorm;
+        vec3 lit = diffuse * (ambient + uSunColor * ndl * shadow) + specColor * uSunColor * highlight * ndl * shadow;
         // The sky seen in a reflection: lets metal and glossy paint read as such.
         vec3 r = reflect(-v, n);
         vec3 envColor = r.y >= 0.0 ? mix(uAmbEquator, uAmbSky, r.y) : mix(uAmbEquator, uAmbGround, -r.y);
