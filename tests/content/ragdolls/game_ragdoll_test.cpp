@@ -8,7 +8,8 @@
 #include "game/ragdolls/cratessounds.h"
 #include "game/ragdolls/head_lost.h"
 #include "game/ragdolls/magnitudesoma.h"
-#include "tests/game/ragdolls/GameWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/ragdolls/RagdollPieces.h"
 
 using namespace eng;
 using content::ragdolls::GameRagdoll;

@@ -13,7 +13,8 @@
 #include "game/ragdolls/somadasmagnitudes.h"
 #include "game/weapons/gamecontroller.h"
 #include "game/weapons/stoneinstantiate.h"
-#include "tests/game/weapons/WeaponWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/weapons/WeaponPieces.h"
 
 using namespace eng;
 
@@ -22,8 +23,8 @@ namespace {
 // The kitchen scenes under their own names, both registered, the first one loaded.
 struct Kitchen {
     explicit Kitchen(const char* first = content::scenes::kKitchenSandbox,
-                     const std::function<void(WeaponWorld&)>& before = {}, PlatformOptions options = {})
-        : w(content::scenes::buildKitchenSandbox, -1, options, [&](WeaponWorld& ww) {
+                     const std::function<void(GameWorld&)>& before = {}, PlatformOptions options = {})
+        : w(content::scenes::buildKitchenSandbox, -1, options, [&](GameWorld& ww) {
               content::scenes::registerKitchenScenes(ww.engine);
               if (before) before(ww);
           }) {
@@ -48,7 +49,7 @@ struct Kitchen {
     }
     int gore() { return static_cast<int>(w.scene().findComponents<game::head_lost>(true).size()); }
 
-    WeaponWorld w;
+    GameWorld w;
 };
 
 TEST(KitchenScene, OpensWithEverythingAPlayerNeeds) {
@@ -137,7 +138,7 @@ TEST(KitchenScene, ThePointExplosionGoesOffWhereTheTapLanded) {
 }
 
 TEST(KitchenScene, StoneSliderAtTheTopLevelSetsTheLauncherAndIsKept) {
-    Kitchen k(content::scenes::kKitchenSandbox, [](WeaponWorld& w) { w.prefs().setInt("stone_level", 5); });
+    Kitchen k(content::scenes::kKitchenSandbox, [](GameWorld& w) { w.prefs().setInt("stone_level", 5); });
     Scene& s = k.w.scene();
     GameObject* stoneSlider = s.findPath("Weapons UI/StoneButton/StoneSlider");
     EXPECT_TRUE(stoneSlider->activeSelf());
@@ -157,7 +158,7 @@ TEST(KitchenScene, StoneSliderAtTheTopLevelSetsTheLauncherAndIsKept) {
 }
 
 TEST(KitchenChallenge, CountsDownAndShowsTheHighScore) {
-    Kitchen k(content::scenes::kKitchenChallenge, [](WeaponWorld& w) { w.prefs().setFloat("highscore", 1234.4f); });
+    Kitchen k(content::scenes::kKitchenChallenge, [](GameWorld& w) { w.prefs().setFloat("highscore", 1234.4f); });
     GameObject* back = k.w.scene().findWithTag("Back");
     auto* keeper = back->getComponent<game::somadasmagnitudes>();
     EXPECT_TRUE(keeper->enabled());

@@ -6,7 +6,8 @@
 #include "engine/core/Camera.h"
 #include "engine/math/MathUtil.h"
 #include "game/player/KVFPSControllerFree.h"
-#include "tests/game/ragdolls/GameWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/ragdolls/RagdollPieces.h"
 
 using namespace eng;
 using content::player::Controls;

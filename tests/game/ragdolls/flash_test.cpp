@@ -3,7 +3,8 @@
 #include "engine/mesh/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ragdolls/changematerial.h"
-#include "tests/game/ragdolls/GameWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/ragdolls/RagdollPieces.h"
 
 using namespace eng;
 

@@ -4,7 +4,8 @@
 #include "engine/physics/CharacterJoint.h"
 #include "game/ragdolls/head_lost.h"
 #include "game/ragdolls/magnitude_gore.h"
-#include "tests/game/ragdolls/GameWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/ragdolls/RagdollPieces.h"
 
 using namespace eng;
 

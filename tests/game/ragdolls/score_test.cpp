@@ -3,7 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/services/AdService.h"
 #include "game/ragdolls/magnitudesoma.h"
-#include "tests/game/ragdolls/GameWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/ragdolls/RagdollPieces.h"
 
 using namespace eng;
 using game::magnitudesoma;

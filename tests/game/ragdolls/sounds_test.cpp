@@ -15,7 +15,8 @@
 #include "game/ragdolls/porcopigcollider.h"
 #include "game/ragdolls/projectileparticlescollision.h"
 #include "game/ragdolls/robotkylesound.h"
-#include "tests/game/ragdolls/GameWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/ragdolls/RagdollPieces.h"
 
 using namespace eng;
 

@@ -7,7 +7,8 @@
 #include "game/weapons/granada.h"
 #include "game/weapons/granadaexplosion.h"
 #include "tests/game/weapons/GorePieces.h"
-#include "tests/game/weapons/WeaponWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/weapons/WeaponPieces.h"
 
 using namespace eng;
 
@@ -41,7 +42,7 @@ struct GrenadeAt {
     }
 };
 
-float speedOf(WeaponWorld& w, const char* name) {
+float speedOf(GameWorld& w, const char* name) {
     return w.scene().findPath(name)->getComponent<Rigidbody>()->speed();
 }
 
@@ -52,10 +53,10 @@ TEST(Grenade, BlastStrengthFollowsTheStoredLevel) {
     };
     for (Case c : {Case{0, 0, 35, 3}, Case{1, 0, 40, 4}, Case{4, 0, 60, 6}, Case{5, 5, 65, 7}, Case{5, 1, 45, 4},
                    Case{7, 0, 1, 0.5f}}) {
-        WeaponWorld w(GrenadeAt{[](Scene& s) {
+        GameWorld w(GrenadeAt{[](Scene& s) {
                           pieces::box(s, {0, 1, 0}, "Untagged", 5, "Inner");  // overlapping the grenade
                       }},
-                      -1, {}, [&](WeaponWorld& ww) {
+                      -1, {}, [&](GameWorld& ww) {
                           ww.prefs().setInt("granade_level", c.level);
                           ww.prefs().setInt("granade_slider_value", c.step);
                       });
@@ -68,7 +69,7 @@ TEST(Grenade, BlastStrengthFollowsTheStoredLevel) {
 
 TEST(Grenade, BurstsAfterItsFuseAndFlingsWhatIsInReach) {
     // No keys: 35 within 3 units.
-    WeaponWorld w(GrenadeAt{[](Scene& s) {
+    GameWorld w(GrenadeAt{[](Scene& s) {
         pieces::box(s, {2, 1, 0}, "Untagged", 5, "Near");
         pieces::box(s, {0, 1, -2.5f}, "Enemy", 5, "Behind");
         pieces::box(s, {4, 1, 0}, "Untagged", 5, "Far");
@@ -89,8 +90,8 @@ TEST(Grenade, BurstsAfterItsFuseAndFlingsWhatIsInReach) {
 }
 
 TEST(Grenade, TopLevelAndStepReachSevenUnitsAtSixtyFive) {
-    WeaponWorld w(GrenadeAt{[](Scene& s) { pieces::box(s, {6.5f, 1, 0}, "Untagged", 5, "Edge"); }}, -1, {},
-                  [](WeaponWorld& ww) {
+    GameWorld w(GrenadeAt{[](Scene& s) { pieces::box(s, {6.5f, 1, 0}, "Untagged", 5, "Edge"); }}, -1, {},
+                  [](GameWorld& ww) {
                       ww.prefs().setInt("granade_level", 5);
                       ww.prefs().setInt("granade_slider_value", 5);
                   });
@@ -100,7 +101,7 @@ TEST(Grenade, TopLevelAndStepReachSevenUnitsAtSixtyFive) {
 
 TEST(Grenade, LimbsWithHeadLossFlungHardBurstTheirRagdolls) {
     // Two gore limbs one after the other in the blast's order burst in the same frame.
-    WeaponWorld w(GrenadeAt{[](Scene& s) {
+    GameWorld w(GrenadeAt{[](Scene& s) {
         pieces::goreDoll(s, {1, 1, 0}, "Enemy", "DollA");
         pieces::goreDoll(s, {0, 1, 1.2f}, "Enemy", "DollB");
     }});
@@ -120,7 +121,7 @@ TEST(Grenade, LimbsWithHeadLossFlungHardBurstTheirRagdolls) {
 
 TEST(Grenade, AfterABurstTheNextColliderWithoutABodyEndsTheBlast) {
     // In order from the grenade: a gore limb, a wall without a body, another gore limb.
-    WeaponWorld w(GrenadeAt{[](Scene& s) {
+    GameWorld w(GrenadeAt{[](Scene& s) {
         pieces::goreDoll(s, {0.8f, 1, 0}, "Enemy", "First");
         pieces::wall(s, {-1.5f, 1, 0}, "Untagged", {0.2f, 0.2f, 0.2f});
         pieces::goreDoll(s, {0, 1, 2.2f}, "Enemy", "Third");
@@ -134,7 +135,7 @@ TEST(Grenade, AfterABurstTheNextColliderWithoutABodyEndsTheBlast) {
 }
 
 TEST(Grenade, BurstBeyondEveryBodyStillShowsAndSounds) {
-    WeaponWorld w(GrenadeAt{[](Scene& s) { pieces::box(s, {20, 1, 0}, "Enemy", 5, "Away"); }});
+    GameWorld w(GrenadeAt{[](Scene& s) { pieces::box(s, {20, 1, 0}, "Enemy", 5, "Away"); }});
     w.seconds(2);
     EXPECT_EQ(w.count("Fireball"), 1);
     EXPECT_EQ(w.plays("boom"), 1);
@@ -143,7 +144,7 @@ TEST(Grenade, BurstBeyondEveryBodyStillShowsAndSounds) {
 
 TEST(Grenade, CollidersGoneBeforeTheirTurnAreSkipped) {
     // Plain bodies cost a frame each, so the blast is still under way when one goes.
-    WeaponWorld w(GrenadeAt{[](Scene& s) {
+    GameWorld w(GrenadeAt{[](Scene& s) {
         pieces::box(s, {0.6f, 1, 0}, "Untagged", 5, "A");
         pieces::box(s, {1.2f, 1, 0}, "Untagged", 5, "B");
         pieces::box(s, {1.8f, 1, 0}, "Untagged", 5, "C");
@@ -171,7 +172,7 @@ void grenadeRange(Scene& s) {
 }
 
 TEST(GrenadeLauncher, ThrowsFromTheCameraAndRemovesTheGrenadeAfterThreeSeconds) {
-    WeaponWorld w(grenadeRange);
+    GameWorld w(grenadeRange);
     w.frames(1);
     w.tapAt({0.5f, 1.5f, 11.8f});
     ASSERT_EQ(w.count("Grenade"), 1);
@@ -194,7 +195,7 @@ TEST(GrenadeLauncher, ThrowsFromTheCameraAndRemovesTheGrenadeAfterThreeSeconds) 
 }
 
 TEST(GrenadeControl, PushesTheGrenadeAlongTheCameraForOneStep) {
-    WeaponWorld w([](Scene& s) {
+    GameWorld w([](Scene& s) {
         GameObject& cam = pieces::camera(s, {0, 10, 0});
         cam.transform().setRotation(Quat::euler(0, 90, 0));  // looking along +x
         GameObject& tpl = grenadeTemplate(s);

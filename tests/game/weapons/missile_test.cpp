@@ -9,7 +9,8 @@
 #include "game/weapons/missileexplode.h"
 #include "game/weapons/missilinstantiate.h"
 #include "tests/game/weapons/GorePieces.h"
-#include "tests/game/weapons/WeaponWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/weapons/WeaponPieces.h"
 
 using namespace eng;
 
@@ -58,11 +59,11 @@ struct MissileAt {
     }
 };
 
-float speedOf(WeaponWorld& w, const char* path) {
+float speedOf(GameWorld& w, const char* path) {
     return w.scene().findPath(path)->getComponent<Rigidbody>()->speed();
 }
 
-void levelAndStep(WeaponWorld& w, int level, int step) {
+void levelAndStep(GameWorld& w, int level, int step) {
     w.prefs().setInt("missile_level", level);
     w.prefs().setInt("missile_slider_value", step);
 }
@@ -74,7 +75,7 @@ TEST(Missile, StrengthFollowsTheStoredLevelAndStartsTheFlightSound) {
     };
     for (Case c : {Case{0, 0, 35, 1.5f}, Case{2, 4, 55, 2.5f}, Case{4, 0, 65, 3.5f}, Case{5, 1, 45, 2},
                    Case{5, 5, 65, 4}, Case{5, -1, 1, 0.2f}, Case{9, 0, 1, 0.2f}}) {
-        WeaponWorld w(MissileAt{}, -1, {}, [&](WeaponWorld& ww) { levelAndStep(ww, c.level, c.step); });
+        GameWorld w(MissileAt{}, -1, {}, [&](GameWorld& ww) { levelAndStep(ww, c.level, c.step); });
         w.frames(1);
         auto& m = w.find<game::missile_collision>();
         EXPECT_EQ(m.explosionforce, c.force) << c.level << "/" << c.step;
@@ -84,7 +85,7 @@ TEST(Missile, StrengthFollowsTheStoredLevelAndStartsTheFlightSound) {
 }
 
 TEST(Missile, BurstFlingsBodiesInReachAndLeavesItsEffectsBehind) {
-    WeaponWorld w(MissileAt{[](Scene& s) {
+    GameWorld w(MissileAt{[](Scene& s) {
         pieces::box(s, {0, 1, 3}, "Enemy", 5, "Struck");
         pieces::box(s, {1, 1, 2.6f}, "Untagged", 5, "Beside");
         pieces::box(s, {2.5f, 1, 2.6f}, "Untagged", 5, "Out");
@@ -106,17 +107,17 @@ TEST(Missile, BurstFlingsBodiesInReachAndLeavesItsEffectsBehind) {
 }
 
 TEST(Missile, TopLevelAndStepReachFourUnitsAtSixtyFive) {
-    WeaponWorld w(MissileAt{[](Scene& s) {
+    GameWorld w(MissileAt{[](Scene& s) {
                       pieces::box(s, {0, 1, 3}, "Enemy", 5, "Struck");
                       pieces::box(s, {3.5f, 1, 2.7f}, "Untagged", 5, "Edge");
                   }},
-                  -1, {}, [](WeaponWorld& ww) { levelAndStep(ww, 5, 5); });
+                  -1, {}, [](GameWorld& ww) { levelAndStep(ww, 5, 5); });
     w.seconds(0.3f);
     EXPECT_NEAR(speedOf(w, "Edge"), 65, 0.5f);
 }
 
 TEST(Missile, FinishObjectsLetItFlyOn) {
-    WeaponWorld w(MissileAt{[](Scene& s) {
+    GameWorld w(MissileAt{[](Scene& s) {
         pieces::wall(s, {0, 1, 3}, "Finish", {2, 2, 0.3f}, "Goal");
         pieces::box(s, {0.8f, 1, 2.5f}, "Untagged", 5, "Near");
     }});
@@ -132,7 +133,7 @@ TEST(Missile, RobotsWithHeadLossBurstAndTheMissileVanishesButEnemiesNever) {
         bool bursts;
     };
     for (Case c : {Case{"Robot", true}, Case{"Enemy", false}}) {
-        WeaponWorld w(MissileAt{[&](Scene& s) {
+        GameWorld w(MissileAt{[&](Scene& s) {
             pieces::box(s, {0, 1, 3}, "Untagged", 5, "Struck");
             pieces::goreDoll(s, {0.7f, 1, 2.5f}, c.tag, "Doll");
         }});
@@ -148,7 +149,7 @@ TEST(Missile, RobotsWithHeadLossBurstAndTheMissileVanishesButEnemiesNever) {
 }
 
 TEST(Missile, EveryBodyInTheBlastIsFlungAfterTheMissileSwitchedItselfOff) {
-    WeaponWorld w(MissileAt{[](Scene& s) {
+    GameWorld w(MissileAt{[](Scene& s) {
         pieces::box(s, {0, 1, 3}, "Untagged", 5, "Struck");
         pieces::goreDoll(s, {0.6f, 1, 2.6f}, "Robot", "First");
         pieces::box(s, {-1.1f, 1, 2.6f}, "Untagged", 5, "Second");
@@ -160,7 +161,7 @@ TEST(Missile, EveryBodyInTheBlastIsFlungAfterTheMissileSwitchedItselfOff) {
 }
 
 TEST(Missile, SelfDestructionNeedsTheMissileToBeMoving) {
-    WeaponWorld w([](Scene& s) {
+    GameWorld w([](Scene& s) {
         GameObject& tpl = missileTemplate(s);
         s.instantiate(tpl, Vec3{0, 1, 0});
     });
@@ -207,7 +208,7 @@ struct MissileRange {
 };
 
 TEST(MissileLauncher, FiresFromTheMuzzleAlongTheCameraLinePointedAtTheTarget) {
-    WeaponWorld w(MissileRange{});
+    GameWorld w(MissileRange{});
     w.frames(1);
     Vec3 target{0.6f, 1.4f, 9.8f};
     w.tapAt(target);
@@ -222,7 +223,7 @@ TEST(MissileLauncher, FiresFromTheMuzzleAlongTheCameraLinePointedAtTheTarget) {
 }
 
 TEST(MissileLauncher, UnburstMissileIsRemovedElevenSecondsAfterLaunch) {
-    WeaponWorld w(MissileRange{140});
+    GameWorld w(MissileRange{140});
     w.frames(1);
     w.tap(w.centre());
     ASSERT_EQ(w.count("Missile"), 1);
@@ -239,7 +240,7 @@ TEST(SecondMissileLauncher, AimsAtFewerTagsAndLeavesTheMissileAlone) {
     };
     for (Case c : {Case{"Enemy", true}, Case{"fullobject", true}, Case{"Ammo", true}, Case{"Robot", false},
                    Case{"Low", false}, Case{"Finish", false}}) {
-        WeaponWorld w(MissileRange{140, true, c.tag});
+        GameWorld w(MissileRange{140, true, c.tag});
         w.frames(1);
         w.tap(w.centre());
         EXPECT_EQ(w.count("Missile"), c.fires ? 1 : 0) << c.tag;
@@ -251,7 +252,7 @@ TEST(SecondMissileLauncher, AimsAtFewerTagsAndLeavesTheMissileAlone) {
 }
 
 TEST(MissileExplode, PlaysItsEffectOnContact) {
-    WeaponWorld w([](Scene& s) {
+    GameWorld w([](Scene& s) {
         GameObject& fx = s.createObject("Fx");
         auto& ps = fx.addComponent<ParticleSystem>();
         ps.playOnAwake = false;
@@ -269,7 +270,7 @@ TEST(MissileExplode, PlaysItsEffectOnContact) {
 
 TEST(Missile, BurstsOnItsFirstContactOnly) {
     // Two contacts reported for one missile (two limbs struck in one step): one blast.
-    WeaponWorld w([](Scene& s) {
+    GameWorld w([](Scene& s) {
         s.instantiate(missileTemplate(s), Vec3{0, 1, 0});
         pieces::box(s, {0.5f, 1, 0}, "Untagged", 5, "Near");
         pieces::wall(s, {0, -3, 0}, "Untagged", {1, 1, 1}, "Ground");

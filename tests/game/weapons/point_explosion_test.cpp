@@ -7,7 +7,8 @@
 #include "game/weapons/clickexplode.h"
 #include "game/weapons/explosion_script.h"
 #include "tests/game/weapons/GorePieces.h"
-#include "tests/game/weapons/WeaponWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/weapons/WeaponPieces.h"
 
 using namespace eng;
 
@@ -43,7 +44,7 @@ TEST(PointExplosion, PlacesTheExplosionOfTheStoredLevelAtTheTappedPoint) {
     };
     for (Case c : {Case{0, 0, "E0"}, Case{3, 0, "E3"}, Case{4, 2, "E4"}, Case{5, 0, "E0"}, Case{5, 5, "E5"},
                    Case{6, 0, "Configured"}, Case{5, 9, "Configured"}}) {
-        WeaponWorld w(BlastRange{}, -1, {}, [&](WeaponWorld& ww) {
+        GameWorld w(BlastRange{}, -1, {}, [&](GameWorld& ww) {
             ww.prefs().setInt("explosion_level", c.level);
             ww.prefs().setInt("explosion_slider_value", c.step);
         });
@@ -58,7 +59,7 @@ TEST(PointExplosion, PlacesTheExplosionOfTheStoredLevelAtTheTappedPoint) {
 
 TEST(PointExplosion, RobotsAlsoGetABloodMarkOnTheSurface) {
     for (const char* tag : {"Robot", "Enemy", "Untagged"}) {
-        WeaponWorld w(BlastRange{tag});
+        GameWorld w(BlastRange{tag});
         w.frames(1);
         w.tap(w.centre());
         const bool target = std::string(tag) != "Untagged";
@@ -78,7 +79,7 @@ TEST(PointExplosion, RobotsAlsoGetABloodMarkOnTheSurface) {
 
 TEST(PointExplosion, ReloadsTheSceneOnRequest) {
     for (int index : {-1, 4}) {
-        WeaponWorld w(BlastRange{}, index);
+        GameWorld w(BlastRange{}, index);
         w.frames(1);
         // A mark that only the scene before the reload carries.
         w.scene().createObject("Marker");
@@ -114,7 +115,7 @@ struct PushAt {
 
 TEST(ExplosionScript, PushesOnceAFiftiethOfARealSecondAfterItStartsEvenInSlowMotion) {
     for (float scale : {1.f, 0.1f, 0.f}) {
-        WeaponWorld w(PushAt<game::explosion_script>{});
+        GameWorld w(PushAt<game::explosion_script>{});
         w.engine.time().setTimeScale(scale);
         auto speed = [&](const char* name) { return w.scene().findPath(name)->getComponent<Rigidbody>()->velocity(); };
         w.frames(1);
@@ -136,7 +137,7 @@ TEST(ExplosionScript, PushesOnceAFiftiethOfARealSecondAfterItStartsEvenInSlowMot
 }
 
 TEST(AmmoInvisibleExplosion, PushesWhenItTouchesSomething) {
-    WeaponWorld w(PushAt<game::ammoinvisibleexplosion>{});
+    GameWorld w(PushAt<game::ammoinvisibleexplosion>{});
     auto speed = [&](const char* name) { return w.scene().findPath(name)->getComponent<Rigidbody>()->speed(); };
     w.frames(3);
     EXPECT_EQ(speed("Near"), 0);

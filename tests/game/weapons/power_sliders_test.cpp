@@ -8,7 +8,8 @@
 #include "game/weapons/missile_collision.h"
 #include "game/weapons/slider_controlers.h"
 #include "game/weapons/stoneinstantiate.h"
-#include "tests/game/weapons/WeaponWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/weapons/WeaponPieces.h"
 
 using namespace eng;
 
@@ -57,14 +58,14 @@ void buildSliders(Scene& s) {
 }
 
 struct Sliders {
-    WeaponWorld& w;
+    GameWorld& w;
     game::slider_controlers& sc() { return w.find<game::slider_controlers>(); }
     bool shown(const char* name) { return w.scene().findPath(name)->activeSelf(); }
     bool labelled(const char* name) { return w.scene().findPath(name)->getComponent<Text>()->enabled(); }
 };
 
 TEST(PowerSliders, EmptyStoreShowsNoSlider) {
-    WeaponWorld w(buildSliders);
+    GameWorld w(buildSliders);
     w.frames(1);
     Sliders s{w};
     EXPECT_EQ(s.sc().gamecontroler_script.get(), &w.find<game::gamecontroller>());
@@ -75,7 +76,7 @@ TEST(PowerSliders, EmptyStoreShowsNoSlider) {
 }
 
 TEST(PowerSliders, TopLevelShowsTheSliderAtItsStoredStepInPlaceOfTheLabel) {
-    WeaponWorld w(buildSliders, -1, {}, [](WeaponWorld& ww) {
+    GameWorld w(buildSliders, -1, {}, [](GameWorld& ww) {
         ww.prefs().setInt("stone_level", 5);
         ww.prefs().setInt("stone_slider_value", 3);
         ww.prefs().setInt("missile_level", 4);
@@ -95,7 +96,7 @@ TEST(PowerSliders, TopLevelShowsTheSliderAtItsStoredStepInPlaceOfTheLabel) {
 }
 
 TEST(PowerSliders, EachStepWritesItsWeaponAndIsStored) {
-    WeaponWorld w(buildSliders);
+    GameWorld w(buildSliders);
     w.frames(1);
     Sliders s{w};
     auto& sc = s.sc();
@@ -125,7 +126,7 @@ TEST(PowerSliders, EachStepWritesItsWeaponAndIsStored) {
 }
 
 TEST(PowerSliders, ValueBetweenStepsIsIgnored) {
-    WeaponWorld w(buildSliders);
+    GameWorld w(buildSliders);
     w.frames(1);
     auto& sc = Sliders{w}.sc();
     sc.stone_UI_slider->setValue(2);

@@ -7,7 +7,8 @@
 #include "game/weapons/instantiaterock.h"
 #include "game/weapons/start_stone_instantiate.h"
 #include "game/weapons/stoneinstantiate.h"
-#include "tests/game/weapons/WeaponWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/weapons/WeaponPieces.h"
 
 using namespace eng;
 
@@ -36,7 +37,7 @@ struct StoneRange {
     }
 };
 
-std::vector<GameObject*> stones(WeaponWorld& w) {
+std::vector<GameObject*> stones(GameWorld& w) {
     std::vector<GameObject*> out;
     for (const auto& o : w.scene().objects())
         if (o->name() == "Stone" && !o->destroying()) out.push_back(o.get());
@@ -44,7 +45,7 @@ std::vector<GameObject*> stones(WeaponWorld& w) {
 }
 
 TEST(StoneLauncher, TapThrowsOneStoneFromTheMuzzleAtTheTappedPoint) {
-    WeaponWorld w(StoneRange{});
+    GameWorld w(StoneRange{});
     w.frames(1);
     w.engine.input().pointerPressed(Input::kMouse, w.centre());
     w.frames(1);
@@ -81,7 +82,7 @@ TEST(StoneLauncher, StrengthFollowsTheStoredLevelAndStep) {
                    Case{5, 0, 55, 65}, Case{5, 4, 98, 100}, Case{5, 5, 110, 110},
                    // out of range: the configured bounds stay
                    Case{6, 0, 1, 2}, Case{-1, 0, 1, 2}, Case{5, 6, 1, 2}}) {
-        WeaponWorld w(StoneRange{}, -1, {}, [&](WeaponWorld& ww) {
+        GameWorld w(StoneRange{}, -1, {}, [&](GameWorld& ww) {
             ww.prefs().setInt("stone_level", c.level);
             ww.prefs().setInt("stone_slider_value", c.step);
         });
@@ -91,7 +92,7 @@ TEST(StoneLauncher, StrengthFollowsTheStoredLevelAndStep) {
         EXPECT_EQ(launcher.maxforce, c.max) << c.level << "/" << c.step;
     }
     // At level 5, step 5 every stone leaves at exactly 110.
-    WeaponWorld w(StoneRange{}, -1, {}, [](WeaponWorld& ww) {
+    GameWorld w(StoneRange{}, -1, {}, [](GameWorld& ww) {
         ww.prefs().setInt("stone_level", 5);
         ww.prefs().setInt("stone_slider_value", 5);
     });
@@ -114,21 +115,21 @@ TEST(StoneLauncher, OnlyTargetTagsWithinReachAreAimedAt) {
                                {"Enemy", 151, false}};
     for (const Case& c : cases) {
         // The box's front face sits 0.2 before its centre.
-        WeaponWorld w(StoneRange{c.distance + 0.2f, c.tag});
+        GameWorld w(StoneRange{c.distance + 0.2f, c.tag});
         w.frames(1);
         w.tap(w.centre());
         EXPECT_EQ(stones(w).size(), c.throws ? 1u : 0u) << c.tag << " at " << c.distance;
         EXPECT_EQ(w.scene().findPath("Main Camera/Arm")->activeSelf(), c.throws) << c.tag << " at " << c.distance;
     }
     // The floor carries none of the target tags.
-    WeaponWorld w(StoneRange{});
+    GameWorld w(StoneRange{});
     w.frames(1);
     w.tap({640, 40});
     EXPECT_TRUE(stones(w).empty());
 }
 
 TEST(StoneLauncher, ArmHidesAfterTheFirstThrowAndStonesLastEightSeconds) {
-    WeaponWorld w(StoneRange{});
+    GameWorld w(StoneRange{});
     w.frames(1);
     GameObject* arm = w.scene().findPath("Main Camera/Arm");
     w.tap(w.centre());                    // throw at frame 1 of 2
@@ -145,7 +146,7 @@ TEST(StoneLauncher, ArmHidesAfterTheFirstThrowAndStonesLastEightSeconds) {
 }
 
 TEST(StoneLauncher, InactiveLauncherIgnoresTaps) {
-    WeaponWorld w(StoneRange{});
+    GameWorld w(StoneRange{});
     w.frames(1);
     w.find<game::stoneinstantiate>().gameObject().setActive(false);
     w.tap(w.centre());
@@ -167,7 +168,7 @@ struct StoneAtWall {
 
 TEST(StoneCollision, LeavesABloodMarkStuckToRobotsOnly) {
     for (const char* tag : {"Robot", "Enemy"}) {
-        WeaponWorld w(StoneAtWall{tag});
+        GameWorld w(StoneAtWall{tag});
         w.seconds(0.5f);
         GameObject* struck = w.scene().findPath("Struck");
         GameObject* mark = w.named("BloodMark");
@@ -184,7 +185,7 @@ TEST(StoneCollision, LeavesABloodMarkStuckToRobotsOnly) {
 }
 
 TEST(AutomaticStoneThrower, ThrowsAlongTheMuzzleFromAFifthOfASecondThenEveryTwo) {
-    WeaponWorld w([](Scene& s) {
+    GameWorld w([](Scene& s) {
         GameObject& muzzle = s.createObject("Muzzle");
         muzzle.transform().setPositionAndRotation({0, 5, 0}, Quat::euler(0, 90, 0));  // facing +x
         auto& t = s.createObject("Thrower").addComponent<game::start_stone_instantiate>();
@@ -214,7 +215,7 @@ TEST(KeyboardRagdollThrower, NextRagdollSkipsLockedOnes) {
     };
     for (const Case& c : {Case{0, 1, {2, 0, 2}}, Case{1, 1, {1, 2, 0}}, Case{1, 0, {1, 0, 1}}, Case{0, 0, {0, 0}},
                           Case{2, 1, {0, 0}}, Case{1, 3, {1, 1}}}) {
-        WeaponWorld w([&](Scene& s) {
+        GameWorld w([&](Scene& s) {
             auto& r = s.createObject("Thrower").addComponent<game::instantiaterock>();
             r.police_reward = c.police;
             r.zombie_reward = c.zombie;
@@ -232,7 +233,7 @@ TEST(KeyboardRagdollThrower, NextRagdollSkipsLockedOnes) {
 }
 
 TEST(KeyboardRagdollThrower, FThrowsACopyAndKeepsItForTheNextThrow) {
-    WeaponWorld w([](Scene& s) {
+    GameWorld w([](Scene& s) {
         GameObject& muzzle = s.createObject("Muzzle");
         muzzle.transform().setPosition({0, 2, 0});
         GameObject& doll = s.templates().createObject("Doll");
@@ -275,7 +276,7 @@ TEST(KeyboardRagdollThrower, FThrowsACopyAndKeepsItForTheNextThrow) {
 
 TEST(KeyboardRagdollThrower, AnIndexPastTheListThrowsNothing) {
     // Ragdoll 2 unlocked but only one ragdoll given: E reaches index 2, F finds no slot.
-    WeaponWorld w([](Scene& s) {
+    GameWorld w([](Scene& s) {
         GameObject& muzzle = s.createObject("Muzzle");
         GameObject& doll = s.templates().createObject("Doll");
         doll.addComponent<Rigidbody>().useGravity = false;

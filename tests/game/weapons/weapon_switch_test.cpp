@@ -12,7 +12,8 @@
 #include "game/weapons/gamecontroller.h"
 #include "game/weapons/invisiblecannon.h"
 #include "game/weapons/uicontroller.h"
-#include "tests/game/weapons/WeaponWorld.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/weapons/WeaponPieces.h"
 
 using namespace eng;
 
@@ -53,7 +54,7 @@ void buildSwitch(Scene& s) {
 }
 
 struct Switch {
-    WeaponWorld& w;
+    GameWorld& w;
     bool live(const char* launcher) { return w.scene().findPath(std::string("Weapons/") + launcher)->activeSelf(); }
     bool checked(const char* mark) { return w.scene().findPath(std::string("UI/") + mark)->getComponent<Image>()->enabled(); }
     std::string label(const char* name) { return w.scene().findPath(std::string("UI/") + name)->getComponent<Text>()->text; }
@@ -75,7 +76,7 @@ constexpr std::array<Row, 5> kRows{{
 }};
 
 TEST(WeaponSwitch, FreshStoreOpensWithTheMissileAtLevelOne) {
-    WeaponWorld w(buildSwitch);
+    GameWorld w(buildSwitch);
     w.frames(1);
     Switch sw{w};
     for (const Row& r : kRows) {
@@ -91,7 +92,7 @@ TEST(WeaponSwitch, FreshStoreOpensWithTheMissileAtLevelOne) {
 
 TEST(WeaponSwitch, StoredChoiceIsReselectedAtSceneStart) {
     for (const Row& r : kRows) {
-        WeaponWorld w(buildSwitch, -1, {}, [&](WeaponWorld& ww) { ww.prefs().setInt("weapon_number", r.number); });
+        GameWorld w(buildSwitch, -1, {}, [&](GameWorld& ww) { ww.prefs().setInt("weapon_number", r.number); });
         w.frames(1);
         Switch sw{w};
         for (const Row& other : kRows) {
@@ -107,7 +108,7 @@ TEST(WeaponSwitch, StoredChoiceIsReselectedAtSceneStart) {
 
 TEST(WeaponSwitch, StoredNumberOutsideTheFiveLeavesTheLayout) {
     for (int bad : {-1, 5, 42}) {
-        WeaponWorld w(buildSwitch, -1, {}, [&](WeaponWorld& ww) {
+        GameWorld w(buildSwitch, -1, {}, [&](GameWorld& ww) {
             ww.prefs().setInt("weapon_number", bad);
             ww.prefs().setInt("stone_level", 9);  // shown as stored, not corrected
         });
@@ -122,7 +123,7 @@ TEST(WeaponSwitch, StoredNumberOutsideTheFiveLeavesTheLayout) {
 }
 
 TEST(WeaponSwitch, EverySelectionStoresSendsAndHidesTheArm) {
-    WeaponWorld w(buildSwitch);
+    GameWorld w(buildSwitch);
     w.frames(1);
     Switch sw{w};
     GameObject* arm = w.scene().findPath("Arm");
@@ -145,7 +146,7 @@ TEST(WeaponSwitch, EverySelectionStoresSendsAndHidesTheArm) {
 }
 
 TEST(WeaponSwitch, MissingReferencesSkipTheirSteps) {
-    WeaponWorld w([](Scene& s) {
+    GameWorld w([](Scene& s) {
         s.createObject("GameController").addComponent<game::gamecontroller>();
     });
     w.frames(1);
@@ -161,13 +162,13 @@ TEST(WeaponSwitch, ChoiceAndLevelsSurviveARestartOfTheGame) {
     PlatformOptions options;
     options.prefsPath = path;
     {
-        WeaponWorld w(buildSwitch, -1, options);
+        GameWorld w(buildSwitch, -1, options);
         w.frames(1);
         w.find<game::gamecontroller>().changeexplosionto();
         w.prefs().setInt("granade_level", 3);
     }
     {
-        WeaponWorld w(buildSwitch, -1, options);
+        GameWorld w(buildSwitch, -1, options);
         w.frames(1);
         Switch sw{w};
         EXPECT_TRUE(sw.live("explosionclickBIG"));
@@ -179,7 +180,7 @@ TEST(WeaponSwitch, ChoiceAndLevelsSurviveARestartOfTheGame) {
 }
 
 TEST(SceneLabel, ShowsTheBuildIndex) {
-    WeaponWorld w(
+    GameWorld w(
         [](Scene& s) {
             GameObject& o = s.createObject("Label");
             auto& t = o.addComponent<Text>();
@@ -197,7 +198,7 @@ TEST(InvisibleCannon, LeavesOddPlayLevelsOnly) {
     };
     for (Case c : {Case{5, false}, Case{7, false}, Case{23, false}, Case{6, true}, Case{3, true}, Case{25, true},
                    Case{4, true}}) {
-        WeaponWorld w([](Scene& s) { s.createObject("Cannon").addComponent<game::invisiblecannon>(); }, c.index);
+        GameWorld w([](Scene& s) { s.createObject("Cannon").addComponent<game::invisiblecannon>(); }, c.index);
         w.frames(1);
         GameObject* cannon = w.scene().findPath("Cannon");
         EXPECT_EQ(cannon->activeSelf(), c.stays) << c.index;
@@ -206,7 +207,7 @@ TEST(InvisibleCannon, LeavesOddPlayLevelsOnly) {
 }
 
 TEST(ForceSlider, StoresTheMissileLevelRoundedHalfToEven) {
-    WeaponWorld w([](Scene& s) {
+    GameWorld w([](Scene& s) {
         GameObject& o = s.createObject("Force");
         auto& slider = o.addComponent<Slider>();
         slider.maxValue = 5;

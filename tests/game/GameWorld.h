@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/app/Platform.h"
@@ -12,22 +13,20 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
 
 // A full headless engine (real physics, silent audio, in-memory preferences unless a file
-// is given) with one scene "test" built by `builder`, stepped at 1/60 s with a fixed seed.
-// With `buildIndex` >= 0 the scene sits at that index of the build order. `before` runs
-// once the platform is installed and before the scene loads (to store keys that the
-// scene's components read when they start).
-class WeaponWorld {
+// is given, scripted adverts) with one scene "test" built by `builder`, stepped at 1/60 s
+// with a fixed seed. With `buildIndex` >= 0 the scene sits at that index of the build
+// order. `before` runs once the platform is installed and before the scene loads (to
+// store keys that the scene's components read when they start).
+class GameWorld {
 public:
     static constexpr float kFrame = 1 / 60.f;
 
-    explicit WeaponWorld(eng::SceneBuilder builder, int buildIndex = -1, eng::PlatformOptions options = {},
-                         const std::function<void(WeaponWorld&)>& before = {}) {
+    explicit GameWorld(eng::SceneBuilder builder, int buildIndex = -1, eng::PlatformOptions options = {},
+                       const std::function<void(GameWorld&)>& before = {}) {
         engine.log().setEcho(false);
         eng::installPlatform(engine, options);
         if (buildIndex >= 0) {
@@ -45,6 +44,15 @@ public:
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
     }
     void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    // Frames until `done` holds, at most `limit`; returns whether it came true.
+    template <class F>
+    bool until(F done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            engine.frame(kFrame);
+        }
+        return done();
+    }
 
     // A tap (or click) at a screen point: pressed for one frame, then released.
     void tap(eng::Vec2 screen) {
@@ -66,7 +74,8 @@ public:
     eng::Scene& scene() { return engine.scene(); }
     eng::Preferences& prefs() { return *engine.system<eng::Preferences>(); }
     eng::Analytics& analytics() { return *engine.system<eng::Analytics>(); }
-    int plays(std::string_view clip) {
+    eng::AudioSystem& audio() { return *engine.system<eng::AudioSystem>(); }
+    int plays(std::string_view clip) const {
         int n = 0;
         for (const auto& r : engine.system<eng::AudioSystem>()->record())
             if (r.clip == clip) ++n;
@@ -92,57 +101,14 @@ public:
     eng::Engine engine;
 };
 
-// Pieces the tests build scenes from.
+// Pieces the tests build scenes from; each test folder adds its own beside this one.
 namespace pieces {
-
-// The main camera at `at`, looking along +z.
-inline eng::GameObject& camera(eng::Scene& s, eng::Vec3 at = {0, 1, 0}) {
-    eng::GameObject& o = s.createObject("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setPosition(at);
-    o.addComponent<eng::Camera>();
-    return o;
-}
 
 // A static floor, its top at y = 0, tagged "Untagged" (no target).
 inline eng::GameObject& floor(eng::Scene& s) {
     eng::GameObject& o = s.createObject("Floor");
     o.transform().setPosition({0, -0.5f, 0});
     o.addComponent<eng::BoxCollider>().size = {400, 1, 400};
-    return o;
-}
-
-// A static wall with a tag, its face toward the camera.
-inline eng::GameObject& wall(eng::Scene& s, eng::Vec3 at, const char* tag, eng::Vec3 size = {4, 4, 0.5f},
-                             const char* name = "Wall") {
-    eng::GameObject& o = s.createObject(name);
-    o.setTag(tag);
-    o.transform().setPosition(at);
-    o.addComponent<eng::BoxCollider>().size = size;
-    return o;
-}
-
-// A dynamic box floating without gravity, so only what the test does moves it.
-inline eng::GameObject& box(eng::Scene& s, eng::Vec3 at, const char* tag = "Enemy", float mass = 5,
-                            const char* name = "Box", eng::Vec3 size = {0.4f, 0.4f, 0.4f}) {
-    eng::GameObject& o = s.createObject(name);
-    o.setTag(tag);
-    o.transform().setPosition(at);
-    auto& rb = o.addComponent<eng::Rigidbody>();
-    rb.mass = mass;
-    rb.useGravity = false;
-    o.addComponent<eng::BoxCollider>().size = size;
-    return o;
-}
-
-// A projectile template: a small swept ball with a rigid body, in the template store.
-inline eng::GameObject& projectile(eng::Scene& s, const char* name = "Stone", bool gravity = false) {
-    eng::GameObject& o = s.templates().createObject(name);
-    o.setLayer(2);  // ignore raycast: a stone in flight never blocks a tap
-    auto& rb = o.addComponent<eng::Rigidbody>();
-    rb.useGravity = gravity;
-    rb.collisionDetectionMode = eng::CollisionDetectionMode::ContinuousDynamic;
-    o.addComponent<eng::SphereCollider>().radius = 0.1f;
     return o;
 }
 
