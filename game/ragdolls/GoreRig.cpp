@@ -1,6 +1,7 @@
 #include "game/ragdolls/GoreRig.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ragdolls/ImpactSpeed.h"
 
@@ -25,6 +26,22 @@ bool GoreRig::firstBodySpeed(const eng::GameObject& o, float& speed) {
     if (!rb) return false;
     speed = rb->velocity().length();
     return true;
+}
+
+void GoreRig::reactToOwnSpeed() {
+    float v = 0;
+    if (!firstBodySpeed(gameObject(), v)) return;
+    if (v >= mag) headOff();
+    if (v >= mag_explode_body) burst(transform().position());
+}
+
+void GoreRig::onCollisionEnter(const eng::Collision& collision) {
+    eng::GameObject* other = collision.gameObject;
+    float v = 0;
+    if (!other || !hitSpeed(collision, *other, v)) return;
+    if (other->compareTag("Robot") || is_dead || isOwnBody(*other)) return;
+    if (v >= mag && v < mag_explode_body) headOff();
+    else if (v >= mag_explode_body) burst(other->transform().position());
 }
 
 void GoreRig::fixedUpdate() { ownVelocity_ = ownBodyVelocity(gameObject()); }

@@ -48,6 +48,18 @@ protected:
     bool startNeckBlood();    // activate body_particles
     bool freeLooseHead();     // head_two becomes a root object, keeping its world pose
     bool scheduleLooseHeadRemoval();
+    // What a fast enough speed does, each variant in its own way: the head comes off, or
+    // the whole ragdoll bursts at `position`.
+    virtual void headOff() = 0;
+    virtual void burst(eng::Vec3 position) = 0;
+    // A limb already moving at `mag` or faster takes the head off, at `mag_explode_body`
+    // or faster bursts the ragdoll at the limb's position.
+    void reactToOwnSpeed();
+    // A hit from outside the ragdoll by a body moving at `mag` or faster takes the head
+    // off, one at `mag_explode_body` or faster bursts the ragdoll at the hitting body's
+    // position. Objects tagged "Robot" never cause gore, and a dead ragdoll ignores hits.
+    void onCollisionEnter(const eng::Collision& collision) override;
+
     // Whether `other` belongs to this ragdoll. A ragdoll's limbs knock into each other as it
     // falls; that is no hit from outside, and must not take the head off a man who only
     // collapses. Hits from anything else count.

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Collision.h"
 
 namespace game {
 
@@ -19,19 +18,7 @@ void head_lost::start() {
         mag = 3;
         mag_explode_body = 15;
     }
-    float v = 0;
-    if (!firstBodySpeed(gameObject(), v)) return;
-    if (v >= mag) headOff();
-    if (v >= mag_explode_body) burst(transform().position());
-}
-
-void head_lost::onCollisionEnter(const eng::Collision& collision) {
-    eng::GameObject* other = collision.gameObject;
-    float v = 0;
-    if (!other || !hitSpeed(collision, *other, v)) return;
-    if (other->compareTag("Robot") || is_dead || isOwnBody(*other)) return;
-    if (v >= mag && v < mag_explode_body) headOff();
-    else if (v >= mag_explode_body) burst(other->transform().position());
+    reactToOwnSpeed();
 }
 
 void head_lost::Explode_ragdoll() {

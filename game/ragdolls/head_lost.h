@@ -17,15 +17,14 @@ class head_lost : public eng::ComponentOf<head_lost, GoreRig> {
 public:
     void reflect(eng::Reflector& r) override;
     void start() override;
-    void onCollisionEnter(const eng::Collision& collision) override;
 
     // Bursts the ragdoll at this component's position unless it is dead. The grenade and
     // the missile call it on limbs their blast flings fast enough.
     void Explode_ragdoll();
 
 private:
-    void headOff();
-    void burst(eng::Vec3 position);
+    void headOff() override;
+    void burst(eng::Vec3 position) override;
     void markDead();
 };
 

@@ -1,7 +1,6 @@
 #include "game/ragdolls/magnitude_gore.h"
 
 #include "engine/core/Scene.h"
-#include "engine/physics/Collision.h"
 
 namespace game {
 
@@ -21,19 +20,7 @@ void magnitude_gore::start() {
 }
 
 void magnitude_gore::update() {
-    float v = 0;
-    if (!firstBodySpeed(gameObject(), v)) return;
-    if (v >= mag) headOff();
-    if (v >= mag_explode_body) burst(transform().position());
-}
-
-void magnitude_gore::onCollisionEnter(const eng::Collision& collision) {
-    eng::GameObject* other = collision.gameObject;
-    float v = 0;
-    if (!other || !hitSpeed(collision, *other, v)) return;
-    if (other->compareTag("Robot") || is_dead || isOwnBody(*other)) return;
-    if (v >= mag && v < mag_explode_body) headOff();
-    else if (v >= mag_explode_body) burst(other->transform().position());
+    reactToOwnSpeed();
 }
 
 void magnitude_gore::Explode_ragdoll() {

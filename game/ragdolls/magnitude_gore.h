@@ -15,13 +15,12 @@ public:
     void reflect(eng::Reflector& r) override;
     void start() override;
     void update() override;
-    void onCollisionEnter(const eng::Collision& collision) override;
 
     void Explode_ragdoll();
 
 private:
-    void headOff();
-    void burst(eng::Vec3 position);
+    void headOff() override;
+    void burst(eng::Vec3 position) override;
 };
 
 }  // namespace game
