@@ -326,18 +326,19 @@ bool Console::cmdSeconds(const Args& a, Out& out) {
 }
 
 namespace {
-// X Y [ID] -> the engine's bottom-left point and the pointer id.
-bool pointerArgs(Engine& e, const std::vector<std::string>& a, size_t first, Vec2& p, int& id, std::string& err) {
-    std::optional<float> x = parseFloat(a[first]), y = parseFloat(a[first + 1]);
+// X Y [ID] -> the engine's bottom-left point and the pointer id. False, with the reason
+// added to `out`, when the arguments name no such point.
+bool pointerArgs(Engine& e, const std::vector<std::string>& a, Vec2& p, int& id, std::vector<std::string>& out) {
+    std::optional<float> x = parseFloat(a[0]), y = parseFloat(a[1]);
     if (!x || !y) {
-        err = "expected pixel coordinates X Y, got \"" + a[first] + " " + a[first + 1] + "\"";
+        out.push_back("expected pixel coordinates X Y, got \"" + a[0] + " " + a[1] + "\"");
         return false;
     }
     id = Input::kMouse;
-    if (a.size() > first + 2) {
-        std::optional<int> f = parseInt(a[first + 2]);
+    if (a.size() > 2) {
+        std::optional<int> f = parseInt(a[2]);
         if (!f || *f < 0) {
-            err = "expected a finger id of 0 or more, got \"" + a[first + 2] + "\"";
+            out.push_back("expected a finger id of 0 or more, got \"" + a[2] + "\"");
             return false;
         }
         id = *f;
@@ -350,11 +351,7 @@ bool pointerArgs(Engine& e, const std::vector<std::string>& a, size_t first, Vec
 bool Console::cmdTap(const Args& a, Out& out) {
     Vec2 p;
     int id;
-    std::string err;
-    if (!pointerArgs(engine_, a, 0, p, id, err)) {
-        out.push_back(err);
-        return false;
-    }
+    if (!pointerArgs(engine_, a, p, id, out)) return false;
     Input& in = engine_.input();
     in.pointerPressed(id, p);
     afterNextFrame([&in, id] { in.pointerReleased(id); });
@@ -364,11 +361,7 @@ bool Console::cmdTap(const Args& a, Out& out) {
 bool Console::cmdPress(const Args& a, Out& out) {
     Vec2 p;
     int id;
-    std::string err;
-    if (!pointerArgs(engine_, a, 0, p, id, err)) {
-        out.push_back(err);
-        return false;
-    }
+    if (!pointerArgs(engine_, a, p, id, out)) return false;
     engine_.input().pointerPressed(id, p);
     return true;
 }
@@ -376,11 +369,7 @@ bool Console::cmdPress(const Args& a, Out& out) {
 bool Console::cmdDrag(const Args& a, Out& out) {
     Vec2 p;
     int id;
-    std::string err;
-    if (!pointerArgs(engine_, a, 0, p, id, err)) {
-        out.push_back(err);
-        return false;
-    }
+    if (!pointerArgs(engine_, a, p, id, out)) return false;
     engine_.input().pointerMoved(id, p);
     return true;
 }
