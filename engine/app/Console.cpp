@@ -29,17 +29,17 @@ struct Target {
 };
 
 // "PATH:COMPONENT.MEMBER" -> the component and the member's name.
-bool parseTarget(Engine& engine, std::string_view spec, Target& t, std::string& error) {
-    size_t colon = spec.rfind(':');
+bool parseTarget(Engine& engine, std::string_view address, Target& t, std::string& error) {
+    size_t colon = address.rfind(':');
     if (colon == std::string_view::npos) {
-        error = "expected PATH:COMPONENT.FIELD, got \"" + std::string(spec) + "\"";
+        error = "expected PATH:COMPONENT.FIELD, got \"" + std::string(address) + "\"";
         return false;
     }
-    std::string_view path = spec.substr(0, colon);
-    std::string_view rest = spec.substr(colon + 1);
+    std::string_view path = address.substr(0, colon);
+    std::string_view rest = address.substr(colon + 1);
     size_t dot = rest.find('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == rest.size()) {
-        error = "expected PATH:COMPONENT.FIELD, got \"" + std::string(spec) + "\"";
+        error = "expected PATH:COMPONENT.FIELD, got \"" + std::string(address) + "\"";
         return false;
     }
     if (!engine.hasScene()) {
