@@ -18,7 +18,7 @@ void registerScenes(eng::Engine& engine) {
 std::string openingScene(eng::Engine& engine) {
     const std::string* first = engine.buildOrder().at(0);
     if (first && engine.scenes().find(*first)) return *first;
-    return "Scene19mansuitedkitchen";
+    return scenes::kKitchenSandbox;
 }
 
 }  // namespace content

@@ -8,6 +8,13 @@ namespace eng {
 namespace {
 constexpr float kMouseAxisScale = 0.1f;
 
+// Key changes queue with the pointer events under ids of their own, below every pointer
+// id, so that one ordering and deferral rule serves both.
+constexpr int kFirstKeyEventId = -1000;
+constexpr int keyEventId(Key k) { return kFirstKeyEventId - static_cast<int>(k); }
+constexpr bool isKeyEvent(int id) { return id <= kFirstKeyEventId; }
+constexpr size_t keyOfEvent(int id) { return static_cast<size_t>(kFirstKeyEventId - id); }
+
 struct NamedKeys {
     std::string_view name;
     Key keys[3];
@@ -101,9 +108,9 @@ void Input::pointerMoved(int id, Vec2 position) { pending_.push_back({Pending::M
 void Input::pointerReleased(int id) { pending_.push_back({Pending::Release, id, {}}); }
 
 void Input::keyChanged(Key k, bool held) {
-    // Kept in order as pointer-like events so that a press and release between two
+    // Kept in order with the pointer events so that a press and release between two
     // frames still reads as one frame down, then up.
-    pending_.push_back({held ? Pending::Press : Pending::Release, -1000 - static_cast<int>(k), {}});
+    pending_.push_back({held ? Pending::Press : Pending::Release, keyEventId(k), {}});
 }
 
 void Input::mouseMotion(Vec2 delta) { pendingMouseDelta_ += delta; }
@@ -171,8 +178,8 @@ void Input::beginFrame() {
             deferred.push_back(e);
             continue;
         }
-        if (e.id <= -1000) {  // a key
-            size_t k = static_cast<size_t>(-1000 - e.id);
+        if (isKeyEvent(e.id)) {
+            size_t k = keyOfEvent(e.id);
             bool held = e.type == Pending::Press;
             if (held && !held_[k]) down_[k] = true;
             if (!held && held_[k]) up_[k] = true;
