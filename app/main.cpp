@@ -5,15 +5,14 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "content/sounds/Sounds.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/Console.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/DataFolder.h"
-
-#include "content/sounds/Sounds.h"
-#include "engine/app/Console.h"
 #include "engine/ui/ConsoleBox.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"

@@ -32,13 +32,19 @@ struct Kind {
 
 const std::vector<Kind>& kinds() {
     static const std::vector<Kind> k = {
-        {"man_in_suit", [](eng::Scene& s) -> eng::GameObject& { return *cast::buildCharacter(s, cast::throwerLook(0)).root; }},
-        {"knight", [](eng::Scene& s) -> eng::GameObject& { return *cast::buildCharacter(s, cast::throwerLook(7)).root; }},
-        {"skeleton", [](eng::Scene& s) -> eng::GameObject& { return *cast::buildCharacter(s, cast::throwerLook(8)).root; }},
-        {"gorilla", [](eng::Scene& s) -> eng::GameObject& { return *cast::buildCharacter(s, cast::throwerLook(6)).root; }},
-        {"devil_blocky", [](eng::Scene& s) -> eng::GameObject& { return *cast::buildCreature(s, cast::Creature::Devil).root; }},
+        {"man_in_suit",
+         [](eng::Scene& s) -> eng::GameObject& { return *cast::buildCharacter(s, cast::throwerLook(0)).root; }},
+        {"knight",
+         [](eng::Scene& s) -> eng::GameObject& { return *cast::buildCharacter(s, cast::throwerLook(7)).root; }},
+        {"skeleton",
+         [](eng::Scene& s) -> eng::GameObject& { return *cast::buildCharacter(s, cast::throwerLook(8)).root; }},
+        {"gorilla",
+         [](eng::Scene& s) -> eng::GameObject& { return *cast::buildCharacter(s, cast::throwerLook(6)).root; }},
+        {"devil_blocky",
+         [](eng::Scene& s) -> eng::GameObject& { return *cast::buildCreature(s, cast::Creature::Devil).root; }},
         {"horse", [](eng::Scene& s) -> eng::GameObject& { return *buildHorse(s).root; }},
-        {"walking_enemy", [](eng::Scene& s) -> eng::GameObject& { return *buildWalkingEnemy(s, cast::throwerLook(2)).body.root; }},
+        {"walking_enemy",
+         [](eng::Scene& s) -> eng::GameObject& { return *buildWalkingEnemy(s, cast::throwerLook(2)).body.root; }},
         {"statue", [](eng::Scene& s) -> eng::GameObject& { return *buildStatue(s, 1).root; }},
         {"crate", [](eng::Scene& s) -> eng::GameObject& { return *buildCrate(s, nullptr, {}).root; }},
     };
@@ -68,7 +74,8 @@ void BM_CopyTemplate(benchmark::State& state) {
     std::vector<eng::GameObject*> copies;
     int n = 0;
     for (auto _ : state) {
-        eng::GameObject& c = live.instantiate(original, eng::Vec3{static_cast<float>(n % 50) * 3, 0, static_cast<float>(n / 50) * 3});
+        eng::GameObject& c =
+            live.instantiate(original, eng::Vec3{static_cast<float>(n % 50) * 3, 0, static_cast<float>(n / 50) * 3});
         benchmark::DoNotOptimize(&c);
         copies.push_back(&c);
         if (++n % 200 == 0) {

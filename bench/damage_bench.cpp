@@ -30,8 +30,10 @@ struct StepClock : eng::EngineSystem {
     Clock::time_point* start = nullptr;
     double* total = nullptr;
     void fixedStep(float) override {
-        if (total) *total += std::chrono::duration<double>(Clock::now() - *start).count();
-        else *start = Clock::now();
+        if (total)
+            *total += std::chrono::duration<double>(Clock::now() - *start).count();
+        else
+            *start = Clock::now();
     }
 };
 
@@ -59,7 +61,8 @@ public:
         eng::Scene& s = engine.scene();
 
         // Nine more men from a template, in two rows before the counters.
-        eng::GameObject* spot = s.findPath("Kitchen") ? s.findPath("Kitchen")->transform().find("Ragdoll spot") : nullptr;
+        eng::GameObject* spot =
+            s.findPath("Kitchen") ? s.findPath("Kitchen")->transform().find("Ragdoll spot") : nullptr;
         const eng::Vec3 centre = spot ? spot->transform().position() : eng::Vec3{0, 0, 2};
         auto tmpl = content::ragdolls::buildManInSuit(s.templates(), {0, 0, 0});
         for (int i = 1; i < kRagdolls; ++i) {

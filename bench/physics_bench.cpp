@@ -207,8 +207,10 @@ void BM_RagdollStep(benchmark::State& state) {
             for (int side = 0; side < 2; ++side) {
                 bool oursNow = (side == 0) == (s % 2 == 0);
                 auto t0 = Clock::now();
-                if (oursNow) our.step();
-                else raw.step();
+                if (oursNow)
+                    our.step();
+                else
+                    raw.step();
                 double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
                 (oursNow ? ourTimes : rawTimes).push_back(us);
             }

@@ -115,7 +115,8 @@ struct RoomBuilder {
             float back = c < 2 ? -0.2f : 0.2f;
             put(meshes::box({0.44f, 0.05f, 0.42f}), seat, p + Vec3{0, 0.45f, 0});
             for (float lx : {-0.19f, 0.19f})
-                for (float lz : {-0.18f, 0.18f}) put(meshes::cylinder(0.02f, 0.45f, 8), table, p + Vec3{lx, 0.225f, lz});
+                for (float lz : {-0.18f, 0.18f})
+                    put(meshes::cylinder(0.02f, 0.45f, 8), table, p + Vec3{lx, 0.225f, lz});
             put(meshes::box({0.44f, 0.5f, 0.04f}), table, p + Vec3{0, 0.72f, back});
         }
 
@@ -154,18 +155,21 @@ struct RoomBuilder {
         // holds its 300 renderers.
         auto shelf = mat(Color::rgb(190, 160, 120), Texture::Wood, 2, 0.3f);
         for (int r = 0; r < 4; ++r) put(meshes::box({0.3f, 0.03f, 3.2f}), shelf, {-3.85f, 0.9f + 0.42f * r, 0.8f});
-        const Color palette[] = {Color::rgb(200, 60, 50), Color::rgb(60, 120, 190), Color::rgb(230, 190, 60),
+        const Color palette[] = {Color::rgb(200, 60, 50), Color::rgb(60, 120, 190),  Color::rgb(230, 190, 60),
                                  Color::rgb(70, 150, 90), Color::rgb(220, 220, 215), Color::rgb(140, 80, 160)};
         std::vector<MaterialPtr> things;
         for (const Color& c : palette) things.push_back(mat(c, Texture::None, 1, 0.55f));
-        auto jar = meshes::cylinder(0.05f, 0.14f, 12), ball = meshes::sphere(0.06f, 12), book = meshes::box({0.18f, 0.24f, 0.05f});
+        auto jar = meshes::cylinder(0.05f, 0.14f, 12), ball = meshes::sphere(0.06f, 12),
+             book = meshes::box({0.18f, 0.24f, 0.05f});
         for (int i = 0; count < kMeshes - 2; ++i) {
             int row = (i / 26) % 4, slot = i % 26;
             float z = -0.7f + 0.12f * static_cast<float>(slot), y = 0.915f + 0.42f * static_cast<float>(row);
             const MaterialPtr& m = things[static_cast<size_t>(i * 7 % 6)];
             if (i >= 104) {
                 // Tins along the counter once the shelves are full.
-                put(jar, m, {-2.9f + 0.11f * static_cast<float>((i - 104) % 30), 0.97f, 3.85f - 0.1f * static_cast<float>((i - 104) / 30)});
+                put(jar, m,
+                    {-2.9f + 0.11f * static_cast<float>((i - 104) % 30), 0.97f,
+                     3.85f - 0.1f * static_cast<float>((i - 104) / 30)});
             } else if (i % 3 == 0) {
                 put(jar, m, {-3.85f, y + 0.07f, z});
             } else if (i % 3 == 1) {
@@ -175,7 +179,8 @@ struct RoomBuilder {
             }
         }
         // A ball and a crate on the floor to catch the sun.
-        put(meshes::box({0.5f, 0.5f, 0.5f}), mat(Color::rgb(180, 140, 90), Texture::Wood, 2), {2.2f, 0.25f, 0.6f}, {0, 20, 0});
+        put(meshes::box({0.5f, 0.5f, 0.5f}), mat(Color::rgb(180, 140, 90), Texture::Wood, 2), {2.2f, 0.25f, 0.6f},
+            {0, 20, 0});
         put(meshes::sphere(0.25f, 24), mat(Color::rgb(60, 110, 200), Texture::None, 1, 0.8f), {-1.6f, 0.25f, -0.4f});
     }
 };
@@ -220,7 +225,8 @@ void buildPark(Scene& s) {
     auto skin = b.mat(Color::rgb(225, 180, 150), Texture::Noise, 4, 0.3f);
     b.put(meshes::capsule(0.22f, 1.1f), suit, {0.6f, 0.95f, 1});
     b.put(meshes::sphere(0.14f, 16), skin, {0.6f, 1.65f, 1});
-    b.put(meshes::box({1.6f, 0.08f, 0.45f}), b.mat(Color::rgb(150, 95, 60), Texture::Wood, 2), {-1.8f, 0.45f, 2}, {0, 90, 0});
+    b.put(meshes::box({1.6f, 0.08f, 0.45f}), b.mat(Color::rgb(150, 95, 60), Texture::Wood, 2), {-1.8f, 0.45f, 2},
+          {0, 90, 0});
     b.put(meshes::cone(0.4f, 0.9f, 20), b.mat(Color::rgb(230, 120, 40), Texture::None, 1, 0.6f), {1.5f, 0.45f, -1});
 }
 
@@ -248,7 +254,8 @@ void buildNight(Scene& s) {
     l.color = Color::rgb(255, 205, 140);
     l.intensity = 2;
     l.range = 8;
-    b.put(meshes::box({0.6f, 0.6f, 0.6f}), b.mat(Color::rgb(170, 130, 90), Texture::Wood, 2), {0, 0.3f, 2.5f}, {0, 30, 0});
+    b.put(meshes::box({0.6f, 0.6f, 0.6f}), b.mat(Color::rgb(170, 130, 90), Texture::Wood, 2), {0, 0.3f, 2.5f},
+          {0, 30, 0});
 }
 
 struct Room {
@@ -310,7 +317,7 @@ void BM_FurnishedRoom(benchmark::State& state) {
 BENCHMARK(BM_FurnishedRoom)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int screenshot(const char* path, const std::string& scene, bool overlays) {
-    Room room(scene == "park" ? SceneBuilder(buildPark)
+    Room room(scene == "park"    ? SceneBuilder(buildPark)
               : scene == "night" ? SceneBuilder(buildNight)
                                  : SceneBuilder([](Scene& s) { RoomBuilder{s}.build(); }));
     if (!room.ok()) return 1;

@@ -29,7 +29,8 @@ struct Hud {
             auto& canvas = s.createObject("Canvas");
             canvas.addComponent<eng::RectTransform>();
             canvas.addComponent<eng::Canvas>();
-            auto rect = [&](eng::GameObject& parent, const std::string& name, float x, float y, float w, float h) -> eng::GameObject& {
+            auto rect = [&](eng::GameObject& parent, const std::string& name, float x, float y, float w,
+                            float h) -> eng::GameObject& {
                 auto& o = s.createObject(name, &parent);
                 auto& rt = o.addComponent<eng::RectTransform>();
                 rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};

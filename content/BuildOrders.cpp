@@ -40,8 +40,8 @@ constexpr std::array<const char*, 22> kLevelSequence = {
 };
 
 // Scenes loaded by name only: menus, the sandbox scenes of each character, extras.
-constexpr std::array<const char*, 8> kCharacterMenus = {"_manmenu",     "_womanmenu",   "_soldiermenu", "_zombiemenu",
-                                                        "_alienmenu",   "_gorillamenu", "_horsemenu",   "_knightmenu"};
+constexpr std::array<const char*, 8> kCharacterMenus = {"_manmenu",   "_womanmenu",   "_soldiermenu", "_zombiemenu",
+                                                        "_alienmenu", "_gorillamenu", "_horsemenu",   "_knightmenu"};
 constexpr std::array<std::array<const char*, 6>, 8> kCharacterScenes = {{
     {"Scene19mansuitedkitchen", "manshootingrange", "Scene18spacegravitymansuit", "mangiantspace", "mansofatv",
      "manbednightmare"},
@@ -60,11 +60,16 @@ constexpr std::array<std::array<const char*, 6>, 8> kCharacterScenes = {{
     {"knightkitchencooking", "knightrange", "knightspace", "knightspacegiant", "knighttvsofa", "knightbed"},
 }};
 constexpr std::array<const char*, 10> kOtherScenes = {
-    "instructions",          "sandbox level bonus select ragdoll celeiro",
-    "_StartMenu select ragdoll", "Scene01_sofasuitman",
-    "Scene03giantsoldier",   "Scene04rangesoldier",
-    "Scene05rangethreesoldiers", "Scene08rangesoldierscorpion",
-    "Scene09rangesoldierUMP45",  "_StartMenu1",
+    "instructions",
+    "sandbox level bonus select ragdoll celeiro",
+    "_StartMenu select ragdoll",
+    "Scene01_sofasuitman",
+    "Scene03giantsoldier",
+    "Scene04rangesoldier",
+    "Scene05rangethreesoldiers",
+    "Scene08rangesoldierscorpion",
+    "Scene09rangesoldierUMP45",
+    "_StartMenu1",
 };
 
 // The forty wave levels of the waves build, build indices 3 to 42; the themed levels

@@ -1,7 +1,6 @@
 #include "content/Content.h"
-
-#include "content/scenes/KitchenScenes.h"
 #include "content/gallery/Gallery.h"
+#include "content/scenes/KitchenScenes.h"
 #include "engine/core/Engine.h"
 
 namespace content {
@@ -9,7 +8,9 @@ namespace content {
 // One line per scene builder; the builders live next to their content.
 void registerScenes(eng::Engine& engine) {
     engine.scenes().add("gallery", gallery::buildGallery);
-    engine.scenes().add("gallery close", [](eng::Scene& s) { gallery::buildGalleryAt(s, {-4.4f, 1.5f, -2.6f}, {-4.4f, 1.1f, 0}); });
+    engine.scenes().add("gallery close", [](eng::Scene& s) {
+        gallery::buildGalleryAt(s, {-4.4f, 1.5f, -2.6f}, {-4.4f, 1.1f, 0});
+    });
     for (const auto& room : gallery::roomNames())
         engine.scenes().add("gallery " + room, [room](eng::Scene& s) { gallery::buildRoomView(s, room); });
     scenes::registerKitchenScenes(engine);

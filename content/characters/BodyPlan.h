@@ -8,7 +8,7 @@
 namespace eng {
 class GameObject;
 class Scene;
-}
+}  // namespace eng
 
 namespace content {
 
@@ -19,8 +19,8 @@ enum class BoneShape { Capsule, Box, Sphere };
 // the character's own: x to its right, y up, z forward.
 struct BonePlan {
     std::string name;
-    int parent = -1;      // index into BodyPlan::bones; -1 for the root body
-    eng::Vec3 position;   // joint point, in the parent bone's space (the root: in the character's)
+    int parent = -1;     // index into BodyPlan::bones; -1 for the root body
+    eng::Vec3 position;  // joint point, in the parent bone's space (the root: in the character's)
     BoneShape shape = BoneShape::Capsule;
     // Capsule: x radius, y full length along `axis`. Box: full size. Sphere: x radius.
     eng::Vec3 size{0.05f, 0.3f, 0};

@@ -6,7 +6,7 @@
 namespace eng {
 class GameObject;
 class Scene;
-}
+}  // namespace eng
 
 // The cast of the game: who is who, by the numbers and names the scenes use.
 namespace content::cast {
@@ -27,7 +27,19 @@ const char* menuCharacterName(MenuCharacter c);
 HumanoidLook menuLook(MenuCharacter c);  // the horse has no humanoid look: gives the man's
 
 // The creatures thrown from the camera, in the thrower's order of fields.
-enum class Creature { Alien, Monster, Skeleton, Zombie, Hobgoblin, BigTroll, EarthTroll, Crawler, Devil, GreenElf, Count };
+enum class Creature {
+    Alien,
+    Monster,
+    Skeleton,
+    Zombie,
+    Hobgoblin,
+    BigTroll,
+    EarthTroll,
+    Crawler,
+    Devil,
+    GreenElf,
+    Count
+};
 const char* creatureName(Creature c);
 HumanoidLook creatureLook(Creature c);
 

@@ -29,7 +29,8 @@ constexpr float kTau = 6.2831853f;
 // lift sideways about z, the left arm with a negative angle, the right with a positive.
 
 // A gait cycle: stride (hip swing), knee lift, arm swing, elbow bend, lean, bob.
-eng::ClipPtr gait(const char* name, float length, float stride, float knee, float arm, float elbow, float lean, float bob) {
+eng::ClipPtr gait(const char* name, float length, float stride, float knee, float arm, float elbow, float lean,
+                  float bob) {
     ClipBuilder b(name, length, WrapMode::Loop);
     const int n = 16;
     b.sampled(ULL, n, [&](float p) { return Vec3{-stride * std::sin(kTau * p), 0, 0}; });
@@ -78,7 +79,9 @@ eng::ClipPtr punch(const char* name, float side) {
     const std::string& ua = side < 0 ? UAL : UAR;
     const std::string& la = side < 0 ? LAL : LAR;
     ClipBuilder b(name, 0.8f, WrapMode::Once);
-    b.key(ua, 0, {0, 0, side * 5}).key(ua, 0.25f, {-40, 0, side * 20}).key(ua, 0.4f, {-90, 0, side * 5})
+    b.key(ua, 0, {0, 0, side * 5})
+        .key(ua, 0.25f, {-40, 0, side * 20})
+        .key(ua, 0.4f, {-90, 0, side * 5})
         .key(ua, 0.8f, {0, 0, side * 5});
     b.key(la, 0, {-15, 0, 0}).key(la, 0.25f, {-110, 0, 0}).key(la, 0.4f, {-5, 0, 0}).key(la, 0.8f, {-15, 0, 0});
     b.key(C, 0, {0, 0, 0}).key(C, 0.25f, {0, side * 25, 0}).key(C, 0.4f, {8, -side * 20, 0}).key(C, 0.8f, {0, 0, 0});
@@ -91,7 +94,9 @@ eng::ClipPtr smash() {
     ClipBuilder b("attack03", 1.2f, WrapMode::Once);
     for (const auto* ua : {&UAL, &UAR}) {
         float s = ua == &UAL ? -1.f : 1.f;
-        b.key(*ua, 0, {0, 0, s * 5}).key(*ua, 0.5f, {-165, 0, s * 10}).key(*ua, 0.75f, {-60, 0, s * 5})
+        b.key(*ua, 0, {0, 0, s * 5})
+            .key(*ua, 0.5f, {-165, 0, s * 10})
+            .key(*ua, 0.75f, {-60, 0, s * 5})
             .key(*ua, 1.2f, {0, 0, s * 5});
     }
     for (const auto* la : {&LAL, &LAR})
@@ -110,7 +115,9 @@ eng::ClipPtr hit(const char* name, float strength, float length) {
     b.key(UAL, 0, {0, 0, -5}).key(UAL, peak, {-30 * strength, 0, -35 * strength}).key(UAL, length, {0, 0, -5});
     b.key(UAR, 0, {0, 0, 5}).key(UAR, peak, {-30 * strength, 0, 35 * strength}).key(UAR, length, {0, 0, 5});
     b.key(ULL, 0, {0, 0, 0}).key(ULL, peak, {10 * strength, 0, 0}).key(ULL, length, {0, 0, 0});
-    b.key(P, 0, {0, 0, 0}, {0, 0, 0}).key(P, peak, {0, 0, 0}, {0, 0, -0.12f * strength}).key(P, length, {0, 0, 0}, {0, 0, 0});
+    b.key(P, 0, {0, 0, 0}, {0, 0, 0})
+        .key(P, peak, {0, 0, 0}, {0, 0, -0.12f * strength})
+        .key(P, length, {0, 0, 0}, {0, 0, 0});
     return b.build();
 }
 
@@ -138,7 +145,9 @@ eng::ClipPtr fall(const char* name, float dir, float length) {
 eng::ClipPtr dropDown() {
     // Collapses to the knees and slumps forward.
     ClipBuilder b("drop down", 1.0f, WrapMode::ClampForever);
-    b.key(P, 0, {0, 0, 0}, {0, 0, 0}).key(P, 0.5f, {0, 0, 0}, {0, -0.4f, 0}).key(P, 1.0f, {10, 0, 0}, {0, -0.5f, 0.05f});
+    b.key(P, 0, {0, 0, 0}, {0, 0, 0})
+        .key(P, 0.5f, {0, 0, 0}, {0, -0.4f, 0})
+        .key(P, 1.0f, {10, 0, 0}, {0, -0.5f, 0.05f});
     b.key(ULL, 0, {0, 0, 0}).key(ULL, 0.5f, {-60, 0, 0}).key(ULL, 1.0f, {-80, 0, -5});
     b.key(ULR, 0, {0, 0, 0}).key(ULR, 0.5f, {-60, 0, 0}).key(ULR, 1.0f, {-80, 0, 5});
     b.key(LLL, 0, {0, 0, 0}).key(LLL, 0.5f, {90, 0, 0}).key(LLL, 1.0f, {100, 0, 0});
@@ -196,7 +205,9 @@ void addHumanoidClips(eng::Animation& animation) {
 eng::ClipPtr gunShot() {
     static const eng::ClipPtr clip = [] {
         ClipBuilder b("shot", 0.15f, WrapMode::Once);
-        b.key("", 0, {0, 0, 0}, {0, 0, 0}).key("", 0.04f, {-8, 0, 0}, {0, 0.005f, -0.05f}).key("", 0.15f, {0, 0, 0}, {0, 0, 0});
+        b.key("", 0, {0, 0, 0}, {0, 0, 0})
+            .key("", 0.04f, {-8, 0, 0}, {0, 0.005f, -0.05f})
+            .key("", 0.15f, {0, 0, 0}, {0, 0, 0});
         return b.build();
     }();
     return clip;

@@ -13,12 +13,12 @@ namespace content {
 // Removed or disabled at the enemy's death, which leaves the clips where they are.
 class EnemyLocomotion : public eng::ComponentOf<EnemyLocomotion> {
 public:
-    float walkSpeed = 1.4f;   // m/s at which "walk" plays as authored
-    float runSpeed = 3.5f;    // m/s from which "run" plays
-    float stillBelow = 0.15f; // m/s under which the enemy stands
-    float lookAhead = 3;      // m ahead on the path
-    float eyeHeight = 1.65f;  // m above the root
-    float fade = 0.25f;       // s of cross-fade between the three
+    float walkSpeed = 1.4f;    // m/s at which "walk" plays as authored
+    float runSpeed = 3.5f;     // m/s from which "run" plays
+    float stillBelow = 0.15f;  // m/s under which the enemy stands
+    float lookAhead = 3;       // m ahead on the path
+    float eyeHeight = 1.65f;   // m above the root
+    float fade = 0.25f;        // s of cross-fade between the three
 
     void reflect(eng::Reflector& r) override;
 

@@ -122,21 +122,24 @@ HorseParts buildHorse(eng::Scene& scene, const HorseLook& look, eng::GameObject*
 
     VisualKit k;
     // Hindquarters: a rounded rump and the tail.
-    k.add(Surface::Fur, *meshes::capsule(0.3f, 0.9f, 2, 20), {0, 0.05f, 0.05f}, coat, Quat::identity(), {0.9f, 1.0f, 1});
+    k.add(Surface::Fur, *meshes::capsule(0.3f, 0.9f, 2, 20), {0, 0.05f, 0.05f}, coat, Quat::identity(),
+          {0.9f, 1.0f, 1});
     k.add(Surface::Fur, *meshes::sphere(0.29f, 16), {0, 0.1f, -0.25f}, coat, Quat::identity(), {1.0f, 1.0f, 0.9f});
     k.add(Surface::Fur, *meshes::capsule(0.06f, 0.6f, 1, 10), {0, -0.1f, -0.58f}, look.mane, Quat::euler(-25, 0, 0));
     k.add(Surface::Fur, *meshes::sphere(0.09f, 10), {0, -0.38f, -0.66f}, look.mane, Quat::identity(), {1, 2.2f, 1});
     k.flush(scene, *b[0]);
 
     // Barrel and chest, with a saddle blanket.
-    k.add(Surface::Fur, *meshes::capsule(0.3f, 0.9f, 2, 20), {0, 0.05f, 0.0f}, coat, Quat::identity(), {0.88f, 1.0f, 1});
+    k.add(Surface::Fur, *meshes::capsule(0.3f, 0.9f, 2, 20), {0, 0.05f, 0.0f}, coat, Quat::identity(),
+          {0.88f, 1.0f, 1});
     k.add(Surface::Fur, *meshes::sphere(0.28f, 16), {0, 0.05f, 0.3f}, coat, Quat::identity(), {0.9f, 1.05f, 0.8f});
     k.add(Surface::Cloth, *meshes::box({0.56f, 0.35f, 0.5f}), {0, 0.22f, -0.25f}, look.blanket);
     k.add(Surface::Gloss, *meshes::box({0.3f, 0.08f, 0.4f}), {0, 0.38f, -0.25f}, Color::rgb(90, 50, 25));
     k.flush(scene, *b[1]);
 
     // Neck rising forward, with the mane along its top.
-    k.add(Surface::Fur, *meshes::capsule(0.15f, 0.75f, 1, 16), {0, 0.25f, 0.14f}, coat, Quat::euler(35, 0, 0), {0.85f, 1, 1.1f});
+    k.add(Surface::Fur, *meshes::capsule(0.15f, 0.75f, 1, 16), {0, 0.25f, 0.14f}, coat, Quat::euler(35, 0, 0),
+          {0.85f, 1, 1.1f});
     k.add(Surface::Fur, *meshes::box({0.07f, 0.7f, 0.1f}), {0, 0.32f, 0.02f}, look.mane, Quat::euler(35, 0, 0));
     k.flush(scene, *b[2]);
 
@@ -147,7 +150,8 @@ HorseParts buildHorse(eng::Scene& scene, const HorseLook& look, eng::GameObject*
     k.add(Surface::Fur, *meshes::sphere(0.1f, 12), {0, -0.17f, 0.43f}, dark, Quat::identity(), {1.0f, 0.85f, 0.9f});
     k.add(Surface::Cloth, *meshes::box({0.06f, 0.02f, 0.4f}), {0, 0.035f, 0.22f}, look.blaze, Quat::euler(25, 0, 0));
     for (float sx : {-1.f, 1.f}) {
-        k.add(Surface::Fur, *meshes::cone(0.04f, 0.13f, 8), {sx * 0.07f, 0.16f, -0.03f}, coat, Quat::euler(-10, 0, sx * -12));
+        k.add(Surface::Fur, *meshes::cone(0.04f, 0.13f, 8), {sx * 0.07f, 0.16f, -0.03f}, coat,
+              Quat::euler(-10, 0, sx * -12));
         k.add(Surface::Gloss, *meshes::sphere(0.025f, 8), {sx * 0.11f, 0.03f, 0.08f}, Color::rgb(20, 15, 10));
         k.add(Surface::Gloss, *meshes::sphere(0.018f, 8), {sx * 0.04f, -0.17f, 0.52f}, Color::rgb(20, 15, 12));
         k.add(Surface::Gloss, *meshes::box({0.012f, 0.03f, 0.3f}), {sx * 0.105f, -0.09f, 0.25f}, Color::rgb(60, 35, 20),

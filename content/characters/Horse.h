@@ -8,7 +8,7 @@
 namespace eng {
 class GameObject;
 class Scene;
-}
+}  // namespace eng
 
 namespace content {
 

@@ -233,8 +233,8 @@ void Dresser::spine(VisualKit& k) const {
     const float w = d_.w;
     if (skeleton()) {
         for (int i = 0; i < 3; ++i)
-            k.add(skin(), *meshes::box(S({0.05f, 0.045f, 0.05f})), S({0, 0.03f + 0.06f * static_cast<float>(i), -0.03f}),
-                  l_.skin);
+            k.add(skin(), *meshes::box(S({0.05f, 0.045f, 0.05f})),
+                  S({0, 0.03f + 0.06f * static_cast<float>(i), -0.03f}), l_.skin);
         return;
     }
     if (blocky()) {
@@ -252,7 +252,8 @@ void Dresser::spine(VisualKit& k) const {
             k.add(Surface::Gloss, *meshes::sphere(S(0.011f), 8),
                   S({0.05f, 0.04f + 0.08f * static_cast<float>(i), 0.108f * w}), darker(l_.jacket, 0.5f));
     }
-    if (l_.tabard) k.add(Surface::Cloth, *meshes::box(S({0.22f * w, 0.22f, 0.01f})), S({0, 0.08f, 0.112f * w}), l_.accent);
+    if (l_.tabard)
+        k.add(Surface::Cloth, *meshes::box(S({0.22f * w, 0.22f, 0.01f})), S({0, 0.08f, 0.112f * w}), l_.accent);
     if (l_.torn) {
         k.add(skin(), *meshes::box(S({0.12f, 0.08f, 0.01f})), S({0.05f, 0.06f, 0.105f * w}), l_.skin);
         k.add(Surface::Gloss, *meshes::box(S({0.05f, 0.04f, 0.012f})), S({0.06f, 0.05f, 0.108f * w}),
@@ -280,7 +281,8 @@ void Dresser::chest(VisualKit& k) const {
     if (blocky()) {
         k.add(cloth(), *meshes::box(S({0.4f * w, 0.31f, 0.22f * w})), S({0, 0.15f, 0}), c);
         if (l_.style == BodyStyle::Robot) {
-            k.add(Surface::Gloss, *meshes::box(S({0.16f, 0.1f, 0.01f})), S({0, 0.17f, 0.112f * w}), Color::rgb(20, 30, 40));
+            k.add(Surface::Gloss, *meshes::box(S({0.16f, 0.1f, 0.01f})), S({0, 0.17f, 0.112f * w}),
+                  Color::rgb(20, 30, 40));
             k.add(Surface::Gloss, *meshes::box(S({0.03f, 0.03f, 0.012f})), S({-0.04f, 0.17f, 0.118f * w}), l_.accent);
             k.add(Surface::Gloss, *meshes::box(S({0.03f, 0.03f, 0.012f})), S({0.04f, 0.17f, 0.118f * w}),
                   Color::rgb(60, 220, 90));
@@ -317,8 +319,8 @@ void Dresser::chest(VisualKit& k) const {
         // A shirt's collar and buttons; bare bodies (fur, skin, stone) have none.
         k.add(Surface::Cloth, *meshes::box(S({0.14f, 0.03f, 0.15f})), S({0, 0.29f, 0.025f}), darker(l_.shirt, 0.9f));
         for (int i = 0; i < 3; ++i)
-            k.add(Surface::Gloss, *meshes::sphere(S(0.009f), 6), S({0, 0.08f + 0.07f * static_cast<float>(i), front + 0.002f}),
-                  darker(l_.shirt, 0.6f));
+            k.add(Surface::Gloss, *meshes::sphere(S(0.009f), 6),
+                  S({0, 0.08f + 0.07f * static_cast<float>(i), front + 0.002f}), darker(l_.shirt, 0.6f));
     }
     if (l_.clothSurface == Surface::Metal) {
         // Armour: a breastplate ridge and round pauldrons.
@@ -334,14 +336,16 @@ void Dresser::chest(VisualKit& k) const {
         k.add(Surface::Cloth, *meshes::box(S({0.16f, 0.04f, 0.014f})), S({0, 0.17f, front + 0.014f}), Color::white());
     }
     if (l_.badge) {
-        k.add(Surface::Metal, *meshes::cylinder(S(0.025f), S(0.01f), 6), S({-0.09f * w, 0.2f, front + 0.01f}), l_.accent,
-              Quat::euler(90, 0, 0));
+        k.add(Surface::Metal, *meshes::cylinder(S(0.025f), S(0.01f), 6), S({-0.09f * w, 0.2f, front + 0.01f}),
+              l_.accent, Quat::euler(90, 0, 0));
         k.add(Surface::Gloss, *meshes::box(S({0.06f, 0.02f, 0.01f})), S({0.09f * w, 0.21f, front + 0.004f}),
               Color::rgb(220, 220, 220));
     }
     if (l_.backpack) {
-        k.add(Surface::Cloth, *meshes::box(S({0.28f, 0.32f, 0.13f})), S({0, 0.12f, -0.16f * w}), darker(l_.jacket, 0.8f));
-        k.add(Surface::Cloth, *meshes::box(S({0.2f, 0.1f, 0.05f})), S({0, 0.02f, -0.245f * w}), darker(l_.jacket, 0.7f));
+        k.add(Surface::Cloth, *meshes::box(S({0.28f, 0.32f, 0.13f})), S({0, 0.12f, -0.16f * w}),
+              darker(l_.jacket, 0.8f));
+        k.add(Surface::Cloth, *meshes::box(S({0.2f, 0.1f, 0.05f})), S({0, 0.02f, -0.245f * w}),
+              darker(l_.jacket, 0.7f));
     }
     if (l_.cape) {
         k.add(Surface::Cloth, *meshes::box(S({0.44f * w, 0.75f, 0.02f})), S({0, -0.08f, -0.125f * w}), l_.accent,
@@ -365,7 +369,8 @@ void Dresser::head(VisualKit& k) const {
 
     if (skeleton()) {
         k.add(skin(), *meshes::cylinder(S(0.022f), S(0.07f), 8), S({0, 0.03f, -0.01f}), l_.skin);
-        k.add(skin(), *meshes::sphere(S(r), 16), c + S(Vec3{0, 0.015f, 0}), l_.skin, Quat::identity(), {0.92f, 1.0f, 1.05f});
+        k.add(skin(), *meshes::sphere(S(r), 16), c + S(Vec3{0, 0.015f, 0}), l_.skin, Quat::identity(),
+              {0.92f, 1.0f, 1.05f});
         k.add(skin(), *meshes::box(S(Vec3{0.13f, 0.05f, 0.1f} * hs)), at(0, -0.085f, 0.035f), l_.skin);
         k.add(Surface::Gloss, *meshes::sphere(S(0.028f * hs), 10), at(-0.042f, 0.01f, 0.088f), dark);
         k.add(Surface::Gloss, *meshes::sphere(S(0.028f * hs), 10), at(0.042f, 0.01f, 0.088f), dark);
@@ -388,8 +393,10 @@ void Dresser::head(VisualKit& k) const {
             face(-0.045f, 0.02f, 0.04f, 0.03f, l_.eyeColor);
             face(0.045f, 0.02f, 0.04f, 0.03f, l_.eyeColor);
             face(0, -0.06f, 0.1f, 0.02f, Color::rgb(80, 90, 100));
-            k.add(Surface::Metal, *meshes::cylinder(S(0.008f), S(0.12f), 6), c + S(Vec3{0, e / 2 + 0.06f, 0}), l_.accent);
-            k.add(Surface::Gloss, *meshes::sphere(S(0.022f), 8), c + S(Vec3{0, e / 2 + 0.13f, 0}), Color::rgb(230, 40, 30));
+            k.add(Surface::Metal, *meshes::cylinder(S(0.008f), S(0.12f), 6), c + S(Vec3{0, e / 2 + 0.06f, 0}),
+                  l_.accent);
+            k.add(Surface::Gloss, *meshes::sphere(S(0.022f), 8), c + S(Vec3{0, e / 2 + 0.13f, 0}),
+                  Color::rgb(230, 40, 30));
         } else {
             face(-0.055f, 0.015f, 0.05f, 0.035f, Color::white());
             face(0.055f, 0.015f, 0.05f, 0.035f, Color::white());
@@ -397,12 +404,14 @@ void Dresser::head(VisualKit& k) const {
             face(0.065f, 0.015f, 0.025f, 0.036f, l_.eyeColor);
             face(0, -0.06f, 0.09f, 0.025f, l_.lips);
             if (l_.hair != HairStyle::None)
-                k.add(cloth() == Surface::Metal ? Surface::Cloth : Surface::Fur, *meshes::box(S({e + 0.01f, 0.06f, e + 0.01f})),
-                      c + S(Vec3{0, e / 2 - 0.025f, 0}), l_.hairColor);
+                k.add(cloth() == Surface::Metal ? Surface::Cloth : Surface::Fur,
+                      *meshes::box(S({e + 0.01f, 0.06f, e + 0.01f})), c + S(Vec3{0, e / 2 - 0.025f, 0}), l_.hairColor);
         }
         if (l_.headwear == Headwear::Horns) {
-            k.add(Surface::Gloss, *meshes::box(S({0.04f, 0.09f, 0.04f})), c + S(Vec3{-0.08f, e / 2 + 0.045f, 0}), l_.headwearColor);
-            k.add(Surface::Gloss, *meshes::box(S({0.04f, 0.09f, 0.04f})), c + S(Vec3{0.08f, e / 2 + 0.045f, 0}), l_.headwearColor);
+            k.add(Surface::Gloss, *meshes::box(S({0.04f, 0.09f, 0.04f})), c + S(Vec3{-0.08f, e / 2 + 0.045f, 0}),
+                  l_.headwearColor);
+            k.add(Surface::Gloss, *meshes::box(S({0.04f, 0.09f, 0.04f})), c + S(Vec3{0.08f, e / 2 + 0.045f, 0}),
+                  l_.headwearColor);
         }
         if (l_.headwear == Headwear::Cap || l_.headwear == Headwear::Crown)
             k.add(Surface::Cloth, *meshes::box(S({e + 0.02f, 0.05f, e + 0.02f})), c + S(Vec3{0, e / 2 + 0.02f, 0}),
@@ -416,9 +425,11 @@ void Dresser::head(VisualKit& k) const {
     Vec3 headScale = alien ? Vec3{0.95f, 1.15f, 1.0f} : Vec3{0.9f, 1.05f, 1.0f};
     k.add(skin(), *meshes::sphere(S(r), 20), c, l_.skin, Quat::identity(), headScale);
     if (alien) {
-        k.add(skin(), *meshes::sphere(S(r * 0.62f), 14), at(0, -0.06f, 0.02f), l_.skin, Quat::identity(), {0.8f, 1.0f, 1.0f});
+        k.add(skin(), *meshes::sphere(S(r * 0.62f), 14), at(0, -0.06f, 0.02f), l_.skin, Quat::identity(),
+              {0.8f, 1.0f, 1.0f});
     } else {
-        k.add(skin(), *meshes::sphere(S(0.024f * hs), 8), at(-0.098f, 0, 0), l_.skin, Quat::identity(), {0.5f, 1, 0.8f});
+        k.add(skin(), *meshes::sphere(S(0.024f * hs), 8), at(-0.098f, 0, 0), l_.skin, Quat::identity(),
+              {0.5f, 1, 0.8f});
         k.add(skin(), *meshes::sphere(S(0.024f * hs), 8), at(0.098f, 0, 0), l_.skin, Quat::identity(), {0.5f, 1, 0.8f});
     }
 
@@ -428,9 +439,11 @@ void Dresser::head(VisualKit& k) const {
               Quat::euler(0, 0, -25), {1.5f, 0.8f, 0.5f});
         k.add(Surface::Gloss, *meshes::sphere(S(0.032f * hs), 12), at(0.042f, 0.005f, 0.09f), Color::rgb(10, 10, 15),
               Quat::euler(0, 0, 25), {1.5f, 0.8f, 0.5f});
-        k.add(Surface::Gloss, *meshes::box(S(Vec3{0.03f, 0.004f, 0.01f} * hs)), at(0, -0.075f, 0.085f), darker(l_.skin, 0.5f));
+        k.add(Surface::Gloss, *meshes::box(S(Vec3{0.03f, 0.004f, 0.01f} * hs)), at(0, -0.075f, 0.085f),
+              darker(l_.skin, 0.5f));
     } else if (gorilla()) {
-        k.add(skin(), *meshes::sphere(S(0.07f * hs), 12), at(0, -0.04f, 0.075f), l_.lips, Quat::identity(), {1.2f, 0.8f, 0.8f});
+        k.add(skin(), *meshes::sphere(S(0.07f * hs), 12), at(0, -0.04f, 0.075f), l_.lips, Quat::identity(),
+              {1.2f, 0.8f, 0.8f});
         k.add(skin(), *meshes::box(S(Vec3{0.17f, 0.03f, 0.05f} * hs)), at(0, 0.045f, 0.085f), darker(l_.skin, 0.8f));
         k.add(Surface::Gloss, *meshes::sphere(S(0.013f * hs), 8), at(-0.035f, 0.02f, 0.1f), Color::rgb(30, 20, 10));
         k.add(Surface::Gloss, *meshes::sphere(S(0.013f * hs), 8), at(0.035f, 0.02f, 0.1f), Color::rgb(30, 20, 10));
@@ -451,12 +464,13 @@ void Dresser::head(VisualKit& k) const {
                   Quat::identity(), {0.8f, 1.3f, 1.0f});
         k.add(Surface::Gloss, *meshes::box(S(Vec3{0.045f, 0.009f, 0.012f} * hs)), at(0, -0.048f, 0.093f), l_.lips);
         if (l_.beard)
-            k.add(Surface::Fur, *meshes::sphere(S(0.085f * hs), 12), at(0, -0.06f, 0.035f), l_.hairColor, Quat::identity(),
-                  {1.0f, 0.75f, 0.85f});
+            k.add(Surface::Fur, *meshes::sphere(S(0.085f * hs), 12), at(0, -0.06f, 0.035f), l_.hairColor,
+                  Quat::identity(), {1.0f, 0.75f, 0.85f});
         if (l_.torn) {
             k.add(Surface::Gloss, *meshes::box(S(Vec3{0.03f, 0.04f, 0.01f} * hs)), at(0.06f, 0.05f, 0.075f),
                   Color::rgb(110, 10, 12));
-            k.add(Surface::Gloss, *meshes::sphere(S(0.022f * hs), 8), at(-0.038f, 0.016f, 0.09f), Color::rgb(40, 10, 10));
+            k.add(Surface::Gloss, *meshes::sphere(S(0.022f * hs), 8), at(-0.038f, 0.016f, 0.09f),
+                  Color::rgb(40, 10, 10));
         }
     }
 
@@ -505,25 +519,30 @@ void Dresser::head(VisualKit& k) const {
             // Sits high enough that the eyes show under the rim.
             k.add(Surface::Cloth, *meshes::sphere(S(r * 1.16f), 18), at(0, 0.075f, -0.01f), hw, Quat::identity(),
                   {1.0f, 0.62f, 1.05f});
-            k.add(Surface::Cloth, *meshes::cylinder(S(r * 1.2f), S(0.014f), 20), at(0, 0.05f, -0.005f), darker(hw, 0.85f));
+            k.add(Surface::Cloth, *meshes::cylinder(S(r * 1.2f), S(0.014f), 20), at(0, 0.05f, -0.005f),
+                  darker(hw, 0.85f));
             break;
         case Headwear::PoliceCap:
             k.add(Surface::Cloth, *meshes::cylinder(S(r * 1.04f), S(0.055f), 20), at(0, 0.085f, 0), hw);
             k.add(Surface::Cloth, *meshes::cylinder(S(r * 1.12f), S(0.03f), 20), at(0, 0.125f, -0.005f), hw);
-            k.add(Surface::Gloss, *meshes::box(S(Vec3{0.15f, 0.012f, 0.07f} * hs)), at(0, 0.06f, 0.1f), Color::rgb(15, 15, 20),
-                  Quat::euler(-12, 0, 0));
+            k.add(Surface::Gloss, *meshes::box(S(Vec3{0.15f, 0.012f, 0.07f} * hs)), at(0, 0.06f, 0.1f),
+                  Color::rgb(15, 15, 20), Quat::euler(-12, 0, 0));
             k.add(Surface::Metal, *meshes::box(S(Vec3{0.03f, 0.03f, 0.01f} * hs)), at(0, 0.095f, 0.117f), l_.accent);
             break;
         case Headwear::KnightHelm:
             k.add(Surface::Metal, *meshes::cylinder(S(r * 1.15f), S(0.27f * hs), 20), at(0, 0.015f, 0), hw);
-            k.add(Surface::Metal, *meshes::sphere(S(r * 1.15f), 18), at(0, 0.14f, 0), hw, Quat::identity(), {1, 0.45f, 1});
-            k.add(Surface::Gloss, *meshes::box(S(Vec3{0.17f, 0.018f, 0.02f} * hs)), at(0, 0.02f, 0.125f), Color::rgb(10, 10, 10));
-            k.add(Surface::Gloss, *meshes::box(S(Vec3{0.018f, 0.1f, 0.02f} * hs)), at(0, -0.04f, 0.125f), darker(hw, 0.6f));
+            k.add(Surface::Metal, *meshes::sphere(S(r * 1.15f), 18), at(0, 0.14f, 0), hw, Quat::identity(),
+                  {1, 0.45f, 1});
+            k.add(Surface::Gloss, *meshes::box(S(Vec3{0.17f, 0.018f, 0.02f} * hs)), at(0, 0.02f, 0.125f),
+                  Color::rgb(10, 10, 10));
+            k.add(Surface::Gloss, *meshes::box(S(Vec3{0.018f, 0.1f, 0.02f} * hs)), at(0, -0.04f, 0.125f),
+                  darker(hw, 0.6f));
             k.add(Surface::Cloth, *meshes::box(S(Vec3{0.025f, 0.1f, 0.16f} * hs)), at(0, 0.22f, -0.02f), l_.accent);
             break;
         case Headwear::ChefHat:
             k.add(Surface::Cloth, *meshes::cylinder(S(r * 0.95f), S(0.14f), 18), at(0, 0.14f, 0), hw);
-            k.add(Surface::Cloth, *meshes::sphere(S(r * 1.15f), 16), at(0, 0.24f, 0), hw, Quat::identity(), {1, 0.6f, 1});
+            k.add(Surface::Cloth, *meshes::sphere(S(r * 1.15f), 16), at(0, 0.24f, 0), hw, Quat::identity(),
+                  {1, 0.6f, 1});
             break;
         case Headwear::SpaceHelmet:
             k.add(Surface::Gloss, *meshes::sphere(S(r * 1.55f), 20), at(0, 0.0f, -0.01f), hw);
@@ -542,7 +561,8 @@ void Dresser::head(VisualKit& k) const {
             // The slit of skin round the eyes, and the eyes in it, in front of the cloth.
             k.add(skin(), *meshes::box(S(Vec3{0.13f, 0.035f, 0.03f} * hs)), at(0, 0.015f, 0.1f), l_.skin);
             for (float sx : {-1.f, 1.f}) {
-                k.add(Surface::Gloss, *meshes::sphere(S(0.012f * hs), 8), at(sx * 0.035f, 0.015f, 0.113f), Color::white());
+                k.add(Surface::Gloss, *meshes::sphere(S(0.012f * hs), 8), at(sx * 0.035f, 0.015f, 0.113f),
+                      Color::white());
                 k.add(Surface::Gloss, *meshes::sphere(S(0.006f * hs), 6), at(sx * 0.035f, 0.015f, 0.123f), dark);
             }
             k.add(Surface::Cloth, *meshes::box(S(Vec3{0.21f, 0.025f, 0.2f} * hs)), at(0, 0.055f, 0), l_.accent);
@@ -579,7 +599,8 @@ void Dresser::upperArm(VisualKit& k, float side) const {
         segment(k, skin(), r * 0.88f, len * 0.6f, len * 0.4f, l_.skin);
     }
     if (l_.clothSurface == Surface::Metal && !blocky())
-        k.add(Surface::Metal, *meshes::cylinder(r * 1.12f, S(0.03f), 14), {0, -len * 0.55f, 0}, darker(l_.jacket, 0.8f));
+        k.add(Surface::Metal, *meshes::cylinder(r * 1.12f, S(0.03f), 14), {0, -len * 0.55f, 0},
+              darker(l_.jacket, 0.8f));
 }
 
 void Dresser::lowerArm(VisualKit& k, float side) const {
@@ -588,7 +609,8 @@ void Dresser::lowerArm(VisualKit& k, float side) const {
     const float r = 0.048f * std::min(1.4f, d_.w) * d_.s;
     const float forearm = len * 0.74f;
     const Color hand = l_.hasGloves ? l_.gloves : l_.skin;
-    const Surface handSurface = l_.hasGloves ? (l_.clothSurface == Surface::Metal ? Surface::Metal : Surface::Cloth) : skin();
+    const Surface handSurface =
+        l_.hasGloves ? (l_.clothSurface == Surface::Metal ? Surface::Metal : Surface::Cloth) : skin();
     if (skeleton()) {
         bone(k, forearm, S(0.015f));
         k.add(skin(), *meshes::box(S({0.06f, 0.08f, 0.025f})), {0, -forearm - S(0.04f), 0}, l_.skin);
@@ -649,9 +671,10 @@ void Dresser::lowerLeg(VisualKit& k, float side) const {
         return;
     }
     const Surface shoeSurface = l_.clothSurface == Surface::Metal ? Surface::Metal
-                                : gorilla()                        ? skin()
-                                                                   : Surface::Gloss;
-    k.add(shoeSurface, *meshes::box(S({0.1f, 0.07f, 0.24f}) * std::min(1.3f, d_.w)), {0, -len + S(0.035f), S(0.045f)}, shoe);
+                                : gorilla()                       ? skin()
+                                                                  : Surface::Gloss;
+    k.add(shoeSurface, *meshes::box(S({0.1f, 0.07f, 0.24f}) * std::min(1.3f, d_.w)), {0, -len + S(0.035f), S(0.045f)},
+          shoe);
     k.add(shoeSurface, *meshes::sphere(S(0.052f) * std::min(1.3f, d_.w), 12), {0, -len + S(0.04f), S(0.15f)}, shoe,
           Quat::identity(), {1, 0.7f, 1});
 }
@@ -676,10 +699,14 @@ HumanoidParts buildHumanoid(eng::Scene& scene, const HumanoidLook& look, eng::Ga
             case 1: dress.spine(kit); break;
             case 2: dress.chest(kit); break;
             case 3: dress.head(kit); break;
-            case 4: case 6: dress.upperArm(kit, sides[(i - 4) / 2]); break;
-            case 5: case 7: dress.lowerArm(kit, sides[(i - 5) / 2]); break;
-            case 8: case 10: dress.upperLeg(kit, sides[(i - 8) / 2]); break;
-            case 9: case 11: dress.lowerLeg(kit, sides[(i - 9) / 2]); break;
+            case 4:
+            case 6: dress.upperArm(kit, sides[(i - 4) / 2]); break;
+            case 5:
+            case 7: dress.lowerArm(kit, sides[(i - 5) / 2]); break;
+            case 8:
+            case 10: dress.upperLeg(kit, sides[(i - 8) / 2]); break;
+            case 9:
+            case 11: dress.lowerLeg(kit, sides[(i - 9) / 2]); break;
             default: break;
         }
         kit.flush(scene, *bodies[i]);

@@ -10,7 +10,7 @@
 namespace eng {
 class GameObject;
 class Scene;
-}
+}  // namespace eng
 
 namespace content {
 
@@ -44,26 +44,26 @@ struct HumanoidLook {
     bool hasJacket = false;
     bool hasTie = false;
     bool longSleeves = true;
-    bool skirt = false;       // a flared skirt from the hips; legs bare below it
+    bool skirt = false;  // a flared skirt from the hips; legs bare below it
     bool hasGloves = false;
     bool beard = false;
-    bool badge = false;       // a star on the chest (police)
+    bool badge = false;  // a star on the chest (police)
     bool backpack = false;
-    bool cape = false;        // in `accent`
-    bool tabard = false;      // a cloth panel with a cross over armour, in `accent`
-    bool torn = false;        // ragged clothes and wounds (zombies)
-    bool bigEyes = false;     // large dark almond eyes (aliens)
+    bool cape = false;     // in `accent`
+    bool tabard = false;   // a cloth panel with a cross over armour, in `accent`
+    bool torn = false;     // ragged clothes and wounds (zombies)
+    bool bigEyes = false;  // large dark almond eyes (aliens)
     bool redNose = false;
 
     Surface clothSurface = Surface::Cloth;  // Metal for armour, Fur for animals, Stone for statues
     Surface skinSurface = Surface::Skin;
 
-    float height = 1.8f;      // metres; every length scales with it
-    float bulk = 1;           // width and girth of the torso and limbs
+    float height = 1.8f;  // metres; every length scales with it
+    float bulk = 1;       // width and girth of the torso and limbs
     float armLength = 1;
     float legLength = 1;
     float headSize = 1;
-    float totalMass = 70;     // kg, split like a human body
+    float totalMass = 70;  // kg, split like a human body
 
     std::string tag = "Enemy";  // tag of every body
     bool kinematic = false;     // bodies follow the animation until switched to physics

@@ -45,18 +45,20 @@ void plinth(std::vector<Block>& out, float w) {
 // A standing figure on the plinth; the right arm raised `armUp` degrees forward.
 void figure(std::vector<Block>& out, float armUp, float scale) {
     const float s = scale, y0 = kPlinth;
-    auto add = [&](Vec3 c, Vec3 size, Vec3 e, Look l) { out.push_back({Vec3{c.x * s, y0 + c.y * s, c.z * s}, size * s, e, l}); };
+    auto add = [&](Vec3 c, Vec3 size, Vec3 e, Look l) {
+        out.push_back({Vec3{c.x * s, y0 + c.y * s, c.z * s}, size * s, e, l});
+    };
     for (float sx : {-1.f, 1.f}) {
-        add({sx * 0.1f, 0.05f, 0.04f}, {0.12f, 0.1f, 0.26f}, {}, Look::Box);          // feet
-        add({sx * 0.1f, 0.3f, 0}, {0.12f, 0.42f, 0.12f}, {}, Look::Capsule);          // shins
-        add({sx * 0.1f, 0.72f, 0}, {0.15f, 0.42f, 0.15f}, {}, Look::Capsule);         // thighs
+        add({sx * 0.1f, 0.05f, 0.04f}, {0.12f, 0.1f, 0.26f}, {}, Look::Box);   // feet
+        add({sx * 0.1f, 0.3f, 0}, {0.12f, 0.42f, 0.12f}, {}, Look::Capsule);   // shins
+        add({sx * 0.1f, 0.72f, 0}, {0.15f, 0.42f, 0.15f}, {}, Look::Capsule);  // thighs
     }
-    add({0, 1.0f, 0}, {0.34f, 0.2f, 0.2f}, {}, Look::Box);    // hips
+    add({0, 1.0f, 0}, {0.34f, 0.2f, 0.2f}, {}, Look::Box);         // hips
     add({-0.09f, 1.25f, 0}, {0.19f, 0.3f, 0.22f}, {}, Look::Box);  // torso, cut down the middle
     add({0.09f, 1.25f, 0}, {0.19f, 0.3f, 0.22f}, {}, Look::Box);
-    add({0, 1.48f, 0}, {0.44f, 0.16f, 0.22f}, {}, Look::Capsule);  // shoulders
-    add({0, 1.6f, 0}, {0.09f, 0.08f, 0.09f}, {}, Look::Box);       // neck
-    add({0, 1.74f, 0}, {0.22f, 0.24f, 0.23f}, {}, Look::Sphere);   // head
+    add({0, 1.48f, 0}, {0.44f, 0.16f, 0.22f}, {}, Look::Capsule);             // shoulders
+    add({0, 1.6f, 0}, {0.09f, 0.08f, 0.09f}, {}, Look::Box);                  // neck
+    add({0, 1.74f, 0}, {0.22f, 0.24f, 0.23f}, {}, Look::Sphere);              // head
     add({-0.26f, 1.22f, 0}, {0.1f, 0.56f, 0.1f}, {0, 0, -6}, Look::Capsule);  // left arm at the side
     // Right arm: a turn of armUp degrees forward about the shoulder.
     Quat q = Quat::euler(-armUp, 0, 0);
@@ -102,8 +104,8 @@ std::vector<Block> blocksOf(int index, Color& color, Surface& surface) {
             plinth(b, 1.0f);
             b.push_back({{-0.2f, kPlinth + 0.35f, 0}, {0.4f, 0.7f, 0.5f}, {}, Look::Box});
             b.push_back({{0.2f, kPlinth + 0.35f, 0}, {0.4f, 0.7f, 0.5f}, {}, Look::Box});
-            b.push_back({{0, kPlinth + 1.0f, 0}, {0.6f, 0.6f, 0.6f}, {}, Look::Box});       // head
-            b.push_back({{0, kPlinth + 1.42f, 0}, {0.62f, 0.24f, 0.62f}, {}, Look::Box});   // brow
+            b.push_back({{0, kPlinth + 1.0f, 0}, {0.6f, 0.6f, 0.6f}, {}, Look::Box});          // head
+            b.push_back({{0, kPlinth + 1.42f, 0}, {0.62f, 0.24f, 0.62f}, {}, Look::Box});      // brow
             b.push_back({{0, kPlinth + 0.95f, 0.36f}, {0.16f, 0.36f, 0.14f}, {}, Look::Box});  // nose
             break;
     }
@@ -116,7 +118,8 @@ void draw(eng::MeshBuilder& mb, const Block& b, Color c, Vec3 offset) {
         case Look::Box: mb.add(*meshes::box(b.size), b.center - offset, q, Vec3::one(), c); break;
         case Look::Sphere: {
             float r = std::min({b.size.x, b.size.y, b.size.z}) / 2;
-            mb.add(*meshes::sphere(r, 18), b.center - offset, q, Vec3{b.size.x / (2 * r), b.size.y / (2 * r), b.size.z / (2 * r)}, c);
+            mb.add(*meshes::sphere(r, 18), b.center - offset, q,
+                   Vec3{b.size.x / (2 * r), b.size.y / (2 * r), b.size.z / (2 * r)}, c);
             break;
         }
         case Look::Capsule: {

@@ -8,7 +8,7 @@ class Collider;
 class GameObject;
 class Rigidbody;
 class Scene;
-}
+}  // namespace eng
 
 namespace content {
 

@@ -14,12 +14,33 @@ eng::MaterialPtr makeSurface(Surface s) {
     auto m = std::make_shared<eng::Material>();
     m->name = std::string("character ") + kSurfaceNames[static_cast<int>(s)];
     switch (s) {
-        case Surface::Cloth: m->texture = Texture::Fabric; m->textureScale = 6; m->smoothness = 0.15f; break;
-        case Surface::Skin: m->texture = Texture::Noise; m->textureScale = 3; m->smoothness = 0.35f; break;
-        case Surface::Metal: m->texture = Texture::Metal; m->textureScale = 2; m->smoothness = 0.75f; m->metallic = 0.9f; break;
+        case Surface::Cloth:
+            m->texture = Texture::Fabric;
+            m->textureScale = 6;
+            m->smoothness = 0.15f;
+            break;
+        case Surface::Skin:
+            m->texture = Texture::Noise;
+            m->textureScale = 3;
+            m->smoothness = 0.35f;
+            break;
+        case Surface::Metal:
+            m->texture = Texture::Metal;
+            m->textureScale = 2;
+            m->smoothness = 0.75f;
+            m->metallic = 0.9f;
+            break;
         case Surface::Gloss: m->smoothness = 0.8f; break;
-        case Surface::Stone: m->texture = Texture::Marble; m->textureScale = 1.5f; m->smoothness = 0.4f; break;
-        case Surface::Fur: m->texture = Texture::Carpet; m->textureScale = 5; m->smoothness = 0.05f; break;
+        case Surface::Stone:
+            m->texture = Texture::Marble;
+            m->textureScale = 1.5f;
+            m->smoothness = 0.4f;
+            break;
+        case Surface::Fur:
+            m->texture = Texture::Carpet;
+            m->textureScale = 5;
+            m->smoothness = 0.05f;
+            break;
         case Surface::Count: break;
     }
     return m;

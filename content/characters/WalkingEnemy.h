@@ -9,7 +9,7 @@ class Animation;
 class Animator;
 class NavMeshAgent;
 class Rigidbody;
-}
+}  // namespace eng
 
 namespace content {
 

@@ -17,7 +17,7 @@ namespace content::player {
 
 namespace {
 
-constexpr float kStickSize = 230;   // canvas units of the 1280x720 reference layout
+constexpr float kStickSize = 230;  // canvas units of the 1280x720 reference layout
 constexpr float kKnobSize = 96;
 constexpr float kStickInset = 175;  // from the screen edge to the stick's centre
 

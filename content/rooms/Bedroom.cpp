@@ -16,7 +16,8 @@ eng::GameObject& buildBedroom(eng::Scene& scene) {
     const float W = 6.5f, D = 7.5f, H = 2.8f, back = D / 2;
     eng::GameObject& root = scene.createObject("Bedroom");
     RoomKit kit(scene, root);
-    kit.box({W, H, D}, RoomSurface::Carpet, Color::rgb(150, 130, 120), RoomSurface::Wallpaper, Color::rgb(190, 205, 225));
+    kit.box({W, H, D}, RoomSurface::Carpet, Color::rgb(150, 130, 120), RoomSurface::Wallpaper,
+            Color::rgb(190, 205, 225));
 
     // The bed, headboard against the far wall.
     const Color frame = Color::rgb(120, 80, 50), sheet = Color::rgb(245, 245, 240), duvet = Color::rgb(60, 90, 160);
@@ -50,14 +51,15 @@ eng::GameObject& buildBedroom(eng::Scene& scene) {
         kit.decoBox(RoomSurface::Metal, {-W / 2 + 0.64f, 1.05f, z}, {0.02f, 0.25f, 0.02f}, Color::rgb(200, 200, 200));
     kit.solid(RoomSurface::Wood, {W / 2 - 0.25f, 0.42f, 0.0f}, {0.48f, 0.84f, 1.2f}, frame);
     for (int i = 0; i < 3; ++i)
-        kit.decoBox(RoomSurface::Wood, {W / 2 - 0.5f, 0.15f + 0.27f * static_cast<float>(i), 0.0f}, {0.02f, 0.22f, 1.1f},
-                    frame * 1.2f);
+        kit.decoBox(RoomSurface::Wood, {W / 2 - 0.5f, 0.15f + 0.27f * static_cast<float>(i), 0.0f},
+                    {0.02f, 0.22f, 1.1f}, frame * 1.2f);
     kit.decoBox(RoomSurface::Gloss, {W / 2 - 0.03f, 1.4f, 0.0f}, {0.02f, 0.8f, 0.7f}, Color::rgb(200, 215, 225));
     kit.decoBox(RoomSurface::Wood, {W / 2 - 0.02f, 1.4f, 0.0f}, {0.02f, 0.88f, 0.78f}, frame);
 
     furniture::window(kit, {-1.6f, 1.55f, -D / 2 + 0.02f}, {1.1f, 1.0f}, 0);
     furniture::window(kit, {1.6f, 1.55f, -D / 2 + 0.02f}, {1.1f, 1.0f}, 0);
-    furniture::picture(kit, {0, 1.9f, back - 0.02f}, {1.0f, 0.5f}, 180, Color::rgb(240, 200, 150), Color::rgb(200, 80, 60));
+    furniture::picture(kit, {0, 1.9f, back - 0.02f}, {1.0f, 0.5f}, 180, Color::rgb(240, 200, 150),
+                       Color::rgb(200, 80, 60));
     furniture::rug(kit, {0, 0, back - 3.2f}, {2.4f, 1.6f}, Color::rgb(220, 200, 170), Color::rgb(120, 50, 60));
     furniture::plant(kit, {W / 2 - 0.4f, 0, -D / 2 + 0.4f}, 1.0f);
     buildCrate(scene, &root, {-W / 2 + 0.5f, 0, -D / 2 + 0.6f}, 0.5f, 10);

@@ -17,7 +17,8 @@ using eng::Quat;
 using eng::Vec3;
 namespace meshes = eng::meshes;
 
-BreakableParts buildBreakable(eng::Scene& scene, eng::GameObject* parent, const BreakableDesc& d, Vec3 pos, float yawDeg) {
+BreakableParts buildBreakable(eng::Scene& scene, eng::GameObject* parent, const BreakableDesc& d, Vec3 pos,
+                              float yawDeg) {
     BreakableParts p;
     p.root = &scene.createObject(d.name, parent);
     p.root->transform().setLocalPosition(pos);
@@ -35,12 +36,16 @@ BreakableParts buildBreakable(eng::Scene& scene, eng::GameObject* parent, const 
         const float t = std::min({d.size.x, d.size.y, d.size.z}) * 0.1f;
         for (float a : {-1.f, 1.f})
             for (float b : {-1.f, 1.f}) {
-                whole.add(*meshes::box({d.size.x + 0.01f, t, t}), {0, a * (h.y - t / 2), b * (h.z - t / 2) + b * 0.005f}, dark);
-                whole.add(*meshes::box({t, d.size.y + 0.01f, t}), {a * (h.x - t / 2), 0, b * (h.z - t / 2) + b * 0.005f}, dark);
-                whole.add(*meshes::box({t, t, d.size.z + 0.01f}), {a * (h.x - t / 2) + a * 0.005f, b * (h.y - t / 2), 0}, dark);
+                whole.add(*meshes::box({d.size.x + 0.01f, t, t}),
+                          {0, a * (h.y - t / 2), b * (h.z - t / 2) + b * 0.005f}, dark);
+                whole.add(*meshes::box({t, d.size.y + 0.01f, t}),
+                          {a * (h.x - t / 2), 0, b * (h.z - t / 2) + b * 0.005f}, dark);
+                whole.add(*meshes::box({t, t, d.size.z + 0.01f}),
+                          {a * (h.x - t / 2) + a * 0.005f, b * (h.y - t / 2), 0}, dark);
             }
         for (float b : {-1.f, 1.f})
-            whole.add(*meshes::box({t, d.size.y * 1.3f, t * 0.5f}), {0, 0, b * (h.z + 0.008f)}, Quat::euler(0, 0, 45), Vec3::one(), dark);
+            whole.add(*meshes::box({t, d.size.y * 1.3f, t * 0.5f}), {0, 0, b * (h.z + 0.008f)}, Quat::euler(0, 0, 45),
+                      Vec3::one(), dark);
     }
     if (d.bricks) {
         const Color mortar = Color::rgb(205, 200, 190);
@@ -58,7 +63,8 @@ BreakableParts buildBreakable(eng::Scene& scene, eng::GameObject* parent, const 
     }
 
     const int nx = std::max(1, d.cellsX), ny = std::max(1, d.cellsY), nz = std::max(1, d.cellsZ);
-    const Vec3 cell{d.size.x / static_cast<float>(nx), d.size.y / static_cast<float>(ny), d.size.z / static_cast<float>(nz)};
+    const Vec3 cell{d.size.x / static_cast<float>(nx), d.size.y / static_cast<float>(ny),
+                    d.size.z / static_cast<float>(nz)};
     auto cellMesh = meshes::box(cell * 0.995f);
     for (int iy = 0; iy < ny; ++iy)
         for (int ix = 0; ix < nx; ++ix)

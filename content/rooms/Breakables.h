@@ -10,7 +10,7 @@ class BoxCollider;
 class GameObject;
 class Rigidbody;
 class Scene;
-}
+}  // namespace eng
 
 namespace content {
 
@@ -33,11 +33,11 @@ struct BreakableDesc {
     int cellsX = 2, cellsY = 2, cellsZ = 2;
     RoomSurface surface = RoomSurface::Wood;
     eng::Color color = eng::Color::rgb(180, 130, 75);
-    float mass = 15;          // 0: static
+    float mass = 15;  // 0: static
     float cellMass = 3;
-    std::string tag;          // of the intact object ("" keeps "Untagged")
-    bool planks = false;      // draws a crate's frame and slats on the intact object
-    bool bricks = false;      // draws mortar lines between rows of bricks
+    std::string tag;      // of the intact object ("" keeps "Untagged")
+    bool planks = false;  // draws a crate's frame and slats on the intact object
+    bool bricks = false;  // draws mortar lines between rows of bricks
 };
 
 // Builds it with its base centred at `pos` (so it stands on the floor there).
@@ -45,9 +45,11 @@ BreakableParts buildBreakable(eng::Scene& scene, eng::GameObject* parent, const 
                               float yawDeg = 0);
 
 // The usual ones.
-BreakableParts buildCrate(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, float size = 0.6f, float yawDeg = 0);
+BreakableParts buildCrate(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, float size = 0.6f,
+                          float yawDeg = 0);
 // A coloured block a tap breaks, tagged "blocky"; static until broken.
-BreakableParts buildBlock(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, eng::Color color, float size = 0.5f);
+BreakableParts buildBlock(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, eng::Color color,
+                          float size = 0.5f);
 // A static brick wall that bursts into bricks.
 BreakableParts buildBreakableWall(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, eng::Vec2 size,
                                   float yawDeg = 0, eng::Color color = eng::Color::rgb(170, 80, 60));

@@ -22,7 +22,8 @@ void cactus(RoomKit& kit, Vec3 pos, float h) {
     for (float s : {-1.f, 1.f}) {
         float y = h * (s > 0 ? 0.45f : 0.6f);
         kit.deco(RoomSurface::Fabric, *meshes::capsule(0.14f, 0.6f, 0, 10), pos + Vec3{s * 0.35f, y, 0}, green);
-        kit.deco(RoomSurface::Fabric, *meshes::capsule(0.14f, h * 0.35f, 1, 10), pos + Vec3{s * 0.6f, y + h * 0.15f, 0}, green);
+        kit.deco(RoomSurface::Fabric, *meshes::capsule(0.14f, h * 0.35f, 1, 10), pos + Vec3{s * 0.6f, y + h * 0.15f, 0},
+                 green);
     }
 }
 }  // namespace
@@ -47,7 +48,8 @@ eng::GameObject& buildDesert(eng::Scene& scene) {
         Vec3 c{std::sin(a) * r, 0, std::cos(a) * r};
         float h = 10 + 4 * static_cast<float>(i % 3);
         kit.decoBox(RoomSurface::Concrete, c + Vec3{0, h / 2, 0}, {18, h, 12}, mesa, Quat::euler(0, a * 57.3f, 0));
-        kit.decoBox(RoomSurface::Concrete, c + Vec3{0, h + 0.5f, 0}, {19, 1, 13}, mesa * 0.85f, Quat::euler(0, a * 57.3f, 0));
+        kit.decoBox(RoomSurface::Concrete, c + Vec3{0, h + 0.5f, 0}, {19, 1, 13}, mesa * 0.85f,
+                    Quat::euler(0, a * 57.3f, 0));
     }
     cactus(kit, {-5, 0, 6}, 3.2f);
     cactus(kit, {7, 0, 9}, 2.6f);
@@ -57,22 +59,22 @@ eng::GameObject& buildDesert(eng::Scene& scene) {
     outdoor::rock(kit, {-7, 0, 14}, 1.8f, Color::rgb(160, 110, 80));
     outdoor::rock(kit, {9, 0, 3}, 0.8f, Color::rgb(175, 125, 95));
     // A bleached skull and an old wagon wheel half buried.
-    kit.deco(RoomSurface::Plain, *meshes::sphere(0.25f, 12), {-2, 0.15f, 9}, Color::rgb(240, 235, 220), Quat::identity(),
-             {1, 0.8f, 1.3f});
+    kit.deco(RoomSurface::Plain, *meshes::sphere(0.25f, 12), {-2, 0.15f, 9}, Color::rgb(240, 235, 220),
+             Quat::identity(), {1, 0.8f, 1.3f});
     for (float s : {-1.f, 1.f})
-        kit.deco(RoomSurface::Plain, *meshes::cone(0.06f, 0.5f, 8), {-2 + s * 0.35f, 0.25f, 9.1f}, Color::rgb(240, 235, 220),
-                 Quat::euler(0, 0, -s * 70));
+        kit.deco(RoomSurface::Plain, *meshes::cone(0.06f, 0.5f, 8), {-2 + s * 0.35f, 0.25f, 9.1f},
+                 Color::rgb(240, 235, 220), Quat::euler(0, 0, -s * 70));
     kit.deco(RoomSurface::Wood, *meshes::cylinder(0.8f, 0.1f, 20), {4, 0.3f, -6}, Color::rgb(110, 80, 50),
              Quat::euler(70, 20, 0));
     // A camp: a tent and a fire in a ring of stones, its glow tagged "light".
     const Vec3 camp{-6, 0, 9};
-    kit.deco(RoomSurface::Fabric, *meshes::cone(1.4f, 1.8f, 4), camp + Vec3{-2.2f, 0.9f, 1.2f}, Color::rgb(190, 140, 80),
-             Quat::euler(0, 45, 0));
+    kit.deco(RoomSurface::Fabric, *meshes::cone(1.4f, 1.8f, 4), camp + Vec3{-2.2f, 0.9f, 1.2f},
+             Color::rgb(190, 140, 80), Quat::euler(0, 45, 0));
     kit.collider(camp + Vec3{-2.2f, 0.6f, 1.2f}, {1.6f, 1.2f, 1.6f}, Quat::euler(0, 45, 0));
     for (int i = 0; i < 8; ++i) {
         float a = static_cast<float>(i) * 0.785f;
-        kit.deco(RoomSurface::Concrete, *meshes::sphere(0.12f, 8), camp + Vec3{std::sin(a) * 0.45f, 0.06f, std::cos(a) * 0.45f},
-                 Color::rgb(120, 110, 100));
+        kit.deco(RoomSurface::Concrete, *meshes::sphere(0.12f, 8),
+                 camp + Vec3{std::sin(a) * 0.45f, 0.06f, std::cos(a) * 0.45f}, Color::rgb(120, 110, 100));
     }
     for (int i = 0; i < 3; ++i)
         kit.deco(RoomSurface::Wood, *meshes::cylinder(0.05f, 0.7f, 8), camp + Vec3{0, 0.12f, 0}, Color::rgb(80, 55, 35),

@@ -27,7 +27,8 @@ void barn(RoomKit& kit, Vec3 c) {
         float f = static_cast<float>(i);
         float bw = w * (1 - (f + 1) / 6.f);  // each board stays under the roof line
         for (float s : {-1.f, 1.f})
-            kit.decoBox(RoomSurface::Wood, c + Vec3{0, h + 0.25f + 0.5f * f, s * (d / 2 - 0.1f)}, {bw, 0.5f, 0.2f}, red);
+            kit.decoBox(RoomSurface::Wood, c + Vec3{0, h + 0.25f + 0.5f * f, s * (d / 2 - 0.1f)}, {bw, 0.5f, 0.2f},
+                        red);
     }
     const float slope = std::atan2(3.0f, w / 2) * 57.29578f;
     const float len = std::sqrt(9.f + w * w / 4) + 0.4f;
@@ -52,8 +53,8 @@ void barn(RoomKit& kit, Vec3 c) {
 
 void silo(RoomKit& kit, Vec3 c) {
     kit.deco(RoomSurface::Metal, *meshes::cylinder(1.6f, 8, 28), c + Vec3{0, 4, 0}, Color::rgb(190, 195, 200));
-    kit.deco(RoomSurface::Metal, *meshes::sphere(1.6f, 24), c + Vec3{0, 8, 0}, Color::rgb(170, 60, 50), Quat::identity(),
-             {1, 0.6f, 1});
+    kit.deco(RoomSurface::Metal, *meshes::sphere(1.6f, 24), c + Vec3{0, 8, 0}, Color::rgb(170, 60, 50),
+             Quat::identity(), {1, 0.6f, 1});
     kit.collider(c + Vec3{0, 4, 0}, {2.6f, 8, 2.6f});
     for (int i = 1; i < 5; ++i)
         kit.deco(RoomSurface::Metal, *meshes::cylinder(1.62f, 0.06f, 28), c + Vec3{0, 1.6f * static_cast<float>(i), 0},
@@ -80,7 +81,8 @@ eng::GameObject& buildFarm(eng::Scene& scene) {
     kit.decoBox(RoomSurface::Sand, {0, 0.004f, -15}, {3, 0.01f, 22}, Color::rgb(150, 120, 85));
     // Crop rows to one side.
     for (int i = 0; i < 10; ++i)
-        kit.decoBox(RoomSurface::Grass, {18 + 1.2f * static_cast<float>(i), 0.15f, 5}, {0.5f, 0.3f, 20}, Color::rgb(80, 140, 40));
+        kit.decoBox(RoomSurface::Grass, {18 + 1.2f * static_cast<float>(i), 0.15f, 5}, {0.5f, 0.3f, 20},
+                    Color::rgb(80, 140, 40));
 
     barn(kit, {0, 0, 14});
     silo(kit, {7, 0, 15});

@@ -33,7 +33,8 @@ eng::GameObject& chair(eng::Scene& scene, eng::GameObject& parent, Vec3 pos, flo
     p.box(RoomSurface::Wood, {0, 0.45f, 0}, {0.44f, 0.05f, 0.44f}, wood);
     p.box(RoomSurface::Fabric, {0, 0.485f, 0}, {0.4f, 0.03f, 0.4f}, seat, false);
     for (float sx : {-1.f, 1.f})
-        for (float sz : {-1.f, 1.f}) p.box(RoomSurface::Wood, {sx * 0.19f, 0.215f, sz * 0.19f}, {0.04f, 0.43f, 0.04f}, wood);
+        for (float sz : {-1.f, 1.f})
+            p.box(RoomSurface::Wood, {sx * 0.19f, 0.215f, sz * 0.19f}, {0.04f, 0.43f, 0.04f}, wood);
     p.box(RoomSurface::Wood, {0, 0.78f, -0.2f}, {0.44f, 0.5f, 0.04f}, wood);
     p.box(RoomSurface::Wood, {0, 0.9f, -0.185f}, {0.36f, 0.12f, 0.02f}, shade(wood, 0.8f), false);
     return p.finish(6);
@@ -84,7 +85,8 @@ void window(RoomKit& kit, Vec3 c, Vec2 size, float yawDeg, Color sky) {
 void door(RoomKit& kit, Vec3 f, float yawDeg, Color wood) {
     Quat r = Quat::euler(0, yawDeg, 0);
     kit.decoBox(RoomSurface::Wood, place(f, yawDeg, {0, 1.02f, 0.02f}), {0.9f, 2.04f, 0.04f}, wood, r);
-    kit.decoBox(RoomSurface::Gloss, place(f, yawDeg, {0, 1.06f, 0.025f}), {1.02f, 2.12f, 0.03f}, Color::rgb(245, 245, 240), r);
+    kit.decoBox(RoomSurface::Gloss, place(f, yawDeg, {0, 1.06f, 0.025f}), {1.02f, 2.12f, 0.03f},
+                Color::rgb(245, 245, 240), r);
     for (float y : {0.55f, 1.5f})
         kit.decoBox(RoomSurface::Wood, place(f, yawDeg, {0, y, 0.045f}), {0.7f, 0.7f, 0.01f}, shade(wood, 0.85f), r);
     kit.deco(RoomSurface::Metal, *meshes::sphere(0.035f, 10), place(f, yawDeg, {0.35f, 1.0f, 0.08f}),
@@ -95,8 +97,8 @@ void picture(RoomKit& kit, Vec3 c, Vec2 size, float yawDeg, Color a, Color b) {
     Quat r = Quat::euler(0, yawDeg, 0);
     kit.decoBox(RoomSurface::Wood, c, {size.x + 0.08f, size.y + 0.08f, 0.03f}, Color::rgb(90, 60, 35), r);
     kit.decoBox(RoomSurface::Plain, place(c, yawDeg, {0, 0, 0.017f}), {size.x, size.y, 0.005f}, a, r);
-    kit.deco(RoomSurface::Plain, *meshes::sphere(size.y * 0.22f, 14), place(c, yawDeg, {size.x * 0.2f, size.y * 0.12f, 0.02f}),
-             b, r, {1, 1, 0.05f});
+    kit.deco(RoomSurface::Plain, *meshes::sphere(size.y * 0.22f, 14),
+             place(c, yawDeg, {size.x * 0.2f, size.y * 0.12f, 0.02f}), b, r, {1, 1, 0.05f});
     kit.decoBox(RoomSurface::Plain, place(c, yawDeg, {0, -size.y * 0.3f, 0.021f}), {size.x, size.y * 0.35f, 0.004f},
                 shade(b, 0.6f), r);
 }
@@ -114,8 +116,8 @@ void plant(RoomKit& kit, Vec3 pos, float height) {
         float a = static_cast<float>(i) * 51.4f;
         float h = height * (0.55f + 0.06f * static_cast<float>(i % 3));
         Vec3 dir = Quat::euler(0, a, 0) * Vec3{0.12f, 0, 0};
-        kit.deco(RoomSurface::Fabric, *meshes::sphere(0.14f, 10), pos + Vec3{dir.x, h, dir.z}, leaf, Quat::euler(0, a, 30),
-                 {1.4f, 0.35f, 0.7f});
+        kit.deco(RoomSurface::Fabric, *meshes::sphere(0.14f, 10), pos + Vec3{dir.x, h, dir.z}, leaf,
+                 Quat::euler(0, a, 30), {1.4f, 0.35f, 0.7f});
     }
     kit.deco(RoomSurface::Fabric, *meshes::sphere(0.16f, 12), pos + Vec3{0, height * 0.8f, 0}, shade(leaf, 1.1f),
              Quat::identity(), {1, 1.2f, 1});
@@ -125,7 +127,7 @@ void bookshelf(RoomKit& kit, Vec3 pos, float yawDeg, Color wood) {
     Quat r = Quat::euler(0, yawDeg, 0);
     const float w = 1.0f, h = 1.9f, d = 0.32f;
     kit.solid(RoomSurface::Wood, place(pos, yawDeg, {0, h / 2, 0}), {w, h, d}, shade(wood, 0.6f), r);
-    const Color books[] = {Color::rgb(160, 40, 40), Color::rgb(40, 70, 140), Color::rgb(200, 170, 60),
+    const Color books[] = {Color::rgb(160, 40, 40), Color::rgb(40, 70, 140),  Color::rgb(200, 170, 60),
                            Color::rgb(50, 110, 60), Color::rgb(120, 60, 110), Color::rgb(220, 220, 210)};
     for (int shelf = 0; shelf < 4; ++shelf) {
         float y = 0.1f + static_cast<float>(shelf) * 0.45f;

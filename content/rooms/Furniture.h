@@ -18,7 +18,8 @@ eng::GameObject& pendantLamp(eng::Scene& scene, eng::GameObject& parent, RoomKit
 // A standing lamp with a fabric shade, its light tagged "light".
 eng::GameObject& floorLamp(eng::Scene& scene, eng::GameObject& parent, RoomKit& kit, eng::Vec3 pos, eng::Color shade);
 // A window in a wall facing +z (before the yaw): frame, sill and a bright sky pane.
-void window(RoomKit& kit, eng::Vec3 center, eng::Vec2 size, float yawDeg, eng::Color sky = eng::Color::rgb(170, 210, 245));
+void window(RoomKit& kit, eng::Vec3 center, eng::Vec2 size, float yawDeg,
+            eng::Color sky = eng::Color::rgb(170, 210, 245));
 // A door set into a wall facing +z (before the yaw).
 void door(RoomKit& kit, eng::Vec3 floorCenter, float yawDeg, eng::Color wood);
 // A framed picture on a wall facing +z (before the yaw).

@@ -47,7 +47,8 @@ eng::GameObject& buildHouse(eng::Scene& scene) {
     kit.solid(RoomSurface::Brick, c + Vec3{-W / 2, H / 2, 0}, {t, H, D}, wall);
     // Door frame and an open door swung inward.
     kit.decoBox(RoomSurface::Gloss, {c.x, 2.25f, fz - 0.05f}, {1.4f, 0.1f, 0.1f}, trim);
-    for (float s : {-1.f, 1.f}) kit.decoBox(RoomSurface::Gloss, {c.x + s * 0.65f, 1.1f, fz - 0.05f}, {0.1f, 2.2f, 0.1f}, trim);
+    for (float s : {-1.f, 1.f})
+        kit.decoBox(RoomSurface::Gloss, {c.x + s * 0.65f, 1.1f, fz - 0.05f}, {0.1f, 2.2f, 0.1f}, trim);
     kit.solid(RoomSurface::Wood, {c.x - 0.55f, 1.08f, fz + 0.55f}, {0.05f, 2.1f, 1.1f}, Color::rgb(40, 80, 120));
 
     // Pitched roof with a chimney; the ceiling keeps the inside dim.
@@ -63,8 +64,8 @@ eng::GameObject& buildHouse(eng::Scene& scene) {
     for (int i = 0; i < 5; ++i) {
         float f = static_cast<float>(i) / 5;
         for (float s : {-1.f, 1.f})
-            kit.decoBox(RoomSurface::Brick, c + Vec3{s * (W / 2), H + rise * (f + 0.1f), 0}, {t, rise / 5, std::max(0.05f, D * (0.8f - f))},
-                        wall);
+            kit.decoBox(RoomSurface::Brick, c + Vec3{s * (W / 2), H + rise * (f + 0.1f), 0},
+                        {t, rise / 5, std::max(0.05f, D * (0.8f - f))}, wall);
     }
     kit.solid(RoomSurface::Brick, c + Vec3{3, H + rise, 1.5f}, {0.7f, 2.0f, 0.7f}, Color::rgb(150, 70, 55));
 

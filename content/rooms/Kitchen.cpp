@@ -19,8 +19,8 @@ namespace {
 constexpr float kWidth = 8, kDepth = 9, kHeight = 3;
 constexpr float kBack = kDepth / 2;  // the far wall, where the counters stand
 
-const Color kCabinet = Color::rgb(120, 150, 130);   // sage doors
-const Color kWorktop = Color::rgb(70, 70, 75);      // dark stone
+const Color kCabinet = Color::rgb(120, 150, 130);  // sage doors
+const Color kWorktop = Color::rgb(70, 70, 75);     // dark stone
 const Color kSteel = Color::rgb(200, 203, 208);
 const Color kOak = Color::rgb(190, 145, 95);
 
@@ -51,7 +51,8 @@ void upperCabinets(RoomKit& kit, float x0, float x1) {
     for (int i = 0; i < doors; ++i) {
         float x = x0 + dw * (static_cast<float>(i) + 0.5f);
         kit.decoBox(RoomSurface::Gloss, {x, y, z - depth / 2 - 0.01f}, {dw - 0.02f, 0.66f, 0.02f}, kCabinet);
-        kit.decoBox(RoomSurface::Metal, {x + dw * 0.3f, y - 0.22f, z - depth / 2 - 0.035f}, {0.02f, 0.12f, 0.02f}, kSteel);
+        kit.decoBox(RoomSurface::Metal, {x + dw * 0.3f, y - 0.22f, z - depth / 2 - 0.035f}, {0.02f, 0.12f, 0.02f},
+                    kSteel);
     }
 }
 
@@ -61,12 +62,14 @@ void stove(RoomKit& kit, float cx) {
     kit.solid(RoomSurface::Gloss, {cx, 0.925f, z}, {w, 0.03f, depth}, Color::rgb(20, 20, 22));
     for (float sx : {-0.17f, 0.17f})
         for (float sz : {-0.14f, 0.14f}) {
-            kit.deco(RoomSurface::Metal, *meshes::cylinder(0.09f, 0.012f, 20), {cx + sx, 0.945f, z + sz}, Color::rgb(60, 60, 60));
+            kit.deco(RoomSurface::Metal, *meshes::cylinder(0.09f, 0.012f, 20), {cx + sx, 0.945f, z + sz},
+                     Color::rgb(60, 60, 60));
             kit.deco(RoomSurface::Glow, *meshes::cylinder(0.055f, 0.006f, 20), {cx + sx, 0.952f, z + sz},
                      Color::rgb(140, 40, 20));
         }
     // Oven door: dark glass in a steel frame, a bar handle, knobs above.
-    kit.decoBox(RoomSurface::Gloss, {cx, 0.42f, z - depth / 2 - 0.01f}, {w - 0.12f, 0.42f, 0.02f}, Color::rgb(25, 25, 30));
+    kit.decoBox(RoomSurface::Gloss, {cx, 0.42f, z - depth / 2 - 0.01f}, {w - 0.12f, 0.42f, 0.02f},
+                Color::rgb(25, 25, 30));
     kit.decoBox(RoomSurface::Metal, {cx, 0.7f, z - depth / 2 - 0.05f}, {w - 0.2f, 0.025f, 0.025f}, kSteel);
     for (int i = 0; i < 4; ++i)
         kit.deco(RoomSurface::Plain, *meshes::cylinder(0.022f, 0.03f, 10),
@@ -136,26 +139,28 @@ eng::GameObject& buildKitchen(eng::Scene& scene) {
     counterRun(kit, -0.19f, fridgeX - 0.48f);
     sink(kit, -2.6f);
     fridge(kit, fridgeX);
-    kit.decoBox(RoomSurface::Tiles, {-0.6f, 1.26f, kBack - 0.01f}, {kWidth - 1.0f, 0.66f, 0.02f}, Color::rgb(200, 225, 235));
+    kit.decoBox(RoomSurface::Tiles, {-0.6f, 1.26f, kBack - 0.01f}, {kWidth - 1.0f, 0.66f, 0.02f},
+                Color::rgb(200, 225, 235));
     upperCabinets(kit, -kWidth / 2, -3.3f);
     upperCabinets(kit, -1.9f, -1.0f);
     upperCabinets(kit, -0.14f, fridgeX - 0.48f);
     furniture::window(kit, {-2.6f, 1.75f, kBack - 0.02f}, {1.2f, 0.9f}, 180);
 
     // Things on the worktop: a kettle, a chopping board, a bowl of fruit, jars.
-    kit.deco(RoomSurface::Gloss, *meshes::cylinder(0.09f, 0.2f, 16), {1.0f, 1.04f, kBack - 0.3f}, Color::rgb(230, 60, 50));
+    kit.deco(RoomSurface::Gloss, *meshes::cylinder(0.09f, 0.2f, 16), {1.0f, 1.04f, kBack - 0.3f},
+             Color::rgb(230, 60, 50));
     kit.deco(RoomSurface::Gloss, *meshes::sphere(0.09f, 14), {1.0f, 1.14f, kBack - 0.3f}, Color::rgb(230, 60, 50),
              Quat::identity(), {1, 0.5f, 1});
     kit.decoBox(RoomSurface::Wood, {-1.6f, 0.95f, kBack - 0.35f}, {0.45f, 0.025f, 0.3f}, kOak);
     for (int i = 0; i < 4; ++i) {
         const Color jar[] = {Color::rgb(200, 140, 60), Color::rgb(240, 230, 210), Color::rgb(120, 70, 40),
                              Color::rgb(220, 200, 120)};
-        kit.deco(RoomSurface::Glass, *meshes::cylinder(0.06f, 0.18f, 14), {1.9f + 0.15f * static_cast<float>(i), 1.03f, kBack - 0.15f},
-                 Color::white());
-        kit.deco(RoomSurface::Plain, *meshes::cylinder(0.055f, 0.12f, 14), {1.9f + 0.15f * static_cast<float>(i), 1.0f, kBack - 0.15f},
-                 jar[i]);
-        kit.deco(RoomSurface::Wood, *meshes::cylinder(0.062f, 0.03f, 14), {1.9f + 0.15f * static_cast<float>(i), 1.13f, kBack - 0.15f},
-                 kOak);
+        kit.deco(RoomSurface::Glass, *meshes::cylinder(0.06f, 0.18f, 14),
+                 {1.9f + 0.15f * static_cast<float>(i), 1.03f, kBack - 0.15f}, Color::white());
+        kit.deco(RoomSurface::Plain, *meshes::cylinder(0.055f, 0.12f, 14),
+                 {1.9f + 0.15f * static_cast<float>(i), 1.0f, kBack - 0.15f}, jar[i]);
+        kit.deco(RoomSurface::Wood, *meshes::cylinder(0.062f, 0.03f, 14),
+                 {1.9f + 0.15f * static_cast<float>(i), 1.13f, kBack - 0.15f}, kOak);
     }
 
     // Side walls: a clock, a picture, shelves with plates, a door.
@@ -163,7 +168,8 @@ eng::GameObject& buildKitchen(eng::Scene& scene) {
              Color::rgb(250, 250, 250), Quat::euler(0, 0, 90));
     kit.deco(RoomSurface::Plain, *meshes::cylinder(0.22f, 0.03f, 28), {-kWidth / 2 + 0.01f, 2.2f, 0.5f},
              Color::rgb(40, 40, 40), Quat::euler(0, 0, 90));
-    kit.decoBox(RoomSurface::Plain, {-kWidth / 2 + 0.045f, 2.26f, 0.5f}, {0.01f, 0.13f, 0.015f}, Color::rgb(20, 20, 20));
+    kit.decoBox(RoomSurface::Plain, {-kWidth / 2 + 0.045f, 2.26f, 0.5f}, {0.01f, 0.13f, 0.015f},
+                Color::rgb(20, 20, 20));
     kit.decoBox(RoomSurface::Plain, {-kWidth / 2 + 0.045f, 2.2f, 0.55f}, {0.01f, 0.015f, 0.1f}, Color::rgb(20, 20, 20));
     furniture::picture(kit, {kWidth / 2 - 0.02f, 1.7f, 0.5f}, {0.9f, 0.6f}, -90, Color::rgb(120, 170, 220),
                        Color::rgb(250, 200, 80));
@@ -182,12 +188,14 @@ eng::GameObject& buildKitchen(eng::Scene& scene) {
         for (float sz : {-0.25f, 0.25f})
             kit.deco(RoomSurface::Gloss, *meshes::cylinder(0.11f, 0.015f, 20), tablePos + Vec3{sx, 0.775f, sz},
                      Color::rgb(250, 250, 250));
-    kit.deco(RoomSurface::Plain, *meshes::cylinder(0.16f, 0.08f, 20), tablePos + Vec3{0, 0.8f, 0}, Color::rgb(230, 230, 220));
+    kit.deco(RoomSurface::Plain, *meshes::cylinder(0.16f, 0.08f, 20), tablePos + Vec3{0, 0.8f, 0},
+             Color::rgb(230, 230, 220));
     const Color fruit[] = {Color::rgb(240, 140, 20), Color::rgb(200, 30, 30), Color::rgb(120, 190, 40),
                            Color::rgb(250, 210, 40)};
     for (int i = 0; i < 4; ++i)
         kit.deco(RoomSurface::Gloss, *meshes::sphere(0.045f, 12),
-                 tablePos + Vec3{-0.06f + 0.08f * static_cast<float>(i % 2), 0.87f, -0.04f + 0.08f * static_cast<float>(i / 2)},
+                 tablePos + Vec3{-0.06f + 0.08f * static_cast<float>(i % 2), 0.87f,
+                                 -0.04f + 0.08f * static_cast<float>(i / 2)},
                  fruit[i]);
     const Color seat = Color::rgb(200, 60, 60);
     furniture::chair(scene, root, tablePos + Vec3{-0.45f, 0, -0.7f}, 0, kOak, seat);

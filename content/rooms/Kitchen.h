@@ -3,7 +3,7 @@
 namespace eng {
 class GameObject;
 class Scene;
-}
+}  // namespace eng
 
 namespace content {
 

@@ -20,12 +20,14 @@ void sofa(RoomKit& kit, Vec3 pos, float yaw, Color fabric) {
     const Color dark = fabric * 0.8f;
     kit.solid(RoomSurface::Fabric, at({0, 0.22f, 0}), {2.2f, 0.3f, 0.9f}, dark, r);
     for (int i = 0; i < 3; ++i)
-        kit.decoBox(RoomSurface::Fabric, at({-0.7f + 0.7f * static_cast<float>(i), 0.44f, 0.05f}), {0.68f, 0.14f, 0.78f}, fabric, r);
+        kit.decoBox(RoomSurface::Fabric, at({-0.7f + 0.7f * static_cast<float>(i), 0.44f, 0.05f}),
+                    {0.68f, 0.14f, 0.78f}, fabric, r);
     kit.solid(RoomSurface::Fabric, at({0, 0.62f, -0.36f}), {2.2f, 0.56f, 0.2f}, dark, r);
     for (int i = 0; i < 3; ++i)
-        kit.decoBox(RoomSurface::Fabric, at({-0.7f + 0.7f * static_cast<float>(i), 0.68f, -0.22f}), {0.66f, 0.42f, 0.14f},
-                    fabric, r);
-    for (float sx : {-1.f, 1.f}) kit.solid(RoomSurface::Fabric, at({sx * 1.18f, 0.4f, 0}), {0.2f, 0.55f, 0.9f}, dark, r);
+        kit.decoBox(RoomSurface::Fabric, at({-0.7f + 0.7f * static_cast<float>(i), 0.68f, -0.22f}),
+                    {0.66f, 0.42f, 0.14f}, fabric, r);
+    for (float sx : {-1.f, 1.f})
+        kit.solid(RoomSurface::Fabric, at({sx * 1.18f, 0.4f, 0}), {0.2f, 0.55f, 0.9f}, dark, r);
     for (float sx : {-1.f, 1.f})
         for (float sz : {-1.f, 1.f})
             kit.deco(RoomSurface::Wood, *meshes::cylinder(0.03f, 0.07f, 8), at({sx * 1.1f, 0.035f, sz * 0.38f}),
@@ -66,14 +68,16 @@ eng::GameObject& buildLivingRoom(eng::Scene& scene) {
         for (float sz : {-0.22f, 0.22f})
             kit.solid(RoomSurface::Wood, {sx, 0.19f, 0.3f + sz}, {0.05f, 0.38f, 0.05f}, Color::rgb(120, 85, 55));
     kit.decoBox(RoomSurface::Plain, {0.2f, 0.435f, 0.3f}, {0.05f, 0.02f, 0.18f}, black);
-    kit.decoBox(RoomSurface::Plain, {-0.3f, 0.43f, 0.25f}, {0.3f, 0.01f, 0.22f}, Color::rgb(210, 60, 60), Quat::euler(0, 15, 0));
+    kit.decoBox(RoomSurface::Plain, {-0.3f, 0.43f, 0.25f}, {0.3f, 0.01f, 0.22f}, Color::rgb(210, 60, 60),
+                Quat::euler(0, 15, 0));
 
     furniture::bookshelf(kit, {-W / 2 + 0.2f, 0, 1.0f}, 90, Color::rgb(120, 85, 55));
     furniture::floorLamp(scene, root, kit, {1.6f, 0, -2.0f}, Color::rgb(245, 230, 200));
     furniture::plant(kit, {W / 2 - 0.4f, 0, back - 0.4f}, 1.3f);
     furniture::plant(kit, {-W / 2 + 0.4f, 0, back - 0.4f}, 1.1f);
     furniture::window(kit, {W / 2 - 0.02f, 1.5f, 0.5f}, {1.6f, 1.2f}, -90);
-    furniture::picture(kit, {0, 2.3f, back - 0.02f}, {1.2f, 0.5f}, 180, Color::rgb(120, 160, 200), Color::rgb(230, 120, 60));
+    furniture::picture(kit, {0, 2.3f, back - 0.02f}, {1.2f, 0.5f}, 180, Color::rgb(120, 160, 200),
+                       Color::rgb(230, 120, 60));
     furniture::door(kit, {-W / 2 + 0.01f, 0, -3.0f}, 90, Color::rgb(140, 100, 65));
     buildTableLamp(scene, &root, {-1.3f, 1.0f, back - 0.3f}, Color::rgb(250, 235, 200));
     furniture::pendantLamp(scene, root, kit, {0, 0, 0}, H, Color::rgb(240, 240, 240));

@@ -22,13 +22,16 @@ void tree(RoomKit& kit, Vec3 pos, float h, Color leaves) {
     kit.collider(pos + Vec3{0, h * 0.275f, 0}, {0.2f * h / 4, h * 0.55f, 0.2f * h / 4});
     const float r = h * 0.28f;
     kit.deco(RoomSurface::Grass, *meshes::sphere(r, 14), pos + Vec3{0, h * 0.65f, 0}, leaves);
-    kit.deco(RoomSurface::Grass, *meshes::sphere(r * 0.75f, 12), pos + Vec3{r * 0.6f, h * 0.58f, r * 0.2f}, leaves * 0.9f);
-    kit.deco(RoomSurface::Grass, *meshes::sphere(r * 0.7f, 12), pos + Vec3{-r * 0.5f, h * 0.6f, -r * 0.3f}, leaves * 1.05f);
+    kit.deco(RoomSurface::Grass, *meshes::sphere(r * 0.75f, 12), pos + Vec3{r * 0.6f, h * 0.58f, r * 0.2f},
+             leaves * 0.9f);
+    kit.deco(RoomSurface::Grass, *meshes::sphere(r * 0.7f, 12), pos + Vec3{-r * 0.5f, h * 0.6f, -r * 0.3f},
+             leaves * 1.05f);
     kit.deco(RoomSurface::Grass, *meshes::sphere(r * 0.65f, 12), pos + Vec3{0, h * 0.85f, 0}, leaves * 1.1f);
 }
 
 void pine(RoomKit& kit, Vec3 pos, float h) {
-    kit.deco(RoomSurface::Wood, *meshes::cylinder(0.1f, h * 0.3f, 8), pos + Vec3{0, h * 0.15f, 0}, Color::rgb(90, 60, 40));
+    kit.deco(RoomSurface::Wood, *meshes::cylinder(0.1f, h * 0.3f, 8), pos + Vec3{0, h * 0.15f, 0},
+             Color::rgb(90, 60, 40));
     kit.collider(pos + Vec3{0, h * 0.3f, 0}, {0.3f, h * 0.6f, 0.3f});
     for (int i = 0; i < 3; ++i) {
         float f = static_cast<float>(i);
@@ -64,10 +67,13 @@ void bench(RoomKit& kit, Vec3 pos, float yaw) {
     auto at = [&](Vec3 l) { return pos + r * l; };
     const Color wood = Color::rgb(150, 100, 60), iron = Color::rgb(40, 40, 45);
     for (int i = 0; i < 3; ++i)
-        kit.decoBox(RoomSurface::Wood, at({0, 0.45f, -0.15f + 0.15f * static_cast<float>(i)}), {1.6f, 0.04f, 0.12f}, wood, r);
+        kit.decoBox(RoomSurface::Wood, at({0, 0.45f, -0.15f + 0.15f * static_cast<float>(i)}), {1.6f, 0.04f, 0.12f},
+                    wood, r);
     for (int i = 0; i < 2; ++i)
-        kit.decoBox(RoomSurface::Wood, at({0, 0.65f + 0.15f * static_cast<float>(i), -0.26f}), {1.6f, 0.1f, 0.03f}, wood, r);
-    for (float sx : {-0.7f, 0.7f}) kit.decoBox(RoomSurface::Metal, at({sx, 0.4f, -0.05f}), {0.05f, 0.8f, 0.5f}, iron, r);
+        kit.decoBox(RoomSurface::Wood, at({0, 0.65f + 0.15f * static_cast<float>(i), -0.26f}), {1.6f, 0.1f, 0.03f},
+                    wood, r);
+    for (float sx : {-0.7f, 0.7f})
+        kit.decoBox(RoomSurface::Metal, at({sx, 0.4f, -0.05f}), {0.05f, 0.8f, 0.5f}, iron, r);
     kit.collider(at({0, 0.45f, 0}), {1.6f, 0.1f, 0.45f}, r);
     kit.collider(at({0, 0.72f, -0.26f}), {1.6f, 0.35f, 0.05f}, r);
 }

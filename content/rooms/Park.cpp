@@ -39,7 +39,7 @@ eng::GameObject& buildPark(eng::Scene& scene) {
         float a = static_cast<float>(i) * 6.2831853f / 16 + 0.2f;
         float r = 13 + 3 * static_cast<float>(i % 3);
         outdoor::tree(kit, {std::sin(a) * r, 0, std::cos(a) * r}, 4.5f + static_cast<float>(i % 4) * 0.7f,
-                       Color::rgb(55 + 10 * (i % 3), 130 + 10 * (i % 2), 50));
+                      Color::rgb(55 + 10 * (i % 3), 130 + 10 * (i % 2), 50));
     }
     for (int i = 0; i < 6; ++i) {
         float a = static_cast<float>(i) * 1.047f + 0.52f;
@@ -58,7 +58,8 @@ eng::GameObject& buildPark(eng::Scene& scene) {
     const Color flowers[] = {Color::rgb(230, 60, 80), Color::rgb(250, 210, 50), Color::rgb(180, 90, 220)};
     for (int i = 0; i < 24; ++i) {
         float a = static_cast<float>(i) * 0.2618f;
-        kit.deco(RoomSurface::Plain, *meshes::sphere(0.12f, 8), {std::sin(a) * 4.0f, 0.65f, std::cos(a) * 4.0f}, flowers[i % 3]);
+        kit.deco(RoomSurface::Plain, *meshes::sphere(0.12f, 8), {std::sin(a) * 4.0f, 0.65f, std::cos(a) * 4.0f},
+                 flowers[i % 3]);
     }
     outdoor::hills(kit, 80, Color::rgb(90, 150, 80));
     buildCrate(scene, &root, {6, 0, -6}, 0.6f, 20);

@@ -21,8 +21,8 @@ public:
     // A box that is seen and, unless `collide` is false, collided with.
     PropKit& box(RoomSurface s, eng::Vec3 center, eng::Vec3 size, eng::Color c, bool collide = true,
                  eng::Quat rot = eng::Quat::identity());
-    PropKit& mesh(RoomSurface s, const eng::Mesh& m, eng::Vec3 pos, eng::Color c,
-                  eng::Quat rot = eng::Quat::identity(), eng::Vec3 scale = eng::Vec3::one());
+    PropKit& mesh(RoomSurface s, const eng::Mesh& m, eng::Vec3 pos, eng::Color c, eng::Quat rot = eng::Quat::identity(),
+                  eng::Vec3 scale = eng::Vec3::one());
     // A collider only: the outline of rounded visuals.
     PropKit& collider(eng::Vec3 center, eng::Vec3 size, eng::Quat rot = eng::Quat::identity());
 

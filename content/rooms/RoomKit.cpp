@@ -14,27 +14,76 @@ using eng::Texture;
 using eng::Vec3;
 
 namespace {
-const char* const kNames[] = {"Plain", "Tiles", "Wood", "Plaster", "Wallpaper", "Metal", "Gloss", "Fabric",
-                              "Grass", "Sand", "Brick", "Concrete", "Marble", "Carpet", "Glass", "Glow"};
+const char* const kNames[] = {"Plain", "Tiles", "Wood",  "Plaster",  "Wallpaper", "Metal",  "Gloss", "Fabric",
+                              "Grass", "Sand",  "Brick", "Concrete", "Marble",    "Carpet", "Glass", "Glow"};
 
 eng::MaterialPtr make(RoomSurface s) {
     auto m = std::make_shared<eng::Material>();
     m->name = std::string("room ") + kNames[static_cast<int>(s)];
     switch (s) {
         case RoomSurface::Plain: m->smoothness = 0.25f; break;
-        case RoomSurface::Tiles: m->texture = Texture::Tiles; m->textureScale = 2.5f; m->smoothness = 0.6f; break;
-        case RoomSurface::Wood: m->texture = Texture::Wood; m->textureScale = 1.2f; m->smoothness = 0.35f; break;
-        case RoomSurface::Plaster: m->texture = Texture::Noise; m->textureScale = 1; m->smoothness = 0.1f; break;
-        case RoomSurface::Wallpaper: m->texture = Texture::Stripes; m->textureScale = 2; m->smoothness = 0.1f; break;
-        case RoomSurface::Metal: m->texture = Texture::Metal; m->textureScale = 1.5f; m->smoothness = 0.7f; m->metallic = 0.85f; break;
+        case RoomSurface::Tiles:
+            m->texture = Texture::Tiles;
+            m->textureScale = 2.5f;
+            m->smoothness = 0.6f;
+            break;
+        case RoomSurface::Wood:
+            m->texture = Texture::Wood;
+            m->textureScale = 1.2f;
+            m->smoothness = 0.35f;
+            break;
+        case RoomSurface::Plaster:
+            m->texture = Texture::Noise;
+            m->textureScale = 1;
+            m->smoothness = 0.1f;
+            break;
+        case RoomSurface::Wallpaper:
+            m->texture = Texture::Stripes;
+            m->textureScale = 2;
+            m->smoothness = 0.1f;
+            break;
+        case RoomSurface::Metal:
+            m->texture = Texture::Metal;
+            m->textureScale = 1.5f;
+            m->smoothness = 0.7f;
+            m->metallic = 0.85f;
+            break;
         case RoomSurface::Gloss: m->smoothness = 0.85f; break;
-        case RoomSurface::Fabric: m->texture = Texture::Fabric; m->textureScale = 4; m->smoothness = 0.1f; break;
-        case RoomSurface::Grass: m->texture = Texture::Grass; m->textureScale = 0.6f; m->smoothness = 0.05f; break;
-        case RoomSurface::Sand: m->texture = Texture::Sand; m->textureScale = 0.5f; m->smoothness = 0.05f; break;
-        case RoomSurface::Brick: m->texture = Texture::Brick; m->textureScale = 1.5f; m->smoothness = 0.1f; break;
-        case RoomSurface::Concrete: m->texture = Texture::Concrete; m->textureScale = 0.8f; m->smoothness = 0.15f; break;
-        case RoomSurface::Marble: m->texture = Texture::Marble; m->textureScale = 0.7f; m->smoothness = 0.7f; break;
-        case RoomSurface::Carpet: m->texture = Texture::Carpet; m->textureScale = 2; m->smoothness = 0.02f; break;
+        case RoomSurface::Fabric:
+            m->texture = Texture::Fabric;
+            m->textureScale = 4;
+            m->smoothness = 0.1f;
+            break;
+        case RoomSurface::Grass:
+            m->texture = Texture::Grass;
+            m->textureScale = 0.6f;
+            m->smoothness = 0.05f;
+            break;
+        case RoomSurface::Sand:
+            m->texture = Texture::Sand;
+            m->textureScale = 0.5f;
+            m->smoothness = 0.05f;
+            break;
+        case RoomSurface::Brick:
+            m->texture = Texture::Brick;
+            m->textureScale = 1.5f;
+            m->smoothness = 0.1f;
+            break;
+        case RoomSurface::Concrete:
+            m->texture = Texture::Concrete;
+            m->textureScale = 0.8f;
+            m->smoothness = 0.15f;
+            break;
+        case RoomSurface::Marble:
+            m->texture = Texture::Marble;
+            m->textureScale = 0.7f;
+            m->smoothness = 0.7f;
+            break;
+        case RoomSurface::Carpet:
+            m->texture = Texture::Carpet;
+            m->textureScale = 2;
+            m->smoothness = 0.02f;
+            break;
         case RoomSurface::Glass:
             m->transparent = true;
             m->color = Color(1, 1, 1, 0.35f);
@@ -109,7 +158,8 @@ size_t RoomKit::finish() {
         for (int i = 0; i < kSurfaces; ++i) {
             if (!used_[sh][i]) continue;
             auto& o = scene_.createObject(std::string(sh ? "Shell " : "Room ") + kNames[i], &root_);
-            auto& r = o.addComponent<eng::MeshRenderer>(builders_[sh][i].build(), roomMaterial(static_cast<RoomSurface>(i)));
+            auto& r =
+                o.addComponent<eng::MeshRenderer>(builders_[sh][i].build(), roomMaterial(static_cast<RoomSurface>(i)));
             auto s = static_cast<RoomSurface>(i);
             if (sh || s == RoomSurface::Glass || s == RoomSurface::Glow) r.castShadows = false;
             builders_[sh][i] = eng::MeshBuilder();

@@ -13,15 +13,30 @@
 namespace eng {
 class GameObject;
 class Scene;
-}
+}  // namespace eng
 
 namespace content {
 
 // The surfaces rooms are made of. One shared material each, tinted per vertex, so a
 // whole room draws as one mesh per surface.
 enum class RoomSurface {
-    Plain, Tiles, Wood, Plaster, Wallpaper, Metal, Gloss, Fabric, Grass, Sand, Brick, Concrete, Marble, Carpet,
-    Glass, Glow, Count
+    Plain,
+    Tiles,
+    Wood,
+    Plaster,
+    Wallpaper,
+    Metal,
+    Gloss,
+    Fabric,
+    Grass,
+    Sand,
+    Brick,
+    Concrete,
+    Marble,
+    Carpet,
+    Glass,
+    Glow,
+    Count
 };
 
 eng::MaterialPtr roomMaterial(RoomSurface s);

@@ -3,7 +3,7 @@
 namespace eng {
 class GameObject;
 class Scene;
-}
+}  // namespace eng
 
 // The places of the game besides the kitchen (Kitchen.h). Each builds a root object
 // named after the room with static colliders on everything solid, a sun, an

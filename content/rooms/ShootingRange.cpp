@@ -17,8 +17,8 @@ void target(RoomKit& kit, Vec3 pos) {
     const Color wood = Color::rgb(140, 100, 60);
     for (float sx : {-0.35f, 0.35f}) kit.solid(RoomSurface::Wood, pos + Vec3{sx, 0.6f, 0}, {0.06f, 1.2f, 0.06f}, wood);
     kit.solid(RoomSurface::Wood, pos + Vec3{0, 1.35f, 0}, {0.8f, 0.9f, 0.04f}, Color::rgb(210, 190, 150));
-    const Color rings[] = {Color::rgb(245, 245, 240), Color::rgb(200, 30, 30), Color::rgb(245, 245, 240),
-                           Color::rgb(200, 30, 30), Color::rgb(245, 245, 240), Color::rgb(200, 30, 30)};
+    const Color rings[] = {Color::rgb(245, 245, 240), Color::rgb(200, 30, 30),   Color::rgb(245, 245, 240),
+                           Color::rgb(200, 30, 30),   Color::rgb(245, 245, 240), Color::rgb(200, 30, 30)};
     for (int i = 0; i < 6; ++i)
         kit.deco(RoomSurface::Plain, *meshes::cylinder(0.36f - 0.06f * static_cast<float>(i), 0.01f, 28),
                  pos + Vec3{0, 1.35f, -0.025f - 0.002f * static_cast<float>(i)}, rings[i], Quat::euler(90, 0, 0));
@@ -72,8 +72,10 @@ eng::GameObject& buildShootingRange(eng::Scene& scene) {
 
     // Crates stacked along the sides, some to shoot apart.
     for (int i = 0; i < 4; ++i) {
-        buildCrate(scene, &root, {-W / 2 + 0.6f, 0, line + 6 + 1.6f * static_cast<float>(i)}, 0.8f, static_cast<float>(i) * 13);
-        buildCrate(scene, &root, {W / 2 - 0.6f, 0, line + 7 + 1.8f * static_cast<float>(i)}, 0.7f, static_cast<float>(i) * 17);
+        buildCrate(scene, &root, {-W / 2 + 0.6f, 0, line + 6 + 1.6f * static_cast<float>(i)}, 0.8f,
+                   static_cast<float>(i) * 13);
+        buildCrate(scene, &root, {W / 2 - 0.6f, 0, line + 7 + 1.8f * static_cast<float>(i)}, 0.7f,
+                   static_cast<float>(i) * 17);
     }
     buildCrate(scene, &root, {-W / 2 + 0.6f, 0.8f, line + 6}, 0.6f, 25);
     buildBreakableWall(scene, &root, {0, 0, line + 13}, {2.5f, 1.25f});

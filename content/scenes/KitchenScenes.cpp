@@ -1,7 +1,5 @@
 #include "content/scenes/KitchenScenes.h"
 
-#include "game/ragdolls/RestingRagdoll.h"
-
 #include "content/player/WalkerRig.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "content/rooms/Kitchen.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ragdolls/RestingRagdoll.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 
 namespace content::scenes {
@@ -118,8 +117,8 @@ void buildKitchenChallenge(eng::Scene& scene) {
     eng::GameObject& hud = *parts.hud;
     game::somadasmagnitudes& keeper = *parts.keeper;
 
-    keeper.timelefttext = &hudText(scene, hud, "TimeLeft", {0, 1}, {24, -20}, {360, 44}, 30,
-                                   eng::TextAnchor::UpperLeft, Color::white());
+    keeper.timelefttext =
+        &hudText(scene, hud, "TimeLeft", {0, 1}, {24, -20}, {360, 44}, 30, eng::TextAnchor::UpperLeft, Color::white());
     keeper.timelefttext->text = "TIME LEFT 60";
     keeper.hightext = &hudText(scene, hud, "HighScore", {0, 1}, {24, -64}, {420, 36}, 24, eng::TextAnchor::UpperLeft,
                                Color::rgb(150, 220, 255));

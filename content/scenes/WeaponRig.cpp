@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ragdolls/RagdollEffects.h"
 #include "content/sounds/Sounds.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/audio/AudioSource.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "content/ragdolls/RagdollEffects.h"
 #include "game/weapons/clickexplode.h"
 #include "game/weapons/cliquegranada.h"
 #include "game/weapons/gamecontroller.h"

@@ -54,12 +54,12 @@ Buffer blast(const BlastShape& s) {
 
 struct ShotShape {
     const char* seed;
-    float crack;      // level of the muzzle crack
-    float bodyHz;     // cutoff of the muzzle blast
+    float crack;   // level of the muzzle crack
+    float bodyHz;  // cutoff of the muzzle blast
     float bodyTau;
     float boomHz;
     float room;
-    float echo;       // level of the first echo off distant walls
+    float echo;  // level of the first echo off distant walls
     float length;
 };
 
@@ -136,14 +136,14 @@ Buffer reload() {
         for (size_t i = 0; i < n && start + i < b.size(); ++i)
             b[start + i] += amp * bell(static_cast<float>(i) / kRate, length) * f.process(rng.bipolar());
     };
-    click(0.f, 2300.f, 0.5f, 0.015f);           // magazine catch
-    slide(0.04f, 0.16f, 2200.f, 0.25f);        // magazine out
-    click(0.5f, 900.f, 0.9f, 0.03f);           // fresh magazine seated
+    click(0.f, 2300.f, 0.5f, 0.015f);    // magazine catch
+    slide(0.04f, 0.16f, 2200.f, 0.25f);  // magazine out
+    click(0.5f, 900.f, 0.9f, 0.03f);     // fresh magazine seated
     addThump(b, 0.5f, 260.f, 160.f, 0.01f, 0.5f, 0.03f);
     click(0.52f, 1800.f, 0.4f, 0.012f);
-    click(0.82f, 2800.f, 0.45f, 0.012f);       // bolt pulled back
+    click(0.82f, 2800.f, 0.45f, 0.012f);  // bolt pulled back
     slide(0.83f, 0.09f, 3000.f, 0.2f);
-    click(1.f, 1300.f, 1.f, 0.03f);            // bolt slams home
+    click(1.f, 1300.f, 1.f, 0.03f);  // bolt slams home
     addThump(b, 1.f, 300.f, 180.f, 0.01f, 0.4f, 0.025f);
     normalise(b, 0.85f);
     fadeTail(b, 0.05f);

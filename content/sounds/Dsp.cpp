@@ -129,7 +129,8 @@ void saturate(Buffer& b, float drive) {
 namespace {
 class Comb {
 public:
-    Comb(int length, float feedback, float damping) : buf_(static_cast<size_t>(length), 0.f), fb_(feedback), damp_(damping) {}
+    Comb(int length, float feedback, float damping)
+        : buf_(static_cast<size_t>(length), 0.f), fb_(feedback), damp_(damping) {}
     float process(float x) {
         float y = buf_[i_];
         store_ = y * (1 - damp_) + store_ * damp_;

@@ -131,7 +131,8 @@ Buffer lampCrashSoft() {
     // A glass shade clinking against its stand: high, bright, short rings.
     static constexpr std::array<float, 5> kHz = {2450.f, 3920.f, 5610.f, 7130.f, 8800.f};
     for (size_t i = 0; i < kHz.size(); ++i) {
-        addMode(b, 0, kHz[i] * rng.range(0.98f, 1.02f), 0.8f / (1.f + 0.4f * static_cast<float>(i)), 0.22f / (1.f + 0.5f * static_cast<float>(i)));
+        addMode(b, 0, kHz[i] * rng.range(0.98f, 1.02f), 0.8f / (1.f + 0.4f * static_cast<float>(i)),
+                0.22f / (1.f + 0.5f * static_cast<float>(i)));
         addMode(b, 0.07f, kHz[i] * 1.07f, 0.3f / (1.f + static_cast<float>(i)), 0.1f);
     }
     addNoise(b, rng, 0, 0.02f, Biquad::highpass(4000.f), 0.4f, 0.0002f, 0.002f);
@@ -168,7 +169,8 @@ Buffer woodBreak() {
     addNoise(b, rng, 0, 0.1f, Biquad::bandpass(1200.f, 0.7f), 1.1f, 0.0003f, 0.025f);
     for (int i = 0; i < 14; ++i) {
         float at = rng.range(0.f, 0.09f);
-        addNoise(b, rng, at, 0.01f, Biquad::bandpass(rng.range(2000.f, 4500.f), 2.f), rng.range(0.3f, 0.8f), 0.0001f, 0.0015f);
+        addNoise(b, rng, at, 0.01f, Biquad::bandpass(rng.range(2000.f, 4500.f), 2.f), rng.range(0.3f, 0.8f), 0.0001f,
+                 0.0015f);
     }
     debris(b, rng, 10, 0.15f, 0.85f, 300.f, 900.f, 0.03f, 0.4f);
     normalise(b, 0.9f);

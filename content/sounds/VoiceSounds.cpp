@@ -91,11 +91,15 @@ Buffer pig() {
     static constexpr std::array<Formant, 3> kSqueal = {{{1200.f, 4.f, 1.f}, {2600.f, 6.f, 0.6f}, {3800.f, 8.f, 0.3f}}};
     for (int g = 0; g < 2; ++g) {
         float at = 0.02f + 0.21f * static_cast<float>(g), len = 0.15f;
-        voice(b, rng, at, len, [g](float t) { return (g ? 105.f : 120.f) - 140.f * t; }, kNasal, 0.6f, 0.5f,
-              [len](float t) { return attackRelease(t, len, 0.015f, 0.06f) * (0.7f + 0.3f * std::sin(kTwoPi * 28.f * t)); });
+        voice(
+            b, rng, at, len, [g](float t) { return (g ? 105.f : 120.f) - 140.f * t; }, kNasal, 0.6f, 0.5f,
+            [len](float t) {
+                return attackRelease(t, len, 0.015f, 0.06f) * (0.7f + 0.3f * std::sin(kTwoPi * 28.f * t));
+            });
     }
-    voice(b, rng, 0.47f, 0.22f, [](float t) { return 620.f + 500.f * bell(t, 0.22f); }, kSqueal, 0.25f, 0.15f,
-          [](float t) { return 0.6f * attackRelease(t, 0.22f, 0.02f, 0.1f); });
+    voice(
+        b, rng, 0.47f, 0.22f, [](float t) { return 620.f + 500.f * bell(t, 0.22f); }, kSqueal, 0.25f, 0.15f,
+        [](float t) { return 0.6f * attackRelease(t, 0.22f, 0.02f, 0.1f); });
     normalise(b, 0.85f);
     fadeTail(b, 0.02f);
     return b;
@@ -108,13 +112,14 @@ Buffer scream() {
     // An open "aaah" pushed hard: high first formant, bright upper ones.
     static constexpr std::array<Formant, 4> kAah = {
         {{880.f, 5.f, 1.f}, {1320.f, 7.f, 0.75f}, {2750.f, 9.f, 0.45f}, {3600.f, 10.f, 0.25f}}};
-    voice(b, rng, 0, length,
-          [length](float t) {
-              float rise = 330.f + 250.f * (1.f - std::exp(-t / 0.09f));
-              float fall = t > length * 0.6f ? 90.f * (t - length * 0.6f) / (length * 0.4f) : 0.f;
-              return (rise - fall) * (1.f + 0.03f * std::sin(kTwoPi * 6.2f * t));
-          },
-          kAah, 0.35f, 0.22f, [length](float t) { return attackRelease(t, length, 0.06f, 0.35f); });
+    voice(
+        b, rng, 0, length,
+        [length](float t) {
+            float rise = 330.f + 250.f * (1.f - std::exp(-t / 0.09f));
+            float fall = t > length * 0.6f ? 90.f * (t - length * 0.6f) / (length * 0.4f) : 0.f;
+            return (rise - fall) * (1.f + 0.03f * std::sin(kTwoPi * 6.2f * t));
+        },
+        kAah, 0.35f, 0.22f, [length](float t) { return attackRelease(t, length, 0.06f, 0.35f); });
     saturate(b, 1.5f);
     reverb(b, 0.5f, 0.5f, 0.15f, 0.3f);
     normalise(b, 0.9f);
@@ -129,8 +134,10 @@ Buffer pitFall() {
     static constexpr std::array<Formant, 4> kAah = {
         {{820.f, 5.f, 1.f}, {1250.f, 7.f, 0.7f}, {2600.f, 9.f, 0.4f}, {3400.f, 10.f, 0.2f}}};
     // A scream falling away into the pit: the pitch sags, the voice thins and fades.
-    voice(b, rng, 0, length, [](float t) { return 580.f * std::exp(-t / 2.f) * (1.f + 0.025f * std::sin(kTwoPi * 5.5f * t)); },
-          kAah, 0.3f, 0.18f, [length](float t) { return attackRelease(t, length, 0.05f, 0.5f) * std::exp(-t / 0.9f); });
+    voice(
+        b, rng, 0, length,
+        [](float t) { return 580.f * std::exp(-t / 2.f) * (1.f + 0.025f * std::sin(kTwoPi * 5.5f * t)); }, kAah, 0.3f,
+        0.18f, [length](float t) { return attackRelease(t, length, 0.05f, 0.5f) * std::exp(-t / 0.9f); });
     Biquad distance;
     for (size_t i = 0; i < b.size(); ++i) {
         float t = static_cast<float>(i) / kRate;

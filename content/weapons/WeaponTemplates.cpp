@@ -121,7 +121,8 @@ eng::GameObject& buildGrenade(eng::Scene& store) {
     o.setLayer(eng::kIgnoreRaycastLayer);
     eng::GameObject& look = store.createObject("Body", &o);
     eng::MeshBuilder g("grenade");
-    g.add(*eng::meshes::sphere(0.075f, 14), {0, 0, 0}, eng::Quat::identity(), {1, 1.2f, 1}, eng::Color::rgb(70, 95, 45));
+    g.add(*eng::meshes::sphere(0.075f, 14), {0, 0, 0}, eng::Quat::identity(), {1, 1.2f, 1},
+          eng::Color::rgb(70, 95, 45));
     g.add(*eng::meshes::cylinder(0.03f, 0.05f, 10), {0, 0.1f, 0}, eng::Color::rgb(90, 90, 85));
     g.add(*eng::meshes::box({0.02f, 0.1f, 0.025f}), {0.035f, 0.07f, 0}, eng::Color::rgb(100, 100, 95));
     auto mat = eng::Material::make(eng::Color::white());
@@ -278,8 +279,8 @@ WeaponTemplates weaponTemplates(eng::Scene& scene) {
     t.grenade = find("Grenade", buildGrenade);
     t.missile = find("Missile", buildMissile);
     for (int i = 0; i < 6; ++i)
-        t.explosions[static_cast<size_t>(i)] =
-            find("Explosion " + std::to_string(i), [i](eng::Scene& s) -> eng::GameObject& { return buildExplosion(s, i); });
+        t.explosions[static_cast<size_t>(i)] = find(
+            "Explosion " + std::to_string(i), [i](eng::Scene& s) -> eng::GameObject& { return buildExplosion(s, i); });
     t.surfaceBlast = find("SurfaceBlast", buildSurfaceBlast);
     return t;
 }

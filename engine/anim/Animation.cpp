@@ -144,8 +144,7 @@ void Animation::bind() {
             size_t rest = rest_.size();
             for (size_t i = 0; i < rest_.size(); ++i)
                 if (rest_[i].path == c.path) rest = i;
-            if (rest == rest_.size() && t)
-                rest_.push_back(Rest{c.path, t->localRotation(), t->localPosition()});
+            if (rest == rest_.size() && t) rest_.push_back(Rest{c.path, t->localRotation(), t->localPosition()});
             boneKeys_.push_back(c.path);
             bones_.push_back(Bone{t, rest});
         }
@@ -204,8 +203,10 @@ void Animation::sample(float dt) {
             any = true;
         }
         if (!any) continue;
-        if (total < 1) rot = slerp(Quat::identity(), rot, total);
-        else if (anyPos) pos = pos / total;
+        if (total < 1)
+            rot = slerp(Quat::identity(), rot, total);
+        else if (anyPos)
+            pos = pos / total;
         const Rest& rest = rest_[bone.rest];
         bone.transform->setLocalRotation(rest.rotation * rot);
         if (anyPos) bone.transform->setLocalPosition(rest.position + pos);

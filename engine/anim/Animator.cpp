@@ -17,8 +17,7 @@ void Animator::reflect(Reflector& r) {
     r.field("speed", speed);
 }
 
-void Animator::setLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight,
-                               float clampWeight) {
+void Animator::setLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight) {
     weight_ = clamp01(weight);
     body_ = clamp01(bodyWeight);
     head_ = clamp01(headWeight);

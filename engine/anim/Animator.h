@@ -27,9 +27,18 @@ public:
     Animator() = default;
     // A copy turns its own bones: the saved pose of the original's bones stays behind.
     Animator(const Animator& o)
-        : ComponentOf<Animator>(o), body(o.body), head(o.head), leftEye(o.leftEye), rightEye(o.rightEye),
-          speed(o.speed), lookAt_(o.lookAt_), weight_(o.weight_), body_(o.body_), head_(o.head_),
-          eyes_(o.eyes_), clamp_(o.clamp_) {}
+        : ComponentOf<Animator>(o),
+          body(o.body),
+          head(o.head),
+          leftEye(o.leftEye),
+          rightEye(o.rightEye),
+          speed(o.speed),
+          lookAt_(o.lookAt_),
+          weight_(o.weight_),
+          body_(o.body_),
+          head_(o.head_),
+          eyes_(o.eyes_),
+          clamp_(o.clamp_) {}
 
     void reflect(Reflector& r) override;
 

@@ -122,8 +122,10 @@ std::string commandLineHelp(const std::string& program) {
     std::string text = "usage: " + program + " [options]\n";
     for (const Option& o : kOptions) {
         std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
-        if (left.size() < 24) left.resize(24, ' ');
-        else left += "  ";
+        if (left.size() < 24)
+            left.resize(24, ' ');
+        else
+            left += "  ";
         text += left + o.help + "\n";
     }
     return text;

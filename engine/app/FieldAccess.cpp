@@ -60,9 +60,7 @@ public:
     std::string value;
 
 protected:
-    static std::string list(const std::vector<std::string>& items) {
-        return items.empty() ? "\"\"" : joinWords(items);
-    }
+    static std::string list(const std::vector<std::string>& items) { return items.empty() ? "\"\"" : joinWords(items); }
     void visit(std::string_view n, bool& v) override {
         if (match(n)) value = v ? "true" : "false";
     }
@@ -126,10 +124,7 @@ class Writer final : public Finder {
 public:
     // A lone "" stands for an empty list.
     Writer(std::string_view name, const std::vector<std::string>& words, Scene& scene)
-        : Finder(name),
-          words_(words.size() == 1 && words[0].empty() ? kNone : words),
-          text_(words),
-          scene_(scene) {}
+        : Finder(name), words_(words.size() == 1 && words[0].empty() ? kNone : words), text_(words), scene_(scene) {}
     std::string error;
 
 protected:
@@ -144,20 +139,26 @@ protected:
     void visit(std::string_view n, bool& v) override {
         std::string w;
         if (!match(n) || !one(w)) return;
-        if (auto b = parseBool(w)) v = *b;
-        else error = "expected true or false, got \"" + w + "\"";
+        if (auto b = parseBool(w))
+            v = *b;
+        else
+            error = "expected true or false, got \"" + w + "\"";
     }
     void visit(std::string_view n, int& v) override {
         std::string w;
         if (!match(n) || !one(w)) return;
-        if (auto i = parseInt(w)) v = *i;
-        else error = "not an integer: \"" + w + "\"";
+        if (auto i = parseInt(w))
+            v = *i;
+        else
+            error = "not an integer: \"" + w + "\"";
     }
     void visit(std::string_view n, float& v) override {
         std::string w;
         if (!match(n) || !one(w)) return;
-        if (auto f = parseFloat(w)) v = *f;
-        else error = "not a number: \"" + w + "\"";
+        if (auto f = parseFloat(w))
+            v = *f;
+        else
+            error = "not a number: \"" + w + "\"";
     }
     void visit(std::string_view n, std::string& v) override {
         if (!match(n)) return;
@@ -252,7 +253,9 @@ protected:
         std::vector<ObjectId> ids;
         for (const std::string& w : words_) {
             ObjectId id;
-            if (!target(w, [](const Object*) { return true; }, id)) return;
+            if (!target(
+                    w, [](const Object*) { return true; }, id))
+                return;
             ids.push_back(id);
         }
         for (size_t i = 0; i < ids.size(); ++i) {

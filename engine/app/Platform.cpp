@@ -1,17 +1,16 @@
 #include "engine/app/Platform.h"
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Device.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
-
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/nav/NavigationSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/AdOverlay.h"
 #include "engine/ui/UiSystem.h"
 

@@ -49,9 +49,7 @@ AudioSystem::Voice* AudioSystem::find(uint32_t id) {
     return it == voices_.end() ? nullptr : &*it;
 }
 
-const AudioSystem::Voice* AudioSystem::find(uint32_t id) const {
-    return const_cast<AudioSystem*>(this)->find(id);
-}
+const AudioSystem::Voice* AudioSystem::find(uint32_t id) const { return const_cast<AudioSystem*>(this)->find(id); }
 
 VoiceParams AudioSystem::paramsOf(const Voice& v, const AudioSource& s) {
     VoiceParams p;

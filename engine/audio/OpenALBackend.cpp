@@ -168,8 +168,10 @@ void OpenALBackend::stop(uint32_t voice) {
 void OpenALBackend::setPaused(uint32_t voice, bool paused) {
     auto it = impl_->voices.find(voice);
     if (it == impl_->voices.end()) return;
-    if (paused) alSourcePause(it->second);
-    else alSourcePlay(it->second);
+    if (paused)
+        alSourcePause(it->second);
+    else
+        alSourcePlay(it->second);
 }
 
 bool OpenALBackend::finished(uint32_t voice) const {

@@ -13,8 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/input/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 

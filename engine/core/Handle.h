@@ -11,7 +11,7 @@ class Handle {
 public:
     Handle() = default;
     Handle(T* target) : id_(target ? target->id() : ObjectId{}) {}  // NOLINT: implicit on purpose
-    Handle(T& target) : id_(target.id()) {}                          // NOLINT
+    Handle(T& target) : id_(target.id()) {}                         // NOLINT
 
     // For code that already checked the type (the clone remapper, the console).
     static Handle fromId(ObjectId id) {

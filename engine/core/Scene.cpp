@@ -32,7 +32,8 @@ class IdMap {
 public:
     void add(ObjectId from, ObjectId to) { pairs_.push_back({from, to}); }
     void seal() {
-        std::sort(pairs_.begin(), pairs_.end(), [](const auto& a, const auto& b) { return a.first.index < b.first.index; });
+        std::sort(pairs_.begin(), pairs_.end(),
+                  [](const auto& a, const auto& b) { return a.first.index < b.first.index; });
     }
     bool remap(ObjectId& id) const {
         auto it = std::lower_bound(pairs_.begin(), pairs_.end(), id.index,
@@ -206,8 +207,10 @@ void Scene::dueTimedRemovals() {
     });
     for (ObjectId id : due) {
         Object* o = Object::find(id);
-        if (auto* g = dynamic_cast<GameObject*>(o)) destroy(*g);
-        else if (auto* c = dynamic_cast<Component*>(o)) destroy(*c);
+        if (auto* g = dynamic_cast<GameObject*>(o))
+            destroy(*g);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            destroy(*c);
     }
 }
 

@@ -14,9 +14,7 @@ Quat Transform::rotation() const {
     return parent_ ? (parent_->transform().rotation() * localRotation_).normalized() : localRotation_;
 }
 
-void Transform::setPosition(Vec3 p) {
-    localPosition_ = parent_ ? parent_->transform().inverseTransformPoint(p) : p;
-}
+void Transform::setPosition(Vec3 p) { localPosition_ = parent_ ? parent_->transform().inverseTransformPoint(p) : p; }
 
 void Transform::setRotation(Quat q) {
     localRotation_ = parent_ ? (parent_->transform().rotation().inverse() * q).normalized() : q.normalized();
@@ -43,8 +41,10 @@ void Transform::translate(Vec3 delta, Space space) {
 
 void Transform::rotate(Vec3 eulerDeg, Space space) {
     Quat r = Quat::euler(eulerDeg);
-    if (space == Space::Self) localRotation_ = (localRotation_ * r).normalized();
-    else setRotation(r * rotation());
+    if (space == Space::Self)
+        localRotation_ = (localRotation_ * r).normalized();
+    else
+        setRotation(r * rotation());
 }
 
 Mat4 Transform::localToWorld() const {

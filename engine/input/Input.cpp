@@ -21,10 +21,8 @@ struct NamedKeys {
     int count;
 };
 constexpr NamedKeys kButtons[] = {
-    {"Fire1", {Key::Mouse0, Key::LeftControl, Key::Mouse0}, 2},
-    {"Fire2", {Key::Mouse1, Key::LeftAlt, Key::Mouse1}, 2},
-    {"Jump", {Key::Space, Key::Space, Key::Space}, 1},
-    {"Reload", {Key::R, Key::R, Key::R}, 1},
+    {"Fire1", {Key::Mouse0, Key::LeftControl, Key::Mouse0}, 2}, {"Fire2", {Key::Mouse1, Key::LeftAlt, Key::Mouse1}, 2},
+    {"Jump", {Key::Space, Key::Space, Key::Space}, 1},          {"Reload", {Key::R, Key::R, Key::R}, 1},
     {"Pause", {Key::Escape, Key::P, Key::Escape}, 2},
 };
 }  // namespace
@@ -151,7 +149,8 @@ void Input::beginFrame() {
     pendingMouseDelta_ = {};
 
     // Touches that ended last frame are gone; the rest start the frame stationary.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -171,9 +170,12 @@ void Input::beginFrame() {
     // frame, so every press is seen down for at least one frame.
     std::vector<Pending> deferred;
     std::vector<int> pressedNow;
-    auto pressedThisFrame = [&](int id) { return std::find(pressedNow.begin(), pressedNow.end(), id) != pressedNow.end(); };
+    auto pressedThisFrame = [&](int id) {
+        return std::find(pressedNow.begin(), pressedNow.end(), id) != pressedNow.end();
+    };
     for (const Pending& e : pending_) {
-        bool deferredSameId = std::any_of(deferred.begin(), deferred.end(), [&](const Pending& d) { return d.id == e.id; });
+        bool deferredSameId =
+            std::any_of(deferred.begin(), deferred.end(), [&](const Pending& d) { return d.id == e.id; });
         if (deferredSameId || (e.type == Pending::Release && pressedThisFrame(e.id))) {
             deferred.push_back(e);
             continue;

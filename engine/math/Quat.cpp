@@ -72,8 +72,10 @@ Vec3 Quat::eulerAngles() const {
     Quat q = normalized();
     float sinPitch = 2.f * (q.w * q.x - q.y * q.z);
     float pitch;
-    if (std::fabs(sinPitch) >= 1.f) pitch = std::copysign(kPi / 2, sinPitch);
-    else pitch = std::asin(sinPitch);
+    if (std::fabs(sinPitch) >= 1.f)
+        pitch = std::copysign(kPi / 2, sinPitch);
+    else
+        pitch = std::asin(sinPitch);
     float yaw = std::atan2(2.f * (q.w * q.y + q.x * q.z), 1.f - 2.f * (q.x * q.x + q.y * q.y));
     float roll = std::atan2(2.f * (q.w * q.z + q.x * q.y), 1.f - 2.f * (q.x * q.x + q.z * q.z));
     auto wrap = [](float rad) {
@@ -83,9 +85,7 @@ Vec3 Quat::eulerAngles() const {
     return {wrap(pitch), wrap(yaw), wrap(roll)};
 }
 
-bool Quat::isFinite() const {
-    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(w);
-}
+bool Quat::isFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(w); }
 
 Quat slerp(Quat a, Quat b, float t) {
     float d = dot(a, b);

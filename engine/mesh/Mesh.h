@@ -17,11 +17,11 @@ namespace eng {
 struct Mesh {
     std::string name;
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;          // one per position
-    std::vector<Vec2> uvs;              // one per position, or empty
-    std::vector<Color> colors;          // one per position, or empty (white)
-    std::vector<uint32_t> indices;      // three per triangle, counter-clockwise seen from outside
-    uint32_t revision = 0;              // bump after changing the data
+    std::vector<Vec3> normals;      // one per position
+    std::vector<Vec2> uvs;          // one per position, or empty
+    std::vector<Color> colors;      // one per position, or empty (white)
+    std::vector<uint32_t> indices;  // three per triangle, counter-clockwise seen from outside
+    uint32_t revision = 0;          // bump after changing the data
 
     size_t triangleCount() const { return indices.size() / 3; }
     // Local-space bounds.

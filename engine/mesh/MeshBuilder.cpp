@@ -13,9 +13,7 @@ struct ProfilePoint {
     float nr, ny;  // outward normal in the (r, y) plane
 };
 
-void addTriangle(Mesh& m, uint32_t a, uint32_t b, uint32_t c) {
-    m.indices.insert(m.indices.end(), {a, b, c});
-}
+void addTriangle(Mesh& m, uint32_t a, uint32_t b, uint32_t c) { m.indices.insert(m.indices.end(), {a, b, c}); }
 
 // Sweeps a profile (listed from top to bottom) around the y axis. Angle grows from +x
 // toward +z; with the profile running downwards, (a, b, c) below faces outwards.
@@ -67,8 +65,10 @@ void disc(Mesh& m, float radius, float y, bool up, int segments) {
     }
     for (int i = 0; i < segments; ++i) {
         auto p0 = center + 1 + static_cast<uint32_t>(i), p1 = p0 + 1;
-        if (up) addTriangle(m, center, p1, p0);
-        else addTriangle(m, center, p0, p1);
+        if (up)
+            addTriangle(m, center, p1, p0);
+        else
+            addTriangle(m, center, p0, p1);
     }
 }
 
@@ -87,9 +87,9 @@ MeshPtr box(Vec3 size) {
         float su, sv;  // extent along u and v, for the uvs
     };
     const Face faces[6] = {
-        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, size.z, size.y},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, size.z, size.y},
-        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, size.z, size.x},   {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, size.x, size.z},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, size.x, size.y},   {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, size.x, size.y},
+        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, size.z, size.y}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, size.z, size.y},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, size.z, size.x},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, size.x, size.z},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, size.x, size.y},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, size.x, size.y},
     };
     for (const Face& f : faces) {
         Vec3 center = scale(f.n, h);

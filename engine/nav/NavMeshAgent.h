@@ -16,8 +16,8 @@ namespace eng {
 // destination is kept for when it is enabled again.
 class NavMeshAgent : public ComponentOf<NavMeshAgent> {
 public:
-    float speed = 3.5f;         // m/s, the most it walks
-    float acceleration = 8;     // m/s^2
+    float speed = 3.5f;      // m/s, the most it walks
+    float acceleration = 8;  // m/s^2
     float radius = 0.4f;
     float height = 1.8f;
     float stoppingDistance = 0.1f;
@@ -49,9 +49,16 @@ public:
     NavMeshAgent() = default;
     // A copy joins the crowd on its own.
     NavMeshAgent(const NavMeshAgent& o)
-        : ComponentOf<NavMeshAgent>(o), speed(o.speed), acceleration(o.acceleration), radius(o.radius),
-          height(o.height), stoppingDistance(o.stoppingDistance), updateRotation(o.updateRotation),
-          destination_(o.destination_), hasDestination_(o.hasDestination_), dirty_(o.hasDestination_) {}
+        : ComponentOf<NavMeshAgent>(o),
+          speed(o.speed),
+          acceleration(o.acceleration),
+          radius(o.radius),
+          height(o.height),
+          stoppingDistance(o.stoppingDistance),
+          updateRotation(o.updateRotation),
+          destination_(o.destination_),
+          hasDestination_(o.hasDestination_),
+          dirty_(o.hasDestination_) {}
 
 private:
     Vec3 destination_;

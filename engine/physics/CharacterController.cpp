@@ -46,8 +46,8 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
-        const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject()
-                                                                          : w0->getCollisionObject();
+        const btCollisionObject* other =
+            w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
         if (other->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return 0;
         float d = cp.getDistance();
         if (d < deepest) {
@@ -65,8 +65,14 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 CharacterController::CharacterController(const CharacterController& o)
-    : ComponentOf<CharacterController>(o), height(o.height), radius(o.radius), center(o.center),
-      slopeLimit(o.slopeLimit), stepOffset(o.stepOffset), skinWidth(o.skinWidth), minMoveDistance(o.minMoveDistance) {}
+    : ComponentOf<CharacterController>(o),
+      height(o.height),
+      radius(o.radius),
+      center(o.center),
+      slopeLimit(o.slopeLimit),
+      stepOffset(o.stepOffset),
+      skinWidth(o.skinWidth),
+      minMoveDistance(o.minMoveDistance) {}
 
 CharacterController::~CharacterController() {
     if (state_) state_->world->removeMover(*this);
@@ -137,9 +143,12 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
             }
             float travel = std::max(0.f, f * len - skin);
             pos += delta / len * travel;
-            if (n.y >= cosLimit) flags |= kCollisionBelow;
-            else if (n.y < -0.7f) flags |= kCollisionAbove;
-            else flags |= kCollisionSides;
+            if (n.y >= cosLimit)
+                flags |= kCollisionBelow;
+            else if (n.y < -0.7f)
+                flags |= kCollisionAbove;
+            else
+                flags |= kCollisionSides;
             Vec3 rest = target - pos;
             rest -= n * dot(rest, n);
             // A wall or a steep slope can't be walked up.

@@ -18,13 +18,13 @@ struct MoverState;
 // see the mover (it is not a collider); raycasts pass through it.
 class CharacterController : public ComponentOf<CharacterController> {
 public:
-    float height = 2;                 // full length, caps included
+    float height = 2;  // full length, caps included
     float radius = 0.5f;
-    Vec3 center;                      // in the object's local space
-    float slopeLimit = 45;            // degrees; steeper ground counts as wall
+    Vec3 center;            // in the object's local space
+    float slopeLimit = 45;  // degrees; steeper ground counts as wall
     float stepOffset = 0.3f;
-    float skinWidth = 0.08f;          // gap kept to surfaces
-    float minMoveDistance = 0.001f;   // shorter moves are skipped
+    float skinWidth = 0.08f;         // gap kept to surfaces
+    float minMoveDistance = 0.001f;  // shorter moves are skipped
 
     CharacterController() = default;
     CharacterController(const CharacterController& o);

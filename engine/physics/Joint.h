@@ -43,8 +43,12 @@ public:
 protected:
     Joint() = default;
     Joint(const Joint& o)
-        : Component(o), connectedBody(o.connectedBody), anchor(o.anchor), connectedAnchor(o.connectedAnchor),
-          autoConfigureConnectedAnchor(o.autoConfigureConnectedAnchor), enableCollision(o.enableCollision) {}
+        : Component(o),
+          connectedBody(o.connectedBody),
+          anchor(o.anchor),
+          connectedAnchor(o.connectedAnchor),
+          autoConfigureConnectedAnchor(o.autoConfigureConnectedAnchor),
+          enableCollision(o.enableCollision) {}
     ~Joint() override;
 
 private:

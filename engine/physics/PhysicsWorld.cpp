@@ -24,8 +24,8 @@ bool layerIn(const Collider& c, uint32_t mask) {
 
 // Shared filter of the queries: only colliders (not character movers), triggers only
 // when asked, and the layer mask.
-detail::ColliderState* acceptable(const detail::WorldImpl& w, const btCollisionObject* o, int index,
-                                  uint32_t mask, bool triggers) {
+detail::ColliderState* acceptable(const detail::WorldImpl& w, const btCollisionObject* o, int index, uint32_t mask,
+                                  bool triggers) {
     detail::ColliderState* cs = w.colliderOf(o, index);
     if (!cs || !cs->collider) return nullptr;
     if (cs->trigger && !triggers) return nullptr;

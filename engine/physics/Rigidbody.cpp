@@ -23,9 +23,17 @@ btRigidBody* bulletBody(const Rigidbody& rb) {
 }  // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& o)
-    : ComponentOf<Rigidbody>(o), mass(o.mass), drag(o.drag), angularDrag(o.angularDrag), useGravity(o.useGravity),
-      isKinematic(o.isKinematic), collisionDetectionMode(o.collisionDetectionMode), velocity_(o.velocity()),
-      angularVelocity_(o.angularVelocity()), centerOfMass_(o.centerOfMass_), customCenterOfMass_(o.customCenterOfMass_) {}
+    : ComponentOf<Rigidbody>(o),
+      mass(o.mass),
+      drag(o.drag),
+      angularDrag(o.angularDrag),
+      useGravity(o.useGravity),
+      isKinematic(o.isKinematic),
+      collisionDetectionMode(o.collisionDetectionMode),
+      velocity_(o.velocity()),
+      angularVelocity_(o.angularVelocity()),
+      centerOfMass_(o.centerOfMass_),
+      customCenterOfMass_(o.customCenterOfMass_) {}
 
 Rigidbody::~Rigidbody() {
     if (state_) state_->world->removeBody(*this);
@@ -75,8 +83,10 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
     float m = std::max(mass, 1e-4f);
     if (!b) {
         // Outside a world only instant changes can be kept.
-        if (mode == ForceMode::Impulse) velocity_ += force / m;
-        else if (mode == ForceMode::VelocityChange) velocity_ += force;
+        if (mode == ForceMode::Impulse)
+            velocity_ += force / m;
+        else if (mode == ForceMode::VelocityChange)
+            velocity_ += force;
         return;
     }
     if (b->isKinematicObject()) return;

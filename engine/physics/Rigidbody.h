@@ -11,7 +11,7 @@ namespace eng {
 namespace detail {
 struct BodyState;
 class WorldImpl;
-}
+}  // namespace detail
 
 // A body moved by the physics world. Its colliders are those on its object and on
 // children without a body of their own; without any collider it still falls but touches
@@ -33,8 +33,8 @@ class WorldImpl;
 // Non-finite inputs (NaN, infinity) are ignored and logged.
 class Rigidbody : public ComponentOf<Rigidbody> {
 public:
-    float mass = 1;           // kilograms; values below 1e-4 count as 1e-4
-    float drag = 0;           // linear damping per second: 0 none, 10 stops a body quickly
+    float mass = 1;  // kilograms; values below 1e-4 count as 1e-4
+    float drag = 0;  // linear damping per second: 0 none, 10 stops a body quickly
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;

@@ -102,8 +102,7 @@ WorldImpl::WorldImpl(Engine& engine, Scene& scene, int solverIterations) : engin
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<DynamicsWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                             config_.get());
+    world_ = std::make_unique<DynamicsWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(toBt(gravity_));
     world_->getSolverInfo().m_numIterations = solverIterations;
     started_.reserve(256);
@@ -170,8 +169,10 @@ void WorldImpl::addBody(Rigidbody& rb) {
 void WorldImpl::removeObject(btCollisionObject* o) {
     forgetTriggerPairs(o);
     std::erase_if(predicted_, [o](const PredictedContact& p) { return p.body0 == o || p.body1 == o; });
-    if (auto* body = btRigidBody::upcast(o)) world_->removeRigidBody(body);
-    else world_->removeCollisionObject(o);
+    if (auto* body = btRigidBody::upcast(o))
+        world_->removeRigidBody(body);
+    else
+        world_->removeCollisionObject(o);
 }
 
 void WorldImpl::removeBody(Rigidbody& rb) {
@@ -374,9 +375,12 @@ void WorldImpl::buildShape(ColliderState& s) {
             float across = axis == 0 ? std::max(sc.y, sc.z) : axis == 1 ? std::max(sc.x, sc.z) : std::max(sc.x, sc.y);
             float r = std::max(1e-3f, std::fabs(cp.radius) * across);
             float h = std::max(0.f, std::fabs(cp.height) * along - 2 * r);
-            if (axis == 0) s.shape = std::make_unique<btCapsuleShapeX>(r, h);
-            else if (axis == 1) s.shape = std::make_unique<btCapsuleShape>(r, h);
-            else s.shape = std::make_unique<btCapsuleShapeZ>(r, h);
+            if (axis == 0)
+                s.shape = std::make_unique<btCapsuleShapeX>(r, h);
+            else if (axis == 1)
+                s.shape = std::make_unique<btCapsuleShape>(r, h);
+            else
+                s.shape = std::make_unique<btCapsuleShapeZ>(r, h);
             s.worldCenterOffset = scale(cp.center, sc);
             s.volume = 3.14159f * r * r * (h + 1.33333f * r);
             break;
@@ -437,8 +441,10 @@ static void applyMaterialTo(btCollisionObject& o, const PhysicMaterial* m) {
     o.setFriction(std::sqrt(std::max(0.f, mat.dynamicFriction)));
     o.setRestitution(std::sqrt(std::clamp(mat.bounciness, 0.f, 1.f)));
     int flags = o.getCollisionFlags();
-    if (m) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    else flags &= ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (m)
+        flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    else
+        flags &= ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     o.setCollisionFlags(flags);
 }
 
@@ -453,8 +459,7 @@ void WorldImpl::resolveCollider(ColliderState& s) {
         }
     }
     bool trigger = c.isTrigger;
-    bool unchanged = s.shapeBuilt && owner == s.body && trigger == s.trigger &&
-                     (s.body ? true : s.object != nullptr);
+    bool unchanged = s.shapeBuilt && owner == s.body && trigger == s.trigger && (s.body ? true : s.object != nullptr);
     if (unchanged) return;
     detachCollider(s);
     s.trigger = trigger;
@@ -479,8 +484,10 @@ void WorldImpl::resolveCollider(ColliderState& s) {
         world_->addCollisionObject(s.object.get(), trigger ? kGroupTrigger : kGroupStatic,
                                    trigger ? kMaskTrigger : kMaskStatic);
         statics_.push_back(&s);
-        if (trigger && owner) owner->triggers.push_back(&s);  // moves with the body's object
-        else s.body = nullptr;
+        if (trigger && owner)
+            owner->triggers.push_back(&s);  // moves with the body's object
+        else
+            s.body = nullptr;
     } else {
         owner->colliders.push_back(&s);
         owner->shapeDirty = true;
@@ -522,11 +529,13 @@ void WorldImpl::rebuildBody(BodyState& b) {
         weighted += local.getOrigin() * w;
         total += w;
     }
-    if (rb.customCenterOfMass_) b.com = toBt(scale(rb.centerOfMass_, absScale(t.lossyScale())));
-    else b.com = total > 0 ? weighted / total : btVector3(0, 0, 0);
+    if (rb.customCenterOfMass_)
+        b.com = toBt(scale(rb.centerOfMass_, absScale(t.lossyScale())));
+    else
+        b.com = total > 0 ? weighted / total : btVector3(0, 0, 0);
 
-    bool direct = b.colliders.size() == 1 && poses[0].getOrigin() == b.com &&
-                  poses[0].getBasis() == btMatrix3x3::getIdentity();
+    bool direct =
+        b.colliders.size() == 1 && poses[0].getOrigin() == b.com && poses[0].getBasis() == btMatrix3x3::getIdentity();
     b.compound.reset();
     if (b.colliders.empty()) {
         if (!b.empty) b.empty = std::make_unique<btEmptyShape>();
@@ -608,8 +617,10 @@ void WorldImpl::applySettings(BodyState& b) {
             body.forceActivationState(DISABLE_DEACTIVATION);
         } else {
             btVector3 inertia(0, 0, 0);
-            if (b.colliders.empty()) inertia = btVector3(1, 1, 1) * (0.1f * mass);
-            else b.shape->calculateLocalInertia(mass, inertia);
+            if (b.colliders.empty())
+                inertia = btVector3(1, 1, 1) * (0.1f * mass);
+            else
+                b.shape->calculateLocalInertia(mass, inertia);
             body.setMassProps(mass, inertia);
             body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
             if (wasKinematic || firstTime) body.forceActivationState(ACTIVE_TAG);
@@ -650,8 +661,10 @@ void WorldImpl::applySettings(BodyState& b) {
     }
     if (regroup) {
         if (b.inWorld) removeObject(&body);
-        if (b.kinematic) world_->addRigidBody(&body, kGroupKinematic, kMaskKinematic);
-        else world_->addRigidBody(&body, kGroupDynamic, kMaskDynamic);
+        if (b.kinematic)
+            world_->addRigidBody(&body, kGroupKinematic, kMaskKinematic);
+        else
+            world_->addRigidBody(&body, kGroupDynamic, kMaskDynamic);
         b.inWorld = true;
     }
 }
@@ -861,8 +874,10 @@ void WorldImpl::applySprings(float) {
         float len = d.length();
         float maxD = std::max(sj->maxDistance, 0.f), minD = std::max(0.f, std::min(sj->minDistance, maxD));
         float stretch = 0;
-        if (len > maxD) stretch = len - maxD;
-        else if (len < minD) stretch = len - minD;
+        if (len > maxD)
+            stretch = len - maxD;
+        else if (len < minD)
+            stretch = len - minD;
         if (stretch == 0 || len < 1e-6f) continue;
         btVector3 dir = d / len;
         btVector3 va = ra.getVelocityInLocalPoint(pa - ra.getCenterOfMassPosition());
@@ -1146,12 +1161,10 @@ Rigidbody* WorldImpl::bodyOf(const btCollisionObject* o) {
 
 void WorldImpl::forgetTriggerPairs(const btCollisionObject* o) {
     if (!o || triggerManifolds_.empty()) return;
-    std::erase_if(triggerPairs_,
-                  [o](const TriggerPair& p) { return p.triggerObject == o || p.otherObject == o; });
+    std::erase_if(triggerPairs_, [o](const TriggerPair& p) { return p.triggerObject == o || p.otherObject == o; });
     // The object's manifolds are freed with it.
-    std::erase_if(triggerManifolds_, [o](const TriggerManifold& t) {
-        return t.manifold->getBody0() == o || t.manifold->getBody1() == o;
-    });
+    std::erase_if(triggerManifolds_,
+                  [o](const TriggerManifold& t) { return t.manifold->getBody0() == o || t.manifold->getBody1() == o; });
 }
 
 void WorldImpl::noteTriggerPoints(const btPersistentManifold& m, bool triggerFirst) {
@@ -1220,9 +1233,12 @@ void WorldImpl::collectEvents() {
         // had then is the impact speed.
         for (size_t k = 0; k < predicted_.size(); ++k) {
             const PredictedContact& p = predicted_[k];
-            if (p.body0 == o0 && p.body1 == o1) e.relative = p.velocity1 - p.velocity0;
-            else if (p.body0 == o1 && p.body1 == o0) e.relative = p.velocity0 - p.velocity1;
-            else continue;
+            if (p.body0 == o0 && p.body1 == o1)
+                e.relative = p.velocity1 - p.velocity0;
+            else if (p.body0 == o1 && p.body1 == o0)
+                e.relative = p.velocity0 - p.velocity1;
+            else
+                continue;
             predicted_.erase(predicted_.begin() + static_cast<std::ptrdiff_t>(k));
             break;
         }

@@ -319,7 +319,6 @@ private:
     std::vector<ContactEvent> events_;
     std::vector<ContactPointRec> points_;
     std::unique_ptr<Collision> scratch_;  // reused for every report: no allocation per contact
-
 };
 
 }  // namespace detail

@@ -15,8 +15,8 @@ struct Particle {
     Vec3 velocity;
     float age = 0;
     float lifetime = 1;
-    float size = 1;   // size at birth; scaled toward endSize over the lifetime
-    Color color;      // colour at birth; blended toward endColor
+    float size = 1;      // size at birth; scaled toward endSize over the lifetime
+    Color color;         // colour at birth; blended toward endColor
     float rotation = 0;  // billboard roll, degrees
 };
 
@@ -32,9 +32,9 @@ public:
     float duration = 1;
     bool looping = false;
     bool playOnAwake = true;
-    float startLifetime = 1;     // seconds
-    float startSpeed = 5;        // units per second
-    float startSize = 0.3f;      // world units
+    float startLifetime = 1;  // seconds
+    float startSpeed = 5;     // units per second
+    float startSize = 0.3f;   // world units
     Color startColor = Color::white();
     Color endColor = {1, 1, 1, 0};  // colour at the end of the lifetime (fades out by default)
     float endSize = 1;              // size at the end of the lifetime, times startSize
@@ -43,13 +43,13 @@ public:
     float gravityModifier = 0;      // times the physics gravity (9.81 down)
     ParticleShape shape = ParticleShape::Cone;
     float shapeRadius = 0.1f;
-    float shapeAngle = 25;          // cone: half angle, degrees
-    float randomness = 0.3f;        // 0..1: spread of lifetime, speed and size around their start values
-    float drag = 0;                 // velocity lost per second, fraction
+    float shapeAngle = 25;    // cone: half angle, degrees
+    float randomness = 0.3f;  // 0..1: spread of lifetime, speed and size around their start values
+    float drag = 0;           // velocity lost per second, fraction
     int maxParticles = 500;
     bool emissionEnabled = true;
-    bool worldSpace = true;         // false: particles move with the emitter
-    bool additive = false;          // glow (fire, sparks, muzzle flash) instead of alpha blending
+    bool worldSpace = true;           // false: particles move with the emitter
+    bool additive = false;            // glow (fire, sparks, muzzle flash) instead of alpha blending
     Texture texture = Texture::None;  // None: soft round dots
 
     void reflect(Reflector& r) override;

@@ -16,7 +16,9 @@ uint32_t hash(uint32_t x, uint32_t y, uint32_t seed) {
     return h;
 }
 
-float hash01(uint32_t x, uint32_t y, uint32_t seed) { return static_cast<float>(hash(x, y, seed) & 0xffffff) / 16777215.f; }
+float hash01(uint32_t x, uint32_t y, uint32_t seed) {
+    return static_cast<float>(hash(x, y, seed) & 0xffffff) / 16777215.f;
+}
 
 float smooth(float t) { return t * t * (3 - 2 * t); }
 
@@ -68,8 +70,7 @@ Rgb grey(float v) { return {v, v, v}; }
 Rgb shade(Texture kind, float u, float v) {
     switch (kind) {
         case Texture::None:
-        case Texture::Count:
-            return grey(1);
+        case Texture::Count: return grey(1);
         case Texture::Checker: {
             int cu = static_cast<int>(std::floor(u * 4)), cv = static_cast<int>(std::floor(v * 4));
             float base = ((cu + cv) & 1) ? 1.f : 0.62f;
@@ -108,8 +109,7 @@ Rgb shade(Texture kind, float u, float v) {
             float t = 0.84f + 0.14f * smooth(clamp01((s - 0.3f) / 0.4f));
             return grey(t * (0.96f + 0.04f * fbm(u, v, 32, 2, 13)));
         }
-        case Texture::Noise:
-            return grey(0.87f + 0.13f * fbm(u, v, 8, 5, 17));
+        case Texture::Noise: return grey(0.87f + 0.13f * fbm(u, v, 8, 5, 17));
         case Texture::Fabric: {
             float weaveU = 0.5f + 0.5f * std::sin(u * 96 * 2 * kPi);
             float weaveV = 0.5f + 0.5f * std::sin(v * 96 * 2 * kPi);

@@ -87,8 +87,7 @@ void AdService::show(const AdContent& c, FinishCallback onFinish) {
     current_ = Pending{token, c, std::move(onFinish), std::nullopt};
     if (log_) log_->info("ads: showing " + c.placementId);
     if (presenter_) {
-        presenter_->present(AdRequest{c, scriptedResult()},
-                            [this, token](ShowResult r) { finish(token, r); });
+        presenter_->present(AdRequest{c, scriptedResult()}, [this, token](ShowResult r) { finish(token, r); });
     } else {
         current_->result = scriptedResult();
     }

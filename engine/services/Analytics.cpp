@@ -1,9 +1,8 @@
 #include "engine/services/Analytics.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/core/Engine.h"
@@ -45,9 +44,9 @@ void Analytics::customEvent(std::string_view name, std::string_view key, int val
     nlohmann::ordered_json j;
     j["event"] = events_.back().name;
     j["params"][events_.back().key] = value;
-    j["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    std::chrono::system_clock::now().time_since_epoch())
-                    .count();
+    j["time"] =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::string line = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) {
         if (log_) log_->warning("analytics: cannot append to " + path_);

@@ -45,21 +45,19 @@ Language languageFromLocale(std::string_view locale) {
                            code.find("_hk") != std::string_view::npos || code.find("_mo") != std::string_view::npos;
         return traditional ? Language::ChineseTraditional : Language::ChineseSimplified;
     }
-    static constexpr std::array<std::pair<std::string_view, Language>, 13> kCodes = {{
-        {"en", Language::English},
-        {"es", Language::Spanish},
-        {"fr", Language::French},
-        {"pt", Language::Portuguese},
-        {"ja", Language::Japanese},
-        {"ru", Language::Russian},
-        {"de", Language::German},
-        {"fi", Language::Finnish},
-        {"it", Language::Italian},
-        {"nl", Language::Dutch},
-        {"pl", Language::Polish},
-        {"ko", Language::Korean},
-        {"tr", Language::Turkish}
-    }};
+    static constexpr std::array<std::pair<std::string_view, Language>, 13> kCodes = {{{"en", Language::English},
+                                                                                      {"es", Language::Spanish},
+                                                                                      {"fr", Language::French},
+                                                                                      {"pt", Language::Portuguese},
+                                                                                      {"ja", Language::Japanese},
+                                                                                      {"ru", Language::Russian},
+                                                                                      {"de", Language::German},
+                                                                                      {"fi", Language::Finnish},
+                                                                                      {"it", Language::Italian},
+                                                                                      {"nl", Language::Dutch},
+                                                                                      {"pl", Language::Polish},
+                                                                                      {"ko", Language::Korean},
+                                                                                      {"tr", Language::Turkish}}};
     for (const auto& [c, l] : kCodes)
         if (lang == c) return l;
     return Language::Unknown;

@@ -19,8 +19,8 @@ void Log::write(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
     if (echoOn_ && level >= echo_) {
         std::string_view name = toString(level);
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
-                     static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(text.size()),
+                     text.data());
     }
 }
 

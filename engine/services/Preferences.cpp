@@ -147,8 +147,8 @@ bool Preferences::load() {
             // No readable table: fine for a new file, not for one that has a "prefs" of
             // another shape.
             Statement exists;
-            if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", -1, &exists.s,
-                                   nullptr) != SQLITE_OK)
+            if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", -1, &exists.s, nullptr) !=
+                SQLITE_OK)
                 return false;
             if (sqlite3_step(exists.s) != SQLITE_DONE) return false;
         }

@@ -38,10 +38,10 @@ struct SettingsError {
 };
 
 // The settings file: one `name = value` a line; a line starting with `#` is a comment
-// (a '#' inside a value is part of it: links have fragments); blank lines are ignored. Names: primaryGameId, secondaryGameId, rateUsLink, facebookLink,
-// twitterLink, developerPageLink, privacyPolicyLink, instagramLink, shareLink,
-// crossPromotionLink, adMode (finish, skip, fail or nofill). A game identifier must be
-// exactly 7 decimal digits, a link an http or https address the link opener accepts.
+// (a '#' inside a value is part of it: links have fragments); blank lines are ignored. Names: primaryGameId,
+// secondaryGameId, rateUsLink, facebookLink, twitterLink, developerPageLink, privacyPolicyLink, instagramLink,
+// shareLink, crossPromotionLink, adMode (finish, skip, fail or nofill). A game identifier must be exactly 7 decimal
+// digits, a link an http or https address the link opener accepts.
 //
 // A malformed line, an unknown name or a bad value is an error naming the line; when
 // the file has any error, all of it is ignored and the defaults are used, so a half-read

@@ -96,9 +96,8 @@ void Scheduler::stopAllRoutines(const Component& owner) {
 }
 
 bool Scheduler::isRunning(const Component& owner, std::string_view name) const {
-    return std::any_of(routines_.begin(), routines_.end(), [&](const RoutineEntry& e) {
-        return !e.stopped && e.owner == owner.id() && e.name == name;
-    });
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](const RoutineEntry& e) { return !e.stopped && e.owner == owner.id() && e.name == name; });
 }
 
 void Scheduler::addCall(Component& owner, CallKey key, float delay, float period, CallThunk thunk) {
@@ -180,8 +179,8 @@ void Scheduler::compact() {
 }
 
 size_t Scheduler::routineCount() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                             [](const RoutineEntry& e) { return !e.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& e) { return !e.stopped; }));
 }
 
 size_t Scheduler::callCount() const {

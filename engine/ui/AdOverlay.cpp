@@ -148,8 +148,8 @@ void AdOverlay::drawAdvert() {
         text(ui_, corner, "Skip in " + std::to_string(skipIn), 26 * k, Color::rgb(220, 220, 220),
              TextAnchor::MiddleRight, false);
     }
-    text(ui_, {0, h - 60 * k, w, 40 * k}, "Ends in " + std::to_string(secondsLeft), 24 * k,
-         Color::rgb(180, 180, 180), TextAnchor::MiddleCenter, false);
+    text(ui_, {0, h - 60 * k, w, 40 * k}, "Ends in " + std::to_string(secondsLeft), 24 * k, Color::rgb(180, 180, 180),
+         TextAnchor::MiddleCenter, false);
 }
 
 void AdOverlay::drawBanner() {

@@ -83,14 +83,17 @@ void ConsoleBox::drawOverlay() {
     float pad = size * 0.6f;
     GuiDrawItem panel{GuiDrawItem::Kind::Rect, {0, 0, w, boxH}, {}, Color::rgb(10, 12, 16, 225), Color::clear()};
     ui_.record(panel);
-    GuiDrawItem rule{GuiDrawItem::Kind::Rect, {0, boxH - size * 1.8f, w, 1}, {}, Color::rgb(255, 255, 255, 50),
-                     Color::clear()};
+    GuiDrawItem rule{
+        GuiDrawItem::Kind::Rect, {0, boxH - size * 1.8f, w, 1}, {}, Color::rgb(255, 255, 255, 50), Color::clear()};
     ui_.record(rule);
     // Output, newest at the bottom, as many lines as fit.
     float lineH = size * 1.25f;
     float y = boxH - size * 1.8f - pad - lineH;
     for (size_t i = lines_.size(); i-- > 0 && y > -lineH;) {
-        GuiDrawItem t{GuiDrawItem::Kind::Label, {pad, y, w - 2 * pad, lineH}, lines_[i], Color::clear(),
+        GuiDrawItem t{GuiDrawItem::Kind::Label,
+                      {pad, y, w - 2 * pad, lineH},
+                      lines_[i],
+                      Color::clear(),
                       failed_[i] ? Color::rgb(255, 120, 110) : Color::rgb(215, 220, 228)};
         t.fontSize = size;
         t.alignment = TextAnchor::MiddleLeft;

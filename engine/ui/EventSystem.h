@@ -3,8 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/PointerEvent.h"
@@ -69,7 +69,7 @@ private:
         Vec2 position;
         bool held = false;
         bool dragging = false;
-        bool seen = false;  // still present in this frame's input
+        bool seen = false;     // still present in this frame's input
         bool ignored = false;  // a finger already down when routing began (after an advert)
     };
     PointerEvent eventFor(int id, const PointerState& s, Vec2 delta) const;

@@ -23,7 +23,8 @@ void Gui::label(Rect r, std::string_view text) {
     UiSystem* ui = UiSystem::current();
     if (!ui) return;
     const GuiSkin& s = skin();
-    GuiDrawItem item{GuiDrawItem::Kind::Label, r, std::string(text), Color::clear(), tinted(s.labelColor, ui->guiColor)};
+    GuiDrawItem item{GuiDrawItem::Kind::Label, r, std::string(text), Color::clear(),
+                     tinted(s.labelColor, ui->guiColor)};
     item.fontSize = s.fontSize;
     item.alignment = s.labelAlignment;
     item.bold = s.bold;

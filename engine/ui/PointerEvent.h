@@ -11,9 +11,9 @@ class GameObject;
 // widget dragged by one thumb can tell that thumb's events from the other's.
 struct PointerEvent {
     int pointerId = -1;
-    Vec2 position;       // where the pointer is now
-    Vec2 delta;          // movement since the previous frame
-    Vec2 pressPosition;  // where it went down
+    Vec2 position;                       // where the pointer is now
+    Vec2 delta;                          // movement since the previous frame
+    Vec2 pressPosition;                  // where it went down
     GameObject* pointerPress = nullptr;  // the object that took the press (may be null)
     GameObject* pointerDrag = nullptr;   // the object being dragged (may be null)
     bool dragging = false;

@@ -45,7 +45,7 @@ public:
     Vec2 screenToLocal(Vec2 screen) const;
     // Screen pixels per canvas unit of the canvas above, 1 when there is none.
     float scaleFactor() const;
-    Canvas* canvas() const;  // the nearest canvas on this object or above, may be null
+    Canvas* canvas() const;             // the nearest canvas on this object or above, may be null
     RectTransform* parentRect() const;  // the nearest RectTransform above, may be null
 };
 

@@ -20,10 +20,7 @@ namespace eng {
 // `onValueChanged` is called with the new position each time a drag or setNormalizedPosition
 // moves the content. Components on the same object also receive the drag events (a touch
 // stick puts its own BeginDrag/EndDrag handlers next to the ScrollRect).
-class ScrollRect : public ComponentOf<ScrollRect>,
-                   public BeginDragHandler,
-                   public DragHandler,
-                   public EndDragHandler {
+class ScrollRect : public ComponentOf<ScrollRect>, public BeginDragHandler, public DragHandler, public EndDragHandler {
 public:
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;

@@ -48,9 +48,7 @@ float Slider::normalizedValue() const {
     return std::clamp((value() - minValue) / (maxValue - minValue), 0.f, 1.f);
 }
 
-void Slider::setNormalizedValue(float t) {
-    setValue(minValue + (maxValue - minValue) * std::clamp(t, 0.f, 1.f));
-}
+void Slider::setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * std::clamp(t, 0.f, 1.f)); }
 
 void Slider::followPointer(const PointerEvent& e) {
     if (!isInteractable()) return;

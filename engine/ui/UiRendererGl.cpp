@@ -1,9 +1,9 @@
 // The GL side of the UI: Dear ImGui's draw lists and font atlas with its OpenGL3 backend.
 // Nothing here runs headless.
+#include <backends/imgui_impl_opengl3.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_internal.h>
-#include <backends/imgui_impl_opengl3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +57,8 @@ public:
         io.IniFilename = nullptr;
         io.LogFilename = nullptr;
         for (unsigned c = 0x20; c <= 0xFF; ++c) glyphs_.insert(c);
-        for (unsigned c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu}) glyphs_.insert(c);
+        for (unsigned c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu})
+            glyphs_.insert(c);
         buildFonts();
         if (!ImGui_ImplOpenGL3_Init(es ? "#version 300 es" : "#version 330 core")) {
             error = "the ImGui OpenGL3 backend did not start";
@@ -175,8 +176,7 @@ private:
             glDeleteTextures(1, &it->second.id);
             textures_.erase(it);
         }
-        if (pic->width <= 0 || pic->height <= 0 ||
-            pic->rgba.size() < static_cast<size_t>(pic->width) * pic->height * 4)
+        if (pic->width <= 0 || pic->height <= 0 || pic->rgba.size() < static_cast<size_t>(pic->width) * pic->height * 4)
             return 0;
         GLint previous = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
@@ -188,7 +188,8 @@ private:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pic->width, pic->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pic->rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pic->width, pic->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pic->rgba.data());
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
         textures_[pic.get()] = Texture{pic, id};
         return id;
@@ -309,8 +310,8 @@ private:
             case GuiDrawItem::Kind::Button: {
                 // A soft shadow under the button lifts it off busy 3D backgrounds.
                 float drop = std::max(2.f, item.rect.height * 0.04f);
-                fillShape(dl, ImVec2(a.x, a.y + drop), ImVec2(b.x, b.y + drop), toImColor({0, 0, 0, 0.28f * item.fill.a}),
-                          item.cornerRadius);
+                fillShape(dl, ImVec2(a.x, a.y + drop), ImVec2(b.x, b.y + drop),
+                          toImColor({0, 0, 0, 0.28f * item.fill.a}), item.cornerRadius);
                 fillShape(dl, a, b, toImColor(item.fill), item.cornerRadius);
                 // A thin light rim keeps the edge readable on dark scenes too.
                 Color rim{1, 1, 1, 0.16f * item.fill.a};
@@ -328,11 +329,10 @@ private:
                 break;
             }
             case GuiDrawItem::Kind::Label:
-                drawText(dl, a, b, item.text, item.fontSize, item.textColor, item.alignment, item.bold, true, item.shadow);
+                drawText(dl, a, b, item.text, item.fontSize, item.textColor, item.alignment, item.bold, true,
+                         item.shadow);
                 break;
-            case GuiDrawItem::Kind::Rect:
-                fillShape(dl, a, b, toImColor(item.fill), item.cornerRadius);
-                break;
+            case GuiDrawItem::Kind::Rect: fillShape(dl, a, b, toImColor(item.fill), item.cornerRadius); break;
         }
     }
 

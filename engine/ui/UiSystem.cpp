@@ -121,7 +121,8 @@ void UiSystem::endGui() {
     g_current = nullptr;
     if (renderer_ && engine_.hasScene()) {
         const Screen& s = engine_.screen();
-        renderer_->draw(s.width, s.height, engine_.time().unscaledDeltaTime(), canvasDrawOrder(engine_.scene()), items_);
+        renderer_->draw(s.width, s.height, engine_.time().unscaledDeltaTime(), canvasDrawOrder(engine_.scene()),
+                        items_);
     }
     lastItems_ = std::move(items_);
     items_.clear();

@@ -23,7 +23,7 @@ struct GuiDrawItem {
     enum class Kind { Button, Label, Box, Rect } kind;
     Rect rect;
     std::string text;
-    Color fill;   // background (clear for labels)
+    Color fill;  // background (clear for labels)
     Color textColor;
     float fontSize = 0;
     float cornerRadius = 0;

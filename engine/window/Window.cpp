@@ -53,8 +53,8 @@ Window::Window(Engine& engine, const WindowOptions& options) : engine_(engine), 
     engine_.screen().width = drawableWidth();
     engine_.screen().height = drawableHeight();
     engine_.screen().fullScreen = options.fullscreen;
-    engine_.log().info(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    engine_.log().info(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+                       " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 Window::~Window() {
@@ -147,19 +147,22 @@ void Window::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            Key k = e.button.button == SDL_BUTTON_LEFT ? Key::Mouse0
+            Key k = e.button.button == SDL_BUTTON_LEFT    ? Key::Mouse0
                     : e.button.button == SDL_BUTTON_RIGHT ? Key::Mouse1
                                                           : Key::Mouse2;
             in.keyChanged(k, down);
             if (e.button.button == SDL_BUTTON_LEFT) {
-                if (down) in.pointerPressed(Input::kMouse, toScreen(window_, screen, e.button.x, e.button.y));
-                else in.pointerReleased(Input::kMouse);
+                if (down)
+                    in.pointerPressed(Input::kMouse, toScreen(window_, screen, e.button.x, e.button.y));
+                else
+                    in.pointerReleased(Input::kMouse);
             }
             break;
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            if (!SDL_GetRelativeMouseMode()) in.pointerMoved(Input::kMouse, toScreen(window_, screen, e.motion.x, e.motion.y));
+            if (!SDL_GetRelativeMouseMode())
+                in.pointerMoved(Input::kMouse, toScreen(window_, screen, e.motion.x, e.motion.y));
             in.mouseMotion({static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)});
             break;
         }
@@ -170,11 +173,13 @@ void Window::handle(const SDL_Event& e) {
             // small id while it is down, as phones do.
             SDL_FingerID sdlId = e.tfinger.fingerId;
             auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.first == sdlId; });
-            Vec2 p{e.tfinger.x * static_cast<float>(screen.width), (1 - e.tfinger.y) * static_cast<float>(screen.height)};
+            Vec2 p{e.tfinger.x * static_cast<float>(screen.width),
+                   (1 - e.tfinger.y) * static_cast<float>(screen.height)};
             if (e.type == SDL_FINGERDOWN) {
                 if (it != fingers_.end()) break;
                 int id = 0;
-                while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; })) ++id;
+                while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; }))
+                    ++id;
                 fingers_.push_back({sdlId, id});
                 in.pointerPressed(id, p);
             } else if (it != fingers_.end()) {
@@ -194,8 +199,7 @@ void Window::handle(const SDL_Event& e) {
                 fingers_.clear();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

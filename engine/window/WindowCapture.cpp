@@ -27,8 +27,10 @@ bool WindowCapture::saveScreenshot(const std::string& path, std::string& error) 
 void WindowCapture::flush() {
     for (const std::string& path : pending_) {
         std::string error;
-        if (renderer_.writeScreenshot(path, error)) engine_.log().info("Screenshot saved to " + path);
-        else engine_.log().error("Screenshot failed: " + error);
+        if (renderer_.writeScreenshot(path, error))
+            engine_.log().info("Screenshot saved to " + path);
+        else
+            engine_.log().error("Screenshot failed: " + error);
     }
     pending_.clear();
 }

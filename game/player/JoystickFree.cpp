@@ -23,7 +23,8 @@ void JoystickFreeAim::reflect(eng::Reflector& r) {
 }
 
 void JoystickFreeAim::start() {
-    if (auto* prefs = engine().system<eng::Preferences>()) sensitivityaim = prefs->getFloat("aimsensitivityfloat", 10.f);
+    if (auto* prefs = engine().system<eng::Preferences>())
+        sensitivityaim = prefs->getFloat("aimsensitivityfloat", 10.f);
 }
 
 }  // namespace game

@@ -40,8 +40,10 @@ void GoreRig::onCollisionEnter(const eng::Collision& collision) {
     float v = 0;
     if (!other || !hitSpeed(collision, *other, v)) return;
     if (other->compareTag("Robot") || is_dead || isOwnBody(*other)) return;
-    if (v >= mag && v < mag_explode_body) headOff();
-    else if (v >= mag_explode_body) burst(other->transform().position());
+    if (v >= mag && v < mag_explode_body)
+        headOff();
+    else if (v >= mag_explode_body)
+        burst(other->transform().position());
 }
 
 void GoreRig::fixedUpdate() { ownVelocity_ = ownBodyVelocity(gameObject()); }

@@ -77,7 +77,7 @@ protected:
 
 private:
     eng::Vec3 ownVelocity_;      // before the current physics step
-    eng::Vec3 headVelocity_;   // the rig head's velocity, taken before the head is hidden
+    eng::Vec3 headVelocity_;     // the rig head's velocity, taken before the head is hidden
     bool headWasShown_ = false;  // whether showLooseHead found the loose head still hidden
 };
 

@@ -39,8 +39,7 @@ void head_lost::headOff() {
 }
 
 void head_lost::burst(eng::Vec3 position) {
-    if (eng::GameObject* tmpl = super_blood_template.get())
-        scene().instantiate(*tmpl, position, eng::Quat::identity());
+    if (eng::GameObject* tmpl = super_blood_template.get()) scene().instantiate(*tmpl, position, eng::Quat::identity());
     mag_explode_body = 300;
     markDead();
     if (eng::GameObject* body = full_body_ragdoll.get()) scene().destroy(*body);

@@ -19,9 +19,7 @@ void magnitude_gore::start() {
     mag_explode_body = kBurstSpeed;
 }
 
-void magnitude_gore::update() {
-    reactToOwnSpeed();
-}
+void magnitude_gore::update() { reactToOwnSpeed(); }
 
 void magnitude_gore::Explode_ragdoll() {
     if (is_dead) return;
@@ -46,8 +44,7 @@ void magnitude_gore::headOff() {
 }
 
 void magnitude_gore::burst(eng::Vec3 position) {
-    if (eng::GameObject* tmpl = super_blood_template.get())
-        scene().instantiate(*tmpl, position, eng::Quat::identity());
+    if (eng::GameObject* tmpl = super_blood_template.get()) scene().instantiate(*tmpl, position, eng::Quat::identity());
     mag_explode_body = 300;
     is_dead = true;
     if (eng::GameObject* body = full_body_ragdoll.get()) scene().destroy(*body);

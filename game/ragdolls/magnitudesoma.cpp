@@ -18,7 +18,8 @@ void magnitudesoma::reflect(eng::Reflector& r) {
 }
 
 void magnitudesoma::start() {
-    if (eng::GameObject* back = scene().findWithTag("Back")) somadasmagnitudesvar = back->getComponent<somadasmagnitudes>();
+    if (eng::GameObject* back = scene().findWithTag("Back"))
+        somadasmagnitudesvar = back->getComponent<somadasmagnitudes>();
     colliders.clear();
     for (eng::Collider* c : gameObject().getComponentsInChildren<eng::Collider>()) colliders.emplace_back(c);
     if (eng::GameObject* label = scene().find("hurtmagsoma")) magsomahurttext = label->getComponent<eng::Text>();

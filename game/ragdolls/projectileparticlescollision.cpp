@@ -19,8 +19,7 @@ void projectileparticlescollision::reflect(eng::Reflector& r) {
 void projectileparticlescollision::onCollisionEnter(const eng::Collision& collision) {
     eng::GameObject* other = collision.gameObject;
     if (!other || !other->compareTag("Enemy")) return;
-    if (auto* rb = other->getComponent<eng::Rigidbody>())
-        rb->addRelativeForce(other->transform().position());
+    if (auto* rb = other->getComponent<eng::Rigidbody>()) rb->addRelativeForce(other->transform().position());
     eng::AudioSource* src = source.get();
     if (!src || !collisionsound) return;
     src->pitch = engine().random().range(lowPitchRange, highPitchRange);

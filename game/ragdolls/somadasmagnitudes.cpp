@@ -46,7 +46,8 @@ void somadasmagnitudes::start() {
         if (auto* s = engine().system<eng::GameSettings>()) gameId = s->values.secondaryGameId;
     }
     if (auto* ads = engine().system<eng::AdService>()) ads->initialize(gameId, false);
-    if (eng::GameObject* back = scene().findWithTag("Back")) somadasmagnitudesvar = back->getComponent<somadasmagnitudes>();
+    if (eng::GameObject* back = scene().findWithTag("Back"))
+        somadasmagnitudesvar = back->getComponent<somadasmagnitudes>();
     timeleft = invokebool ? 60.f : 120.f;
     auto* prefs = engine().system<eng::Preferences>();
     highscore = prefs ? prefs->getFloat("highscore", 0.f) : 0.f;

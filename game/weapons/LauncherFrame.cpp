@@ -36,7 +36,9 @@ eng::Quat randomThrowRotation(eng::Random& random) {
     return eng::Quat::euler(x, y, z);
 }
 
-eng::Rigidbody* firstRigidbody(const eng::GameObject& root) { return root.getComponentInChildren<eng::Rigidbody>(true); }
+eng::Rigidbody* firstRigidbody(const eng::GameObject& root) {
+    return root.getComponentInChildren<eng::Rigidbody>(true);
+}
 
 eng::GameObject* struckObject(eng::Collider* collider, eng::Rigidbody* body) {
     if (body) return &body->gameObject();

@@ -31,6 +31,7 @@ const StrengthTable kMissileStrength{
 
 const std::array<StrengthPair, 6> kStoneSliderStrength{{{55, 65}, {65, 75}, {75, 85}, {85, 95}, {95, 98}, {98, 103}}};
 const std::array<StrengthPair, 6> kGrenadeSliderStrength{{{50, 3}, {60, 4}, {70, 5}, {80, 5}, {90, 5.5f}, {100, 6}}};
-const std::array<StrengthPair, 6> kMissileSliderStrength{{{15, 1.5f}, {20, 2}, {35, 2.5f}, {45, 3}, {55, 3.5f}, {58, 4}}};
+const std::array<StrengthPair, 6> kMissileSliderStrength{
+    {{15, 1.5f}, {20, 2}, {35, 2.5f}, {45, 3}, {55, 3.5f}, {58, 4}}};
 
 }  // namespace game

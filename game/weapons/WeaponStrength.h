@@ -28,9 +28,9 @@ struct StrengthTable {
 std::optional<int> pickIndex(int level, int step);
 
 // The start tables of the four tap-fired weapons.
-extern const StrengthTable kStoneStrength;      // minforce / maxforce
-extern const StrengthTable kGrenadeStrength;    // explosionforce / exlosionradius
-extern const StrengthTable kMissileStrength;    // explosionforce / explosion_radius
+extern const StrengthTable kStoneStrength;    // minforce / maxforce
+extern const StrengthTable kGrenadeStrength;  // explosionforce / exlosionradius
+extern const StrengthTable kMissileStrength;  // explosionforce / explosion_radius
 
 // What the power sliders write into the live weapon, per step 0..5. They differ from the
 // start tables on purpose: each weapon's own start derives its strength afresh.

@@ -27,7 +27,7 @@ public:
     float explosiontime = 1.8f;
     float explosionforce = 35;
     float exlosionradius = 3;
-    eng::Handle<eng::GameObject> explosionparticles;   // effect templates
+    eng::Handle<eng::GameObject> explosionparticles;  // effect templates
     eng::Handle<eng::GameObject> explosionparticles2;
     eng::Handle<eng::AudioSource> granadaaudiosource;
     eng::Handle<head_lost> headlostscript;  // the ragdoll this grenade burst last

@@ -53,9 +53,7 @@ void instantiaterock::change_ragdoll() {
             else if (zombie_reward == 0)
                 ragdoll_number = 0;
             return;
-        default:
-            ragdoll_number = 0;
-            return;
+        default: ragdoll_number = 0; return;
     }
 }
 

@@ -27,10 +27,10 @@ public:
     eng::Handle<eng::GameObject> particleexplosion;  // child, inactive until the burst
     float explosionforce = 35;
     float explosion_radius = 1.5f;
-    eng::Handle<eng::GameObject> missilesmoke;       // child: the trail
-    eng::Handle<eng::AudioSource> missileaudio;      // flight sound
-    eng::Handle<eng::GameObject> explosionaudio;     // child, inactive until the burst
-    eng::Handle<head_lost> headlostscript;           // the ragdoll this missile burst last
+    eng::Handle<eng::GameObject> missilesmoke;    // child: the trail
+    eng::Handle<eng::AudioSource> missileaudio;   // flight sound
+    eng::Handle<eng::GameObject> explosionaudio;  // child, inactive until the burst
+    eng::Handle<head_lost> headlostscript;        // the ragdoll this missile burst last
 
     void reflect(eng::Reflector& r) override;
 

@@ -6,7 +6,6 @@
 
 namespace game {
 
-
 void missilinstantiate::reflect(eng::Reflector& r) {
     r.field("missile", missile);
     r.field("endgun", endgun);
@@ -25,7 +24,8 @@ void missilinstantiate::stonemouseclick() {
     eng::GameObject* camera = maincamera.get();
     if (!tpl || !muzzle || !camera) return;
     throwSpeed = engine().random().range(minforce, maxforce);
-    eng::GameObject& copy = launcher::launchAtTarget(*this, *tpl, *muzzle, *camera, camera->transform().rotation(), hit->point, throwSpeed);
+    eng::GameObject& copy =
+        launcher::launchAtTarget(*this, *tpl, *muzzle, *camera, camera->transform().rotation(), hit->point, throwSpeed);
     scene().destroy(copy, 11);
 }
 

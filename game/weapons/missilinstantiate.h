@@ -11,8 +11,8 @@ namespace game {
 // removed 11 s after launch if it has not burst. No arm is shown.
 class missilinstantiate : public eng::ComponentOf<missilinstantiate> {
 public:
-    eng::Handle<eng::GameObject> missile;     // carries a missile_collision and a rigid body
-    eng::Handle<eng::GameObject> endgun;      // the muzzle
+    eng::Handle<eng::GameObject> missile;  // carries a missile_collision and a rigid body
+    eng::Handle<eng::GameObject> endgun;   // the muzzle
     float throwSpeed = 0;
     eng::Handle<eng::GameObject> maincamera;  // the flight line starts at its position
     float minforce = 30;

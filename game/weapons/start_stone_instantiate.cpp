@@ -25,7 +25,8 @@ void start_stone_instantiate::stonemouseclick() {
     eng::GameObject& copy =
         scene().instantiate(*stone, muzzle->transform().position(), launcher::randomThrowRotation(random));
     throwSpeed = random.range(minforce, maxforce);
-    if (eng::Rigidbody* body = launcher::firstRigidbody(copy)) body->setVelocity(muzzle->transform().forward() * throwSpeed);
+    if (eng::Rigidbody* body = launcher::firstRigidbody(copy))
+        body->setVelocity(muzzle->transform().forward() * throwSpeed);
     scene().destroy(copy, 8);
 }
 

@@ -16,8 +16,8 @@ class stoneinstantiate : public eng::ComponentOf<stoneinstantiate> {
 public:
     eng::Handle<eng::GameObject> projectile;  // template with at least one rigid body
     eng::Handle<eng::GameObject> arm;
-    eng::Handle<eng::GameObject> endgun;      // the muzzle
-    float throwSpeed = 0;                     // drawn for the latest throw
+    eng::Handle<eng::GameObject> endgun;  // the muzzle
+    float throwSpeed = 0;                 // drawn for the latest throw
     float minforce = 55;
     float maxforce = 65;
 

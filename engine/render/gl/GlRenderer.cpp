@@ -173,8 +173,10 @@ struct GlRenderer::Impl {
     explicit Impl(Engine& e) : engine(e), width(e.screen().width), height(e.screen().height) {}
 
     void draw(GLenum mode, GLsizei count, bool indexed) {
-        if (indexed) glDrawElements(mode, count, GL_UNSIGNED_INT, nullptr);
-        else glDrawArrays(mode, 0, count);
+        if (indexed)
+            glDrawElements(mode, count, GL_UNSIGNED_INT, nullptr);
+        else
+            glDrawArrays(mode, 0, count);
         ++building.drawCalls;
     }
 
@@ -375,7 +377,8 @@ struct GlRenderer::Impl {
         // The sun: the first directional light that casts shadows, else the first one.
         const Light* sun = nullptr;
         for (const Light* l : all)
-            if (l->enabled() && l->intensity > 0 && l->type == LightType::Directional && (!sun || (l->shadows && !sun->shadows)))
+            if (l->enabled() && l->intensity > 0 && l->type == LightType::Directional &&
+                (!sun || (l->shadows && !sun->shadows)))
                 sun = l;
         if (sun) {
             s.hasSun = true;
@@ -431,12 +434,10 @@ struct GlRenderer::Impl {
             (r->material->transparent ? transparent : opaque).push_back(item);
         }
         // Opaque front to back (early depth rejection), transparent back to front.
-        std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-            return a.distance < b.distance;
-        });
-        std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-            return a.distance > b.distance;
-        });
+        std::sort(opaque.begin(), opaque.end(),
+                  [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+        std::sort(transparent.begin(), transparent.end(),
+                  [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
         building.meshesDrawn += static_cast<int>(opaque.size() + transparent.size());
     }
 
@@ -619,8 +620,10 @@ struct GlRenderer::Impl {
             particle.set("uTextured", tex ? 1 : 0);
             if (tex) glBindTexture(GL_TEXTURE_2D, tex);
             particle.set("uAdditive", ps->additive ? 1 : 0);
-            if (ps->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-            else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            if (ps->additive)
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             draw(GL_TRIANGLES, static_cast<GLsizei>(count * 6), true);
             building.particlesDrawn += static_cast<int>(count);
         }
@@ -678,7 +681,8 @@ struct GlRenderer::Impl {
                 int from = axis, to = 1 - axis;
                 glBindFramebuffer(GL_FRAMEBUFFER, blurFbo[to]);
                 glBindTexture(GL_TEXTURE_2D, blurTex[from]);
-                blur.set("uStep", axis == 0 ? s / static_cast<float>(bw) : 0.f, axis == 0 ? 0.f : s / static_cast<float>(bh));
+                blur.set("uStep", axis == 0 ? s / static_cast<float>(bw) : 0.f,
+                         axis == 0 ? 0.f : s / static_cast<float>(bh));
                 draw(GL_TRIANGLES, 3, false);
             }
         }
@@ -693,7 +697,8 @@ struct GlRenderer::Impl {
     void drawCrosshair(const Crosshair& c) {
         // Sized for 720 lines, never smaller than that in pixels on small windows.
         float k = std::max(1.f, static_cast<float>(height) / 720.f);
-        float cx = std::floor(static_cast<float>(width) * 0.5f) + 0.5f, cy = std::floor(static_cast<float>(height) * 0.5f) + 0.5f;
+        float cx = std::floor(static_cast<float>(width) * 0.5f) + 0.5f,
+              cy = std::floor(static_cast<float>(height) * 0.5f) + 0.5f;
         float len = c.size * k, th = std::max(1.f, c.thickness * k), gap = c.gap * k;
         std::vector<float> bars, outline;
         auto rect = [](std::vector<float>& v, float x0, float y0, float x1, float y1) {
@@ -719,7 +724,8 @@ struct GlRenderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
         for (auto* v : {&outline, &bars}) {
             flat.set("uColor", v == &outline ? Color{0, 0, 0, 0.45f * c.color.a} : c.color);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v->size() * sizeof(float)), v->data(), GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v->size() * sizeof(float)), v->data(),
+                         GL_STREAM_DRAW);
             draw(GL_TRIANGLES, static_cast<GLsizei>(v->size() / 2), false);
         }
         glDisable(GL_BLEND);
@@ -787,7 +793,8 @@ struct GlRenderer::Impl {
         std::vector<Camera*> cams;
         for (Camera* c : scene.findComponents<Camera>())
             if (c->enabled()) cams.push_back(c);
-        std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        std::stable_sort(cams.begin(), cams.end(),
+                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
         bool anyBlur = false;
         for (const Camera* c : cams)

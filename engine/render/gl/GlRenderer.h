@@ -14,9 +14,9 @@ class Scene;
 
 // What the last frame drawn cost.
 struct RenderStats {
-    int drawCalls = 0;       // every glDraw* of the frame: shadows, sky, meshes, particles, effects
-    int meshesDrawn = 0;     // mesh renderers that passed culling
-    int meshesCulled = 0;    // mesh renderers outside the view
+    int drawCalls = 0;     // every glDraw* of the frame: shadows, sky, meshes, particles, effects
+    int meshesDrawn = 0;   // mesh renderers that passed culling
+    int meshesCulled = 0;  // mesh renderers outside the view
     int particlesDrawn = 0;
     int shadowCasters = 0;
 };

@@ -1,13 +1,14 @@
+#include "content/characters/Humanoid.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "content/characters/Cast.h"
-#include "content/characters/Humanoid.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/content/characters/CastScene.h"
@@ -19,7 +20,8 @@ namespace {
 std::vector<HumanoidLook> everyHumanoidLook() {
     std::vector<HumanoidLook> out;
     for (int i = 0; i < cast::kThrowerRagdolls; ++i) out.push_back(cast::throwerLook(i));
-    for (int i = 0; i < static_cast<int>(cast::Creature::Count); ++i) out.push_back(cast::creatureLook(static_cast<cast::Creature>(i)));
+    for (int i = 0; i < static_cast<int>(cast::Creature::Count); ++i)
+        out.push_back(cast::creatureLook(static_cast<cast::Creature>(i)));
     return out;
 }
 
@@ -58,8 +60,10 @@ TEST(HumanoidTest, EveryLookBuildsTheSameSoundRagdoll) {
             for (auto* child : limb->transform().children())
                 if (child->getComponent<eng::MeshRenderer>()) {
                     EXPECT_EQ(child->getComponent<eng::Collider>(), nullptr) << child->path();
-                    eng::Vec3 lo = child->transform().transformPoint(child->getComponent<eng::MeshRenderer>()->mesh->boundsMin());
-                    eng::Vec3 hi = child->transform().transformPoint(child->getComponent<eng::MeshRenderer>()->mesh->boundsMax());
+                    eng::Vec3 lo =
+                        child->transform().transformPoint(child->getComponent<eng::MeshRenderer>()->mesh->boundsMin());
+                    eng::Vec3 hi =
+                        child->transform().transformPoint(child->getComponent<eng::MeshRenderer>()->mesh->boundsMax());
                     lowest = std::min(lowest, lo.y);
                     highest = std::max(highest, hi.y);
                 }
@@ -78,8 +82,8 @@ TEST(HumanoidTest, CreaturesArePushedByTheirTrunk) {
         HumanoidParts p = cast::buildCreature(t.store(), static_cast<cast::Creature>(i));
         for (auto* limb : p.limbs) {
             bool trunk = limb == p.pelvis || limb == p.spine || limb == p.chest;
-            EXPECT_EQ(limb->tag(), trunk ? "hitmebutton" : "Enemy") << cast::creatureName(static_cast<cast::Creature>(i))
-                                                                    << " " << limb->name();
+            EXPECT_EQ(limb->tag(), trunk ? "hitmebutton" : "Enemy")
+                << cast::creatureName(static_cast<cast::Creature>(i)) << " " << limb->name();
         }
     }
 }

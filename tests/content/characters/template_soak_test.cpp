@@ -30,8 +30,9 @@ struct TemplateCase {
 std::vector<TemplateCase> allTemplates() {
     std::vector<TemplateCase> out;
     for (int i = 0; i < cast::kThrowerRagdolls; ++i)
-        out.push_back({"thrower" + std::to_string(i),
-                       [i](eng::Scene& s) -> eng::GameObject& { return *cast::buildCharacter(s, cast::throwerLook(i)).root; }});
+        out.push_back({"thrower" + std::to_string(i), [i](eng::Scene& s) -> eng::GameObject& {
+                           return *cast::buildCharacter(s, cast::throwerLook(i)).root;
+                       }});
     for (int i = 0; i < cast::kThrowerRagdolls; ++i)
         out.push_back({"gameRagdoll" + std::to_string(i),
                        [i](eng::Scene& s) -> eng::GameObject& { return cast::buildThrowerRagdoll(s, i); }});
@@ -44,13 +45,18 @@ std::vector<TemplateCase> allTemplates() {
                            return cast::buildMenuCharacter(s, static_cast<cast::MenuCharacter>(i));
                        }});
     for (int i = 0; i < kStatueCount; ++i)
-        out.push_back({"statue" + std::to_string(i), [i](eng::Scene& s) -> eng::GameObject& { return *buildStatue(s, i).root; }});
-    out.push_back({"enemy", [](eng::Scene& s) -> eng::GameObject& { return *buildWalkingEnemy(s, cast::throwerLook(2)).body.root; }});
+        out.push_back(
+            {"statue" + std::to_string(i), [i](eng::Scene& s) -> eng::GameObject& { return *buildStatue(s, i).root; }});
+    out.push_back({"enemy", [](eng::Scene& s) -> eng::GameObject& {
+                       return *buildWalkingEnemy(s, cast::throwerLook(2)).body.root;
+                   }});
     out.push_back({"crate", [](eng::Scene& s) -> eng::GameObject& { return *buildCrate(s, nullptr, {}).root; }});
     out.push_back({"block", [](eng::Scene& s) -> eng::GameObject& {
                        return *buildBlock(s, nullptr, {}, eng::Color::rgb(200, 50, 50)).root;
                    }});
-    out.push_back({"wall", [](eng::Scene& s) -> eng::GameObject& { return *buildBreakableWall(s, nullptr, {}, {2, 1}).root; }});
+    out.push_back({"wall", [](eng::Scene& s) -> eng::GameObject& {
+                       return *buildBreakableWall(s, nullptr, {}, {2, 1}).root;
+                   }});
     out.push_back({"lamp", [](eng::Scene& s) -> eng::GameObject& { return buildTableLamp(s, nullptr, {}); }});
     out.push_back({"pig", [](eng::Scene& s) -> eng::GameObject& { return buildPig(s); }});
     out.push_back({"chair", [](eng::Scene& s) -> eng::GameObject& {

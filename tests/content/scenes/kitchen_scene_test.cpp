@@ -39,7 +39,9 @@ struct Kitchen {
         return {};
     }
     float sum() { return w.scene().findWithTag("Back")->getComponent<game::somadasmagnitudes>()->somamagnitude; }
-    void press(const char* button) { w.scene().findPath(std::string("Weapons UI/") + button)->getComponent<Button>()->press(); }
+    void press(const char* button) {
+        w.scene().findPath(std::string("Weapons UI/") + button)->getComponent<Button>()->press();
+    }
     bool live(const char* launcher) { return w.scene().findPath(std::string("Weapons/") + launcher)->activeSelf(); }
     // The man's chest while he is whole, else null.
     GameObject* chest() {
@@ -71,7 +73,8 @@ TEST(KitchenScene, OpensWithEverythingAPlayerNeeds) {
     EXPECT_FALSE(s.findPath("Weapons UI/StoneButton/Check")->getComponent<Image>()->enabled());
     for (const char* b : {"MissileButton", "GrenadeButton", "StoneButton", "ExplosionButton"}) {
         EXPECT_EQ(k.text((std::string("Weapons UI/") + b + "/Level").c_str()), "Level 1") << b;
-        EXPECT_FALSE(s.findPath(std::string("Weapons UI/") + b + "/" + std::string(b).replace(std::string(b).find("Button"), 6, "Slider"))
+        EXPECT_FALSE(s.findPath(std::string("Weapons UI/") + b + "/" +
+                                std::string(b).replace(std::string(b).find("Button"), 6, "Slider"))
                          ->activeSelf())
             << b;
     }

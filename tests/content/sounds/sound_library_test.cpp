@@ -29,9 +29,8 @@ float peakOf(const std::vector<float>& x, size_t from = 0, size_t to = SIZE_MAX)
 // struck thing rings.
 float ringTime(const eng::AudioClip& c) {
     const auto& x = c.samples;
-    size_t peakAt = static_cast<size_t>(std::max_element(x.begin(), x.end(), [](float a, float b) {
-                                            return std::fabs(a) < std::fabs(b);
-                                        }) - x.begin());
+    size_t peakAt = static_cast<size_t>(
+        std::max_element(x.begin(), x.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }) - x.begin());
     float limit = std::fabs(x[peakAt]) * 0.01f;
     size_t last = peakAt;
     for (size_t i = peakAt; i < x.size(); ++i)
@@ -63,7 +62,8 @@ double crossingsPerSecond(const eng::AudioClip& c, float from, float to) {
 // first peak that comes near the strongest one, so that a growl an octave down (a
 // rough voice) or the period doubled do not count as the pitch.
 float fundamental(const eng::AudioClip& c, float at, float loHz, float hiHz) {
-    size_t start = static_cast<size_t>(at * static_cast<float>(c.sampleRate)), n = static_cast<size_t>(c.sampleRate / 25);
+    size_t start = static_cast<size_t>(at * static_cast<float>(c.sampleRate)),
+           n = static_cast<size_t>(c.sampleRate / 25);
     int minLag = static_cast<int>(static_cast<float>(c.sampleRate) / hiHz);
     int maxLag = static_cast<int>(static_cast<float>(c.sampleRate) / loHz);
     std::vector<double> r(static_cast<size_t>(maxLag + 2), 0.0);
@@ -141,7 +141,8 @@ TEST(SoundLibrary, FamiliesSoundLikeWhatTheyAre) {
     EXPECT_LT(clip("explosion_grenade")->length(), clip("explosion_big")->length());
     EXPECT_LT(clip("gunshot_pistol")->length(), clip("gunshot_sniper")->length());
     // The hard crash is a shatter: denser and brighter than the soft clink.
-    EXPECT_GT(crossingsPerSecond(*clip("lamp_crash_hard"), 0, 0.3f), crossingsPerSecond(*clip("lamp_crash_soft"), 0, 0.3f));
+    EXPECT_GT(crossingsPerSecond(*clip("lamp_crash_hard"), 0, 0.3f),
+              crossingsPerSecond(*clip("lamp_crash_soft"), 0, 0.3f));
 }
 
 TEST(SoundLibrary, VoicesAndSignalsHaveTheirPitch) {

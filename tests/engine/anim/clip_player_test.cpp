@@ -199,7 +199,7 @@ TEST(AnimatorTest, ClampLimitsTheTurn) {
         animator = &root.addComponent<Animator>();
         animator->head = head;
     });
-    animator->setLookAtPosition({0, 0, -5});  // straight behind
+    animator->setLookAtPosition({0, 0, -5});       // straight behind
     animator->setLookAtWeight(1, 0, 1, 0, 0.75f);  // at most 45 degrees
     t.frames(3);
     Vec3 f = head->transform().forward();

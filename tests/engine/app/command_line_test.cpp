@@ -1,16 +1,15 @@
-#include "engine/app/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/app/CommandLine.h"
 
 using eng::CommandLine;
 
 TEST(CommandLine, ParsesEveryOption) {
     CommandLine c;
     std::string error;
-    ASSERT_TRUE(eng::parseCommandLine({"--scene", "Scene19mansuitedkitchen", "--seed", "42", "--build=waves",
-                                       "--prefs", ":memory:", "--settings", "s.cfg", "--script", "-", "--frames",
-                                       "10", "--screenshot", "a.png", "--fullscreen", "--width", "800",
-                                       "--height=600"},
+    ASSERT_TRUE(eng::parseCommandLine({"--scene", "Scene19mansuitedkitchen", "--seed", "42", "--build=waves", "--prefs",
+                                       ":memory:", "--settings", "s.cfg", "--script", "-", "--frames", "10",
+                                       "--screenshot", "a.png", "--fullscreen", "--width", "800", "--height=600"},
                                       c, error))
         << error;
     EXPECT_EQ(c.scene, "Scene19mansuitedkitchen");
@@ -36,9 +35,8 @@ TEST(CommandLine, ParsesEveryOption) {
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--sceen", "x"},   {"--scene"},          {"--build", "demo"}, {"--seed", "-1"},
-        {"--seed", "1x"},   {"--frames", "0"},    {"--width", "wide"}, {"--headless=yes"},
-        {"--prefs", ""},    {"positional"},
+        {"--sceen", "x"},  {"--scene"},         {"--build", "demo"}, {"--seed", "-1"}, {"--seed", "1x"},
+        {"--frames", "0"}, {"--width", "wide"}, {"--headless=yes"},  {"--prefs", ""},  {"positional"},
     };
     for (const auto& args : cases) {
         CommandLine c;
@@ -50,7 +48,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
 
 TEST(CommandLine, HelpListsEveryOption) {
     std::string help = eng::commandLineHelp("ragdollsandbox");
-    for (const char* o : {"--scene", "--seed", "--build", "--prefs", "--settings", "--script", "--headless",
-                          "--frames", "--screenshot", "--fullscreen", "--width", "--height", "--help"})
+    for (const char* o : {"--scene", "--seed", "--build", "--prefs", "--settings", "--script", "--headless", "--frames",
+                          "--screenshot", "--fullscreen", "--width", "--height", "--help"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }

@@ -1,5 +1,3 @@
-#include "engine/app/HeadlessRunner.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <sstream>
 
 #include "ConsoleScene.h"
+#include "engine/app/HeadlessRunner.h"
 #include "engine/app/Platform.h"
 
 namespace {

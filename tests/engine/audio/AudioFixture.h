@@ -16,7 +16,8 @@ inline eng::AudioClipPtr toneClip(std::string name, float seconds, float hz = 44
     c->name = std::move(name);
     c->samples.resize(static_cast<size_t>(seconds * static_cast<float>(c->sampleRate)));
     for (size_t i = 0; i < c->samples.size(); ++i)
-        c->samples[i] = amp * std::sin(2.f * 3.14159265f * hz * static_cast<float>(i) / static_cast<float>(c->sampleRate));
+        c->samples[i] =
+            amp * std::sin(2.f * 3.14159265f * hz * static_cast<float>(i) / static_cast<float>(c->sampleRate));
     return c;
 }
 

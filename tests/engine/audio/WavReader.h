@@ -22,8 +22,16 @@ inline WavData readWav(const std::string& path) {
     std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return out;
-    auto u16 = [&](size_t at) { uint16_t v; std::memcpy(&v, bytes.data() + at, 2); return v; };
-    auto u32 = [&](size_t at) { uint32_t v; std::memcpy(&v, bytes.data() + at, 4); return v; };
+    auto u16 = [&](size_t at) {
+        uint16_t v;
+        std::memcpy(&v, bytes.data() + at, 2);
+        return v;
+    };
+    auto u32 = [&](size_t at) {
+        uint32_t v;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
     int format = 0, bits = 0;
     for (size_t at = 12; at + 8 <= bytes.size();) {
         uint32_t size = u32(at + 4);
@@ -44,8 +52,10 @@ inline WavData readWav(const std::string& path) {
                 for (int c = 0; c < out.channels; ++c) {
                     size_t s = p + static_cast<size_t>(c * bits / 8);
                     float v = 0;
-                    if (format == 3 && bits == 32) std::memcpy(&v, bytes.data() + s, 4);
-                    else if (format == 1 && bits == 16) v = static_cast<float>(static_cast<int16_t>(u16(s))) / 32768.f;
+                    if (format == 3 && bits == 32)
+                        std::memcpy(&v, bytes.data() + s, 4);
+                    else if (format == 1 && bits == 16)
+                        v = static_cast<float>(static_cast<int16_t>(u16(s))) / 32768.f;
                     out.perChannel[static_cast<size_t>(c)].push_back(v);
                     sum += v;
                 }

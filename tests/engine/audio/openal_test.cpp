@@ -9,9 +9,9 @@
 #include <fstream>
 #include <thread>
 
-#include "tests/engine/audio/AudioFixture.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
+#include "tests/engine/audio/AudioFixture.h"
 #include "tests/engine/audio/WavReader.h"
 
 using namespace eng;

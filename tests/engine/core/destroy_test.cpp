@@ -39,7 +39,7 @@ TEST_F(DestroyTest, HandlesReadEmptyAfterRemovalAtTheEndOfTheFrame) {
     EXPECT_FALSE(hc);  // children go with their parent
     EXPECT_FALSE(hm);
     EXPECT_EQ(gDestroyed, 1);
-    s.destroy(h);  // what is gone stays gone: nothing to do, no crash
+    s.destroy(h);           // what is gone stays gone: nothing to do, no crash
     s.createObject("new");  // a new object in the old slot does not revive the handle
     EXPECT_FALSE(h);
 }

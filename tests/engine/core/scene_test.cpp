@@ -18,9 +18,7 @@ public:
 
 Engine& engineWithScenes(Engine& e) {
     e.setBuildOrder({"test", {"first", "second"}});
-    e.scenes().add("first", [](Scene& s) {
-        s.createObject("in first").addComponent<Loader>().next = "second";
-    });
+    e.scenes().add("first", [](Scene& s) { s.createObject("in first").addComponent<Loader>().next = "second"; });
     e.scenes().add("second", [](Scene& s) { s.createObject("in second"); });
     e.scenes().add("unlisted", [](Scene& s) { s.createObject("in unlisted"); });
     return e;
@@ -85,7 +83,7 @@ TEST(SceneTest, LookUpsByTagNamePathAndType) {
     Scene& s = e.scene();
     EXPECT_EQ(s.findAllWithTag("Enemy").size(), 2u);
     EXPECT_EQ(s.findWithTag("Enemy")->name(), "a");
-    EXPECT_EQ(s.find("c"), nullptr);  // inactive objects are not found by name...
+    EXPECT_EQ(s.find("c"), nullptr);          // inactive objects are not found by name...
     ASSERT_NE(s.findPath("a/b/c"), nullptr);  // ...but are by path
     EXPECT_EQ(s.findComponents<Loader>().size(), 1u);
     EXPECT_EQ(s.findComponents<Loader>(true).size(), 2u);

@@ -21,17 +21,17 @@ namespace ragdoll {
 
 struct Limb {
     const char* name;
-    int parent;       // index of the parent limb, -1 for the pelvis
+    int parent;          // index of the parent limb, -1 for the pelvis
     eng::Vec3 position;  // of the capsule's centre, ragdoll space
-    float rollDeg;    // about z: arms lie along x
+    float rollDeg;       // about z: arms lie along x
     float radius;
-    float height;     // full length, caps included
+    float height;  // full length, caps included
 };
 
 struct JointSpec {
-    int limb;           // the joint sits on this limb, connected to its parent limb
-    eng::Vec3 anchor;   // ragdoll space
-    eng::Vec3 axis;     // twist axis, ragdoll space
+    int limb;          // the joint sits on this limb, connected to its parent limb
+    eng::Vec3 anchor;  // ragdoll space
+    eng::Vec3 axis;    // twist axis, ragdoll space
     float lowTwist, highTwist, swing1, swing2;
 };
 

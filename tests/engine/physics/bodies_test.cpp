@@ -324,6 +324,6 @@ TEST(Bodies, RemovingAJointLetsTheLimbGo) {
     EXPECT_NEAR(leftLeg->transform().position().y, 3.65f, 0.1f);
     ps.scene().destroy(*rd.joints[2]);  // the left hip
     ps.frames(60);
-    EXPECT_LT(leftLeg->transform().position().y, 3.65f - 3.f);  // fell away freely
+    EXPECT_LT(leftLeg->transform().position().y, 3.65f - 3.f);     // fell away freely
     EXPECT_NEAR(rightLeg->transform().position().y, 3.65f, 0.1f);  // the other still hangs on
 }

@@ -268,7 +268,7 @@ public:
 }  // namespace
 
 TEST(Contacts, CallbacksMayDestroyObjectsAndAddBodies) {
-    Rigidbody *a = nullptr;
+    Rigidbody* a = nullptr;
     PhysicsScene ps([&](Scene& s) {
         a = &floatingBall(s, {-2, 1, 0}, {5, 0, 0}, "A");
         floatingBall(s, {2, 1, 0}, {-5, 0, 0}, "B");
@@ -280,7 +280,7 @@ TEST(Contacts, CallbacksMayDestroyObjectsAndAddBodies) {
     EXPECT_EQ(ps.scene().find("A"), nullptr);
     GameObject* spawned = ps.scene().find("Spawned");
     ASSERT_NE(spawned, nullptr);
-    EXPECT_EQ(ps.physics->bodyCount(), 2);  // C and the spawned one
+    EXPECT_EQ(ps.physics->bodyCount(), 2);              // C and the spawned one
     EXPECT_LT(spawned->transform().position().y, 5.f);  // it falls: it is simulated
 }
 
@@ -358,6 +358,6 @@ TEST(Contacts, FlagsAndMaterialsWrittenAtRunTimeApply) {
         if (y < 0.7f) landed = true;
         if (landed) highest = std::max(highest, y);
     }
-    EXPECT_TRUE(landed);            // fell through the shelf, now a trigger
-    EXPECT_GT(highest, 1.5f);       // and bounced off the floor
+    EXPECT_TRUE(landed);       // fell through the shelf, now a trigger
+    EXPECT_GT(highest, 1.5f);  // and bounced off the floor
 }

@@ -1,9 +1,9 @@
+#include "engine/mesh/MeshBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-
-#include "engine/mesh/MeshBuilder.h"
 
 using namespace eng;
 
@@ -16,12 +16,14 @@ struct ShapeCase {
 };
 
 Vec3 faceNormal(const Mesh& m, size_t t) {
-    Vec3 a = m.positions[m.indices[t * 3]], b = m.positions[m.indices[t * 3 + 1]], c = m.positions[m.indices[t * 3 + 2]];
+    Vec3 a = m.positions[m.indices[t * 3]], b = m.positions[m.indices[t * 3 + 1]],
+         c = m.positions[m.indices[t * 3 + 2]];
     return cross(b - a, c - a);
 }
 
 Vec3 centroid(const Mesh& m, size_t t) {
-    return (m.positions[m.indices[t * 3]] + m.positions[m.indices[t * 3 + 1]] + m.positions[m.indices[t * 3 + 2]]) / 3.f;
+    return (m.positions[m.indices[t * 3]] + m.positions[m.indices[t * 3 + 1]] + m.positions[m.indices[t * 3 + 2]]) /
+           3.f;
 }
 
 void expectNear(Vec3 a, Vec3 b, float eps) {
@@ -36,16 +38,27 @@ void expectNear(Vec3 a, Vec3 b, float eps) {
 // triangles, every triangle wound outwards and agreeing with its vertex normals.
 TEST(MeshBuilder, ShapesAreClosedOutwardAndSized) {
     const ShapeCase cases[] = {
-        {"box", [] { return meshes::box({2, 1, 0.5f}); }, {-1, -0.5f, -0.25f}, {1, 0.5f, 0.25f}},
+        {"box",
+         [] {
+             return meshes::box({2, 1, 0.5f});
+         },
+         {-1, -0.5f, -0.25f},
+         {1, 0.5f, 0.25f}},
         {"sphere", [] { return meshes::sphere(0.5f, 16); }, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
         {"capsule y", [] { return meshes::capsule(0.25f, 2, 1); }, {-0.25f, -1, -0.25f}, {0.25f, 1, 0.25f}},
         {"capsule x", [] { return meshes::capsule(0.25f, 2, 0); }, {-1, -0.25f, -0.25f}, {1, 0.25f, 0.25f}},
         {"capsule z", [] { return meshes::capsule(0.25f, 2, 2); }, {-0.25f, -0.25f, -1}, {0.25f, 0.25f, 1}},
-        {"short capsule is a sphere", [] { return meshes::capsule(0.5f, 0.2f); }, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+        {"short capsule is a sphere",
+         [] { return meshes::capsule(0.5f, 0.2f); },
+         {-0.5f, -0.5f, -0.5f},
+         {0.5f, 0.5f, 0.5f}},
         {"cylinder", [] { return meshes::cylinder(0.5f, 3, 12); }, {-0.5f, -1.5f, -0.5f}, {0.5f, 1.5f, 0.5f}},
         {"cone", [] { return meshes::cone(1, 2, 12); }, {-1, -1, -1}, {1, 1, 1}},
         // Fewer than three segments are raised to three: a triangular prism.
-        {"too few segments", [] { return meshes::cylinder(1, 1, 1); }, {-0.5f, -0.5f, -0.8660254f}, {1, 0.5f, 0.8660254f}},
+        {"too few segments",
+         [] { return meshes::cylinder(1, 1, 1); },
+         {-0.5f, -0.5f, -0.8660254f},
+         {1, 0.5f, 0.8660254f}},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +78,8 @@ TEST(MeshBuilder, ShapesAreClosedOutwardAndSized) {
             Vec3 n = faceNormal(*m, t);
             ASSERT_GT(n.length(), 1e-7f) << "degenerate triangle " << t;
             EXPECT_GT(dot(n, centroid(*m, t) - center), 0) << "triangle " << t << " faces inwards";
-            Vec3 vn = m->normals[m->indices[t * 3]] + m->normals[m->indices[t * 3 + 1]] + m->normals[m->indices[t * 3 + 2]];
+            Vec3 vn =
+                m->normals[m->indices[t * 3]] + m->normals[m->indices[t * 3 + 1]] + m->normals[m->indices[t * 3 + 2]];
             EXPECT_GT(dot(n, vn), 0) << "triangle " << t << " disagrees with its normals";
         }
     }

@@ -1,7 +1,8 @@
+#include "engine/render/MouseLook.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
-#include "engine/render/MouseLook.h"
 #include "tests/engine/render/RenderScene.h"
 
 using namespace eng;

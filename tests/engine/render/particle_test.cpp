@@ -187,7 +187,8 @@ TEST(ParticleSystem, ReactivationReplaysAndSeedRepeats) {
     b.scene.seconds(0.7f);
     ASSERT_EQ(a.ps->particleCount(), b.ps->particleCount());
     for (int i = 0; i < a.ps->particleCount(); ++i)
-        EXPECT_EQ(a.ps->particles()[static_cast<size_t>(i)].position, b.ps->particles()[static_cast<size_t>(i)].position);
+        EXPECT_EQ(a.ps->particles()[static_cast<size_t>(i)].position,
+                  b.ps->particles()[static_cast<size_t>(i)].position);
 
     Emitter once([](ParticleSystem& p) {
         p.burst = 5;

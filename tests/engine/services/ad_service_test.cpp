@@ -1,9 +1,8 @@
-#include "engine/services/AdService.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/services/AdService.h"
 
 using eng::AdContent;
 using eng::AdMode;
@@ -39,8 +38,9 @@ struct EchoPresenter : eng::AdPresenter {
 }  // namespace
 
 TEST_F(AdFixture, EachModeCallsBackExactlyOnceOnALaterFrame) {
-    const std::pair<AdMode, ShowResult> cases[] = {
-        {AdMode::Finish, ShowResult::Finished}, {AdMode::Skip, ShowResult::Skipped}, {AdMode::Fail, ShowResult::Failed}};
+    const std::pair<AdMode, ShowResult> cases[] = {{AdMode::Finish, ShowResult::Finished},
+                                                   {AdMode::Skip, ShowResult::Skipped},
+                                                   {AdMode::Fail, ShowResult::Failed}};
     for (auto [mode, expected] : cases) {
         results.clear();
         ads.setMode(mode);

@@ -1,9 +1,9 @@
 #include "engine/services/Analytics.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "TempDir.h"

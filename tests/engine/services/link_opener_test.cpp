@@ -1,10 +1,9 @@
-#include "engine/services/LinkOpener.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "engine/services/Log.h"
 #include "TempDir.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/services/Log.h"
 
 using eng::LinkOpener;
 

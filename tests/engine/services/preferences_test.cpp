@@ -1,8 +1,8 @@
 #include "engine/services/Preferences.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,10 +10,10 @@
 #include <random>
 #include <set>
 
+#include "TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Log.h"
 #include "engine/services/SavedKeys.h"
-#include "TempDir.h"
 
 using eng::Log;
 using eng::Preferences;
@@ -99,7 +99,8 @@ TEST(Preferences, DamagedStoreIsMovedAsideWhateverTheDamage) {
     using Damage = void (*)(std::string&);
     const std::pair<const char*, Damage> cases[] = {
         {"truncated", [](std::string& b) { b.resize(b.size() / 2 + 100); }},
-        {"pages scribbled", [](std::string& b) {
+        {"pages scribbled",
+         [](std::string& b) {
              for (size_t i = 4096; i < b.size() && i < 4096 * 3; i += 7) b[i] = '\xa5';
          }},
         {"header scribbled", [](std::string& b) { b.replace(0, 16, "not sqlite here"); }},
@@ -153,12 +154,13 @@ TEST(Preferences, FileLockedByAnotherProgramIsLeftAlone) {
     std::string path = dir.file("prefs.sqlite");
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other,
-                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, is_float INTEGER NOT NULL, value NOT NULL);"
-                           "INSERT INTO prefs VALUES('score', 0, 41);"
-                           "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('headshots', 0, 2);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, is_float INTEGER NOT NULL, value NOT NULL);"
+                     "INSERT INTO prefs VALUES('score', 0, 41);"
+                     "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('headshots', 0, 2);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     {
         Log log;
         log.setEcho(false);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Log.h"
-#include "TempDir.h"
 
 using eng::Settings;
 using eng::SettingsError;

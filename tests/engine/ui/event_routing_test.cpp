@@ -45,7 +45,9 @@ public:
     void onDeselect(const PointerEvent& e) override { note("deselect", e); }
 
 private:
-    void note(const char* kind, const PointerEvent& e) { log.push_back(std::string(kind) + ":" + std::to_string(e.pointerId)); }
+    void note(const char* kind, const PointerEvent& e) {
+        log.push_back(std::string(kind) + ":" + std::to_string(e.pointerId));
+    }
 };
 
 using Log = std::vector<std::string>;

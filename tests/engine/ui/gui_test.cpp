@@ -1,10 +1,11 @@
+#include "engine/ui/Gui.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/ui/Gui.h"
 
 using eng::Gui;
 using eng::Rect;

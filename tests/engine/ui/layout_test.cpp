@@ -24,10 +24,22 @@ TEST(RectTransformLayout, AnchorsPivotAndSizeAtReferenceScreen) {
         Rect want;
     } cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {540, 310, 200, 100}},
-        {"top-right corner, pivot at its own corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {1170, 650, 100, 50}},
+        {"top-right corner, pivot at its own corner",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -20},
+         {100, 50},
+         {1170, 650, 100, 50}},
         {"bottom-left with offset", {0, 0}, {0, 0}, {0, 0}, {30, 40}, {10, 10}, {30, 40, 10, 10}},
         {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 0}, {-30, -20}, {20, 10, 1250, 700}},
-        {"stretched horizontally, fixed height at the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 60}, {0, 0, 1280, 60}},
+        {"stretched horizontally, fixed height at the bottom",
+         {0, 0},
+         {1, 0},
+         {0.5f, 0},
+         {0, 0},
+         {0, 60},
+         {0, 0, 1280, 60}},
     };
     UiFixture f;
     for (const Case& c : cases) {

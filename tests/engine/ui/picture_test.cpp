@@ -1,11 +1,12 @@
+#include "engine/ui/Picture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/ui/Picture.h"
-
 TEST(Picture, GeneratedPixelsSampleCentresFromTheTopLeft) {
-    auto pic = eng::Picture::generate(2, 2, [](float u, float v) { return eng::Color(u, v, 0, u > 0.5f ? 1.f : 0.5f); });
+    auto pic =
+        eng::Picture::generate(2, 2, [](float u, float v) { return eng::Color(u, v, 0, u > 0.5f ? 1.f : 0.5f); });
     ASSERT_EQ(pic->rgba.size(), 16u);
     // Pixel (1, 0): u = 0.75, v = 0.25.
     const uint8_t* p = &pic->rgba[4];

@@ -1,3 +1,5 @@
+#include "engine/ui/Slider.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/ui/Slider.h"
 
 namespace {
 
@@ -45,12 +46,11 @@ TEST(Slider, NotifiesOnlyWhenTheValueReallyChanges) {
         float want;
         bool heard;
     } steps[] = {
-        {2, 2, true},     {2, 2, false},      // the same value again: silent
-        {2.4f, 2, false},                     // rounds back to the same whole number
-        {2.6f, 3, true},  {9, 5, true},       // clamped to the maximum
-        {7, 5, false},                        // clamped to the same maximum
-        {-1, 0, true},
-        {std::numeric_limits<float>::quiet_NaN(), 0, false},  // ignored, not stored
+        {2, 2, true},     {2, 2, false},                                        // the same value again: silent
+        {2.4f, 2, false},                                                       // rounds back to the same whole number
+        {2.6f, 3, true},  {9, 5, true},                                         // clamped to the maximum
+        {7, 5, false},                                                          // clamped to the same maximum
+        {-1, 0, true},    {std::numeric_limits<float>::quiet_NaN(), 0, false},  // ignored, not stored
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.set);

@@ -168,12 +168,9 @@ protected:
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
         pixels.assign(raw.size(), 0);
-        for (int y = 0; y < kH; ++y)
-            std::copy_n(&raw[(kH - 1 - y) * kW * 4], kW * 4, &pixels[y * kW * 4]);
+        for (int y = 0; y < kH; ++y) std::copy_n(&raw[(kH - 1 - y) * kW * 4], kW * 4, &pixels[y * kW * 4]);
     }
-    void save(const std::string& name) const {
-        stbi_write_png(name.c_str(), kW, kH, 4, pixels.data(), kW * 4);
-    }
+    void save(const std::string& name) const { stbi_write_png(name.c_str(), kW, kH, 4, pixels.data(), kW * 4); }
     Rgb at(int x, int y) const {
         const unsigned char* p = &pixels[(y * kW + x) * 4];
         return {p[0], p[1], p[2]};
@@ -297,7 +294,8 @@ TEST_F(UiRender, ChineseJapaneseCyrillicAndGermanGlyphsAreDrawn) {
         EXPECT_GT(n, 60) << letters[i];
     }
     for (size_t i = 0; i < masks.size(); ++i)
-        for (size_t j = i + 1; j < masks.size(); ++j) EXPECT_NE(masks[i], masks[j]) << letters[i] << " vs " << letters[j];
+        for (size_t j = i + 1; j < masks.size(); ++j)
+            EXPECT_NE(masks[i], masks[j]) << letters[i] << " vs " << letters[j];
     EXPECT_GT(bright(20, kH - 100, 600, 60), 300);
 }
 
@@ -335,8 +333,8 @@ TEST_F(UiRender, AdvertCoversTheCanvasAndTheConsoleBoxShowsItsLines) {
     save("ui_render_advert.png");
     EXPECT_FALSE(finished);
     EXPECT_LT(bright(0, 0, kW, kH, 250), kW * kH / 10);  // the white canvas is hidden
-    EXPECT_GT(bright(10, 8, 150, 20, 150), 40);           // "Advertisement"
-    EXPECT_GT(bright(kW - 125, 8, 115, 30, 150), 30);     // the skip button's label
+    EXPECT_GT(bright(10, 8, 150, 20, 150), 40);          // "Advertisement"
+    EXPECT_GT(bright(kW - 125, 8, 115, 30, 150), 30);    // the skip button's label
 
     overlay.skip();
     render();
@@ -352,9 +350,9 @@ TEST_F(UiRender, AdvertCoversTheCanvasAndTheConsoleBoxShowsItsLines) {
     box.runPending();
     render();
     save("ui_render_console.png");
-    EXPECT_GT(bright(5, 100, 400, 60, 150), 100);   // the printed lines
+    EXPECT_GT(bright(5, 100, 400, 60, 150), 100);    // the printed lines
     EXPECT_GT(bright(0, kH - 28, kW, 28, 200), 50);  // the banner's text
-    Rgb view = at(kW / 2, kH / 2 + 40);               // between the two, the view shows
+    Rgb view = at(kW / 2, kH / 2 + 40);              // between the two, the view shows
     EXPECT_NEAR(view.b, kClear[2] * 255, 2);
 }
 
@@ -376,7 +374,8 @@ TEST_F(UiRender, HudOverALitScene) {
     light.shadows = true;
     sun.transform().setEulerAngles({50, 30, 0});
     auto& floor = scene.createObject("Floor");
-    floor.addComponent<eng::MeshRenderer>(eng::meshes::plane({20, 20}), eng::Material::make(eng::Color::rgb(120, 110, 100)));
+    floor.addComponent<eng::MeshRenderer>(eng::meshes::plane({20, 20}),
+                                          eng::Material::make(eng::Color::rgb(120, 110, 100)));
     auto& box = scene.createObject("Box");
     box.transform().setPosition({0, 0.5f, 0});
     box.addComponent<eng::MeshRenderer>(eng::meshes::box({1, 1, 1}), eng::Material::make(eng::Color::rgb(200, 80, 60)));

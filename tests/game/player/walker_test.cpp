@@ -107,7 +107,7 @@ TEST(WalkerTest, JumpLeavesAtEightAndFallsOffByTwentyPerSecond) {
         peak = std::max(peak, playerPos(w).y);
     }
     EXPECT_NEAR(peak - ground, 8.f * 8.f / (2 * 20.f), 0.12f);  // 1.6 m
-    EXPECT_NEAR(playerPos(w).y, ground, 0.05f);                // back on the ground
+    EXPECT_NEAR(playerPos(w).y, ground, 0.05f);                 // back on the ground
     EXPECT_TRUE(walker(w).controller->isGrounded());
 }
 

@@ -118,7 +118,7 @@ TEST(HeadLostTest, HitAboveThresholdTakesTheHeadOffOnceAndForAll) {
     EXPECT_TRUE(loose.activeSelf());
     EXPECT_EQ(loose.transform().parent(), nullptr);  // a root object now
     EXPECT_NEAR(loose.transform().position().y, 1.6f, 0.05f);
-    EXPECT_FALSE(g.head_two_joint);                  // removed at once
+    EXPECT_FALSE(g.head_two_joint);  // removed at once
     EXPECT_FALSE(g.spine_audio->enabled());
     EXPECT_TRUE(g.head_decap_audio->enabled());
     EXPECT_EQ(w.plays("decapitation"), 1);
@@ -159,7 +159,7 @@ TEST(HeadLostTest, BelowThresholdNothingAndHardHitBurstsAtTheStone) {
         GameObject* burst = w.scene().find("SuperBlood");
         ASSERT_TRUE(burst);
         EXPECT_NEAR(burst->transform().position().z, -0.25f, 0.2f);  // where the stone was, not the torso
-        EXPECT_EQ(w.plays("decapitation"), 0);                        // no head-off first
+        EXPECT_EQ(w.plays("decapitation"), 0);                       // no head-off first
     }
 }
 
@@ -281,6 +281,6 @@ TEST(MagnitudeGoreTest, ToleratesMissingPartsButNeedsTheSpineSound) {
     w2.frames(1);
     setSpeed(g2, {19, 0, 0});
     w2.frames(1);
-    EXPECT_TRUE(headOff(w2.scene()));                 // step 1 ran
-    EXPECT_FALSE(g2.body_particles->activeSelf());    // stopped at the missing spine sound
+    EXPECT_TRUE(headOff(w2.scene()));               // step 1 ran
+    EXPECT_FALSE(g2.body_particles->activeSelf());  // stopped at the missing spine sound
 }

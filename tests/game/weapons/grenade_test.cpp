@@ -6,8 +6,8 @@
 #include "game/weapons/cliquegranada.h"
 #include "game/weapons/granada.h"
 #include "game/weapons/granadaexplosion.h"
-#include "tests/game/weapons/GorePieces.h"
 #include "tests/game/GameWorld.h"
+#include "tests/game/weapons/GorePieces.h"
 #include "tests/game/weapons/WeaponPieces.h"
 
 using namespace eng;
@@ -42,9 +42,7 @@ struct GrenadeAt {
     }
 };
 
-float speedOf(GameWorld& w, const char* name) {
-    return w.scene().findPath(name)->getComponent<Rigidbody>()->speed();
-}
+float speedOf(GameWorld& w, const char* name) { return w.scene().findPath(name)->getComponent<Rigidbody>()->speed(); }
 
 TEST(Grenade, BlastStrengthFollowsTheStoredLevel) {
     struct Case {
@@ -54,12 +52,12 @@ TEST(Grenade, BlastStrengthFollowsTheStoredLevel) {
     for (Case c : {Case{0, 0, 35, 3}, Case{1, 0, 40, 4}, Case{4, 0, 60, 6}, Case{5, 5, 65, 7}, Case{5, 1, 45, 4},
                    Case{7, 0, 1, 0.5f}}) {
         GameWorld w(GrenadeAt{[](Scene& s) {
-                          pieces::box(s, {0, 1, 0}, "Untagged", 5, "Inner");  // overlapping the grenade
-                      }},
-                      -1, {}, [&](GameWorld& ww) {
-                          ww.prefs().setInt("granade_level", c.level);
-                          ww.prefs().setInt("granade_slider_value", c.step);
-                      });
+                        pieces::box(s, {0, 1, 0}, "Untagged", 5, "Inner");  // overlapping the grenade
+                    }},
+                    -1, {}, [&](GameWorld& ww) {
+                        ww.prefs().setInt("granade_level", c.level);
+                        ww.prefs().setInt("granade_slider_value", c.step);
+                    });
         w.frames(1);
         auto& g = w.find<game::granadaexplosion>();
         EXPECT_EQ(g.explosionforce, c.force) << c.level << "/" << c.step;
@@ -90,11 +88,13 @@ TEST(Grenade, BurstsAfterItsFuseAndFlingsWhatIsInReach) {
 }
 
 TEST(Grenade, TopLevelAndStepReachSevenUnitsAtSixtyFive) {
-    GameWorld w(GrenadeAt{[](Scene& s) { pieces::box(s, {6.5f, 1, 0}, "Untagged", 5, "Edge"); }}, -1, {},
-                  [](GameWorld& ww) {
-                      ww.prefs().setInt("granade_level", 5);
-                      ww.prefs().setInt("granade_slider_value", 5);
-                  });
+    GameWorld w(GrenadeAt{[](Scene& s) {
+                    pieces::box(s, {6.5f, 1, 0}, "Untagged", 5, "Edge");
+                }},
+                -1, {}, [](GameWorld& ww) {
+                    ww.prefs().setInt("granade_level", 5);
+                    ww.prefs().setInt("granade_slider_value", 5);
+                });
     w.seconds(2);
     EXPECT_NEAR(speedOf(w, "Edge"), 65, 0.01f);
 }

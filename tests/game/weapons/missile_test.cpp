@@ -1,15 +1,16 @@
+#include "game/weapons/missile.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/weapons/missile.h"
 #include "game/weapons/missile_collision.h"
 #include "game/weapons/missileexplode.h"
 #include "game/weapons/missilinstantiate.h"
-#include "tests/game/weapons/GorePieces.h"
 #include "tests/game/GameWorld.h"
+#include "tests/game/weapons/GorePieces.h"
 #include "tests/game/weapons/WeaponPieces.h"
 
 using namespace eng;
@@ -59,9 +60,7 @@ struct MissileAt {
     }
 };
 
-float speedOf(GameWorld& w, const char* path) {
-    return w.scene().findPath(path)->getComponent<Rigidbody>()->speed();
-}
+float speedOf(GameWorld& w, const char* path) { return w.scene().findPath(path)->getComponent<Rigidbody>()->speed(); }
 
 void levelAndStep(GameWorld& w, int level, int step) {
     w.prefs().setInt("missile_level", level);
@@ -108,10 +107,10 @@ TEST(Missile, BurstFlingsBodiesInReachAndLeavesItsEffectsBehind) {
 
 TEST(Missile, TopLevelAndStepReachFourUnitsAtSixtyFive) {
     GameWorld w(MissileAt{[](Scene& s) {
-                      pieces::box(s, {0, 1, 3}, "Enemy", 5, "Struck");
-                      pieces::box(s, {3.5f, 1, 2.7f}, "Untagged", 5, "Edge");
-                  }},
-                  -1, {}, [](GameWorld& ww) { levelAndStep(ww, 5, 5); });
+                    pieces::box(s, {0, 1, 3}, "Enemy", 5, "Struck");
+                    pieces::box(s, {3.5f, 1, 2.7f}, "Untagged", 5, "Edge");
+                }},
+                -1, {}, [](GameWorld& ww) { levelAndStep(ww, 5, 5); });
     w.seconds(0.3f);
     EXPECT_NEAR(speedOf(w, "Edge"), 65, 0.5f);
 }

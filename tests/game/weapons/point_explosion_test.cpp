@@ -6,8 +6,8 @@
 #include "game/weapons/ammoinvisibleexplosion.h"
 #include "game/weapons/clickexplode.h"
 #include "game/weapons/explosion_script.h"
-#include "tests/game/weapons/GorePieces.h"
 #include "tests/game/GameWorld.h"
+#include "tests/game/weapons/GorePieces.h"
 #include "tests/game/weapons/WeaponPieces.h"
 
 using namespace eng;

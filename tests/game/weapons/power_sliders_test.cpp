@@ -119,8 +119,8 @@ TEST(PowerSliders, EachStepWritesItsWeaponAndIsStored) {
         EXPECT_EQ(sc.stone_instantiate_script->maxforce, c.stoneMax) << c.step;
         EXPECT_EQ(sc.clickexplosion_script->ammotaginvisible,
                   sc.clickexplosion_script->ammotangiblearray[static_cast<size_t>(c.step)]);
-        for (const char* key : {"missile_slider_value", "granade_slider_value", "stone_slider_value",
-                                "explosion_slider_value"})
+        for (const char* key :
+             {"missile_slider_value", "granade_slider_value", "stone_slider_value", "explosion_slider_value"})
             EXPECT_EQ(w.prefs().getInt(key, -1), c.step) << key;
     }
 }

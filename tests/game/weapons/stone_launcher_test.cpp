@@ -78,8 +78,8 @@ TEST(StoneLauncher, StrengthFollowsTheStoredLevelAndStep) {
         int step;
         float min, max;
     };
-    for (Case c : {Case{1, 0, 65, 75}, Case{2, 0, 75, 85}, Case{3, 0, 85, 95}, Case{4, 5, 98, 100},
-                   Case{5, 0, 55, 65}, Case{5, 4, 98, 100}, Case{5, 5, 110, 110},
+    for (Case c : {Case{1, 0, 65, 75}, Case{2, 0, 75, 85}, Case{3, 0, 85, 95}, Case{4, 5, 98, 100}, Case{5, 0, 55, 65},
+                   Case{5, 4, 98, 100}, Case{5, 5, 110, 110},
                    // out of range: the configured bounds stay
                    Case{6, 0, 1, 2}, Case{-1, 0, 1, 2}, Case{5, 6, 1, 2}}) {
         GameWorld w(StoneRange{}, -1, {}, [&](GameWorld& ww) {
@@ -109,9 +109,9 @@ TEST(StoneLauncher, OnlyTargetTagsWithinReachAreAimedAt) {
         float distance;
         bool throws;
     };
-    std::vector<Case> cases = {{"Enemy", 10, true},    {"fullobject", 10, true}, {"Ammo", 10, true},
-                               {"Low", 10, true},      {"Robot", 10, true},      {"Finish", 10, false},
-                               {"Untagged", 10, false}, {"Player", 10, false},   {"Enemy", 149, true},
+    std::vector<Case> cases = {{"Enemy", 10, true},     {"fullobject", 10, true}, {"Ammo", 10, true},
+                               {"Low", 10, true},       {"Robot", 10, true},      {"Finish", 10, false},
+                               {"Untagged", 10, false}, {"Player", 10, false},    {"Enemy", 149, true},
                                {"Enemy", 151, false}};
     for (const Case& c : cases) {
         // The box's front face sits 0.2 before its centre.
@@ -132,8 +132,8 @@ TEST(StoneLauncher, ArmHidesAfterTheFirstThrowAndStonesLastEightSeconds) {
     GameWorld w(StoneRange{});
     w.frames(1);
     GameObject* arm = w.scene().findPath("Main Camera/Arm");
-    w.tap(w.centre());                    // throw at frame 1 of 2
-    w.frames(4);                          // 0.1 s after the first press
+    w.tap(w.centre());  // throw at frame 1 of 2
+    w.frames(4);        // 0.1 s after the first press
     w.tap(w.centre());
     EXPECT_EQ(stones(w).size(), 2u);
     EXPECT_TRUE(arm->activeSelf());

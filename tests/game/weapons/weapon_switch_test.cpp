@@ -56,8 +56,12 @@ void buildSwitch(Scene& s) {
 struct Switch {
     GameWorld& w;
     bool live(const char* launcher) { return w.scene().findPath(std::string("Weapons/") + launcher)->activeSelf(); }
-    bool checked(const char* mark) { return w.scene().findPath(std::string("UI/") + mark)->getComponent<Image>()->enabled(); }
-    std::string label(const char* name) { return w.scene().findPath(std::string("UI/") + name)->getComponent<Text>()->text; }
+    bool checked(const char* mark) {
+        return w.scene().findPath(std::string("UI/") + mark)->getComponent<Image>()->enabled();
+    }
+    std::string label(const char* name) {
+        return w.scene().findPath(std::string("UI/") + name)->getComponent<Text>()->text;
+    }
     game::gamecontroller& gc() { return w.find<game::gamecontroller>(); }
 };
 
@@ -146,9 +150,7 @@ TEST(WeaponSwitch, EverySelectionStoresSendsAndHidesTheArm) {
 }
 
 TEST(WeaponSwitch, MissingReferencesSkipTheirSteps) {
-    GameWorld w([](Scene& s) {
-        s.createObject("GameController").addComponent<game::gamecontroller>();
-    });
+    GameWorld w([](Scene& s) { s.createObject("GameController").addComponent<game::gamecontroller>(); });
     w.frames(1);
     auto& gc = w.find<game::gamecontroller>();
     gc.changegranada();

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Camera.h"

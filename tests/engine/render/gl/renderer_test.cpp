@@ -176,7 +176,7 @@ TEST_F(GlFixture, ObjectsOutsideTheViewAreCulled) {
     open([&](Scene& s) {
         addCamera(s, {0, 0, 0}, {0, 0, 1});
         addMesh(s, meshes::box({1, 1, 1}), Color::white(), {0, 0, 5});
-        addMesh(s, meshes::box({1, 1, 1}), Color::white(), {0, 0, -5});   // behind
+        addMesh(s, meshes::box({1, 1, 1}), Color::white(), {0, 0, -5});  // behind
         addMesh(s, meshes::box({1, 1, 1}), Color::white(), {50, 0, 5});  // far to the side
     });
     frames(1);
@@ -195,7 +195,7 @@ TEST_F(GlFixture, FogHidesTheDistanceInItsColour) {
         env->fogEnd = 20;
         addCamera(s, {0, 0, 0}, {0, 0, 1}).background = Color::black();
         addSun(s, {30, 0, 0});
-        addMesh(s, meshes::box({1, 1, 1}), Color::rgb(200, 30, 30), {-1.5f, 0, 3});   // before the fog starts
+        addMesh(s, meshes::box({1, 1, 1}), Color::rgb(200, 30, 30), {-1.5f, 0, 3});  // before the fog starts
         addMesh(s, meshes::box({6, 6, 1}), Color::rgb(200, 30, 30), {2, 0, 30});     // past its end
     });
     frames(1);

@@ -109,9 +109,14 @@ TEST_F(WindowInput, KeysByPositionDriveTheNamedAxesAndButtons) {
     const struct {
         SDL_Scancode code;
         Key key;
-    } table[] = {{SDL_SCANCODE_W, Key::W}, {SDL_SCANCODE_0, Key::Alpha0}, {SDL_SCANCODE_1, Key::Alpha1},
-                 {SDL_SCANCODE_9, Key::Alpha9}, {SDL_SCANCODE_F12, Key::F12}, {SDL_SCANCODE_ESCAPE, Key::Escape},
-                 {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RIGHT, Key::RightArrow}};
+    } table[] = {{SDL_SCANCODE_W, Key::W},
+                 {SDL_SCANCODE_0, Key::Alpha0},
+                 {SDL_SCANCODE_1, Key::Alpha1},
+                 {SDL_SCANCODE_9, Key::Alpha9},
+                 {SDL_SCANCODE_F12, Key::F12},
+                 {SDL_SCANCODE_ESCAPE, Key::Escape},
+                 {SDL_SCANCODE_LCTRL, Key::LeftControl},
+                 {SDL_SCANCODE_RIGHT, Key::RightArrow}};
     for (const auto& row : table) {
         SCOPED_TRACE(std::string(keyName(row.key)));
         key(row.code, true);
@@ -252,7 +257,8 @@ TEST(WindowedRunner, WritesTheScreenshotAfterTheFramesAndServesTheConsole) {
         l.type = LightType::Directional;
         l.shadows = true;
         s.createObject("Environment").addComponent<Environment>();
-        s.createObject("Floor").addComponent<MeshRenderer>(meshes::plane({10, 10}), Material::make(Color::rgb(190, 180, 160), Texture::Tiles));
+        s.createObject("Floor").addComponent<MeshRenderer>(meshes::plane({10, 10}),
+                                                           Material::make(Color::rgb(190, 180, 160), Texture::Tiles));
         auto& box = s.createObject("Box");
         box.transform().setPosition({0, 0.5f, 0});
         box.addComponent<MeshRenderer>(meshes::box({1, 1, 1}), Material::make(Color::rgb(60, 120, 200)));
@@ -318,7 +324,8 @@ TEST(WindowGles, ShadersBuildAndDrawOnOpenGlEs) {
         auto& l = sun.addComponent<Light>();
         l.type = LightType::Directional;
         l.shadows = true;
-        s.createObject("Box").addComponent<MeshRenderer>(meshes::box({1, 1, 1}), Material::make(Color::rgb(250, 250, 250), Texture::Tiles));
+        s.createObject("Box").addComponent<MeshRenderer>(meshes::box({1, 1, 1}),
+                                                         Material::make(Color::rgb(250, 250, 250), Texture::Tiles));
     });
     ASSERT_TRUE(engine.loadSceneNow("es"));
     engine.frame(1 / 60.f);
