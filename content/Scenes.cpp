@@ -1,19 +1,13 @@
 #include "content/Content.h"
-#include "content/gallery/Gallery.h"
+#include "content/SceneTable.h"
 #include "content/scenes/KitchenScenes.h"
 #include "engine/core/Engine.h"
 
 namespace content {
 
-// One line per scene builder; the builders live next to their content.
 void registerScenes(eng::Engine& engine) {
-    engine.scenes().add("gallery", gallery::buildGallery);
-    engine.scenes().add("gallery close", [](eng::Scene& s) {
-        gallery::buildGalleryAt(s, {-4.4f, 1.5f, -2.6f}, {-4.4f, 1.1f, 0});
-    });
-    for (const auto& room : gallery::roomNames())
-        engine.scenes().add("gallery " + room, [room](eng::Scene& s) { gallery::buildRoomView(s, room); });
-    scenes::registerKitchenScenes(engine);
+    for (const SceneRow& row : sceneTable().rows())
+        if (row.build) engine.scenes().add(row.name, row.build);
 }
 
 std::string openingScene(eng::Engine& engine) {
@@ -21,5 +15,8 @@ std::string openingScene(eng::Engine& engine) {
     if (first && engine.scenes().find(*first)) return *first;
     return scenes::kKitchenSandbox;
 }
+
+eng::BuildOrder mainBuildOrder() { return mainBuildOrderOf(sceneTable()); }
+eng::BuildOrder wavesBuildOrder() { return wavesBuildOrderOf(sceneTable()); }
 
 }  // namespace content
