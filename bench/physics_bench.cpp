@@ -1,12 +1,22 @@
 // Physics benchmarks: the classic ragdoll stepped by our world against the same bodies
-// and joints in a plain Bullet world, and queries against a scene of 136 ragdolls.
+// and joints in two plain Bullet worlds, and queries against a scene of 136 ragdolls.
 //
 //   bench_physics --benchmark_format=json
+//   bench_physics --benchmark_filter='RagdollStep/ragdolls:630'
 //
-// Counters of BM_RagdollStep (per N ragdolls, separate or heaped): ours_median_us,
-// ours_p99_us, raw_median_us, raw_p99_us (per physics step), us_per_ragdoll (ours,
-// median), raw_us_per_ragdoll, ratio_vs_raw (ours/raw medians), same_result (1 when
-// the final poses of both worlds hash the same).
+// BM_RagdollStep/ragdolls:N/awake:A stands N ragdolls on a grid, lets them fall for a
+// warm-up and then times each world's steps. awake:1 keeps every body awake (sleeping
+// switched off in all worlds) after a one-second warm-up; awake:0 leaves sleeping on and
+// times them after ten seconds, when they have come to rest.
+//
+// The worlds: ours; "raw", plain Bullet with our settings (0.02 s step, our solver
+// settings), which must end in exactly our poses; "defaults", plain Bullet with its own
+// defaults and its usual 1/60 s step.
+//
+// Counters: ours_median_us, raw_median_us, defaults_median_us (per step), ratio_vs_raw
+// (ours / raw, per step), ratio_vs_defaults (ours / defaults per simulated second: 50 of
+// our steps against 60 of theirs), us_per_ragdoll (ours, median step / N), awake_bodies
+// (ours, when timing ends), same_result (1 when ours and raw end in the same poses).
 
 #include <benchmark/benchmark.h>
 
@@ -28,62 +38,50 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kStep = 0.02f;
-constexpr int kSteps = 300;
+constexpr float kDefaultStep = 1.f / 60;
+constexpr double kOurStepsPerSecond = 50, kDefaultStepsPerSecond = 60;
+constexpr int kTimedSteps = 100;
+constexpr float kAwakeWarmUp = 1, kRestWarmUp = 10;  // simulated seconds before timing
 
-// Where ragdoll i of n starts. Separate: each alone on a grid, standing. Heap: lying
-// criss-cross in layers over a small square, so that they fall into one pile.
-void placement(int i, bool heap, eng::Vec3& at, eng::Quat& rot) {
-    if (!heap) {
-        at = {static_cast<float>(i % 20) * 2.5f, 0.05f, static_cast<float>(i / 20) * 2.5f};
-        rot = {};
-        return;
-    }
-    int layer = i / 4, slot = i % 4;
-    bool across = layer % 2 == 1;
-    float side = static_cast<float>(slot % 2) * 1.6f - 0.8f;
-    float depth = static_cast<float>(slot / 2) * 1.9f - 0.95f;
-    eng::Quat lie = eng::Quat::angleAxis(-90, {1, 0, 0});  // lying on its back, head toward +z
-    if (across) {
-        rot = eng::Quat::angleAxis(90, {0, 1, 0}) * lie;
-        at = {depth, 0.2f + static_cast<float>(layer) * 0.35f, side - 0.8f};
-    } else {
-        rot = lie;
-        at = {side, 0.2f + static_cast<float>(layer) * 0.35f, depth - 0.8f};
-    }
-}
+// Where ragdoll i starts: each alone on a grid, standing.
+eng::Vec3 placement(int i) { return {static_cast<float>(i % 20) * 2.5f, 0.05f, static_cast<float>(i / 20) * 2.5f}; }
 
 struct OurScene {
-    explicit OurScene(int n, bool heap) {
+    explicit OurScene(int n) {
         engine.log().setEcho(false);
         physics = &eng::PhysicsWorld::install(engine);
-        engine.scenes().add("bench", [n, heap](eng::Scene& s) {
+        engine.scenes().add("bench", [n](eng::Scene& s) {
             auto& floor = s.createObject("Floor");
             floor.transform().setPosition({0, -0.5f, 0});
             floor.addComponent<eng::BoxCollider>().size = {400, 1, 400};
-            for (int i = 0; i < n; ++i) {
-                eng::Vec3 at;
-                eng::Quat rot;
-                placement(i, heap, at, rot);
-                ragdoll::build(s, at, rot);
-            }
+            for (int i = 0; i < n; ++i) ragdoll::build(s, placement(i));
         });
         engine.loadSceneNow("bench");
         physics->bodyCount();  // builds everything queued
     }
     btDiscreteDynamicsWorld& bullet() { return physics->impl()->world(); }
     void step() { physics->fixedStep(kStep); }
+    void keepAwake() {
+        for (eng::detail::BodyState* b : physics->impl()->bodies()) b->body->forceActivationState(DISABLE_DEACTIVATION);
+    }
+    int awakeBodies() {
+        int n = 0;
+        for (eng::detail::BodyState* b : physics->impl()->bodies()) n += b->body->isActive() ? 1 : 0;
+        return n;
+    }
 
     eng::Engine engine;
     eng::PhysicsWorld* physics = nullptr;
 };
 
-// The same bodies, shapes, joints and settings, built with plain Bullet calls in the
-// same order, so that both worlds compute the same thing.
+// The same bodies, shapes and joints built with plain Bullet calls in the same order.
+// With our settings both worlds compute the same thing; with Bullet's defaults the world
+// keeps its own solver settings and steps at 1/60 s.
 struct RawScene {
-    explicit RawScene(btDiscreteDynamicsWorld& like) {
+    RawScene(btDiscreteDynamicsWorld& like, bool bulletDefaults) : defaults(bulletDefaults) {
         world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
         world->setGravity(like.getGravity());
-        world->getSolverInfo() = like.getSolverInfo();
+        if (!defaults) world->getSolverInfo() = like.getSolverInfo();
         std::vector<btRigidBody*> map(static_cast<size_t>(like.getNumCollisionObjects()), nullptr);
         for (int i = 0; i < like.getNumCollisionObjects(); ++i) {
             btCollisionObject* src = like.getCollisionObjectArray()[i];
@@ -159,8 +157,18 @@ struct RawScene {
         shapes.push_back(std::move(out));
         return shapes.back().get();
     }
-    void step() { world->stepSimulation(kStep, 0); }
+    void step() {
+        if (defaults)
+            world->stepSimulation(kDefaultStep, 1, kDefaultStep);
+        else
+            world->stepSimulation(kStep, 0);
+    }
+    // Sleeping off for every body: the figure for ragdolls in motion.
+    void keepAwake() {
+        for (auto& b : bodies) b->forceActivationState(DISABLE_DEACTIVATION);
+    }
 
+    bool defaults;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -192,54 +200,79 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(i, v.size() - 1)];
 }
 
-void BM_RagdollStep(benchmark::State& state) {
-    int n = static_cast<int>(state.range(0));
-    bool heap = state.range(1) != 0;
-    std::vector<double> ourTimes, rawTimes;
-    bool same = true;
-    for (auto _ : state) {
-        OurScene our(n, heap);
-        RawScene raw(our.bullet());
-        ourTimes.clear();
-        rawTimes.clear();
-        for (int s = 0; s < kSteps; ++s) {
-            // Alternate which side goes first so that neither always finds warm caches.
-            for (int side = 0; side < 2; ++side) {
-                bool oursNow = (side == 0) == (s % 2 == 0);
-                auto t0 = Clock::now();
-                if (oursNow)
-                    our.step();
-                else
-                    raw.step();
-                double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-                (oursNow ? ourTimes : rawTimes).push_back(us);
-            }
+// Steps our world, the raw one and the defaults one `ourSteps` times (the defaults
+// world as many times as covers the same simulated time), rotating which goes first so
+// that none always finds warm caches. With `times`, each step's duration per world.
+void stepWorlds(OurScene& our, RawScene& raw, RawScene& defaults, int ourSteps, std::vector<double>* times) {
+    const int defaultSteps = static_cast<int>(ourSteps * kDefaultStepsPerSecond / kOurStepsPerSecond + 0.5);
+    int done[3] = {0, 0, 0};
+    const int want[3] = {ourSteps, ourSteps, defaultSteps};
+    for (int round = 0; done[0] < want[0] || done[2] < want[2]; ++round) {
+        for (int k = 0; k < 3; ++k) {
+            int w = (k + round) % 3;
+            // The defaults world keeps pace with ours in simulated time.
+            if (done[w] >= want[w]) continue;
+            if (w == 2 && done[2] * kOurStepsPerSecond > done[0] * kDefaultStepsPerSecond) continue;
+            auto t0 = Clock::now();
+            if (w == 0)
+                our.step();
+            else if (w == 1)
+                raw.step();
+            else
+                defaults.step();
+            if (times) times[w].push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            ++done[w];
         }
+    }
+}
+
+void BM_RagdollStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool awake = state.range(1) != 0;
+    std::vector<double> times[3];
+    bool same = true;
+    int awakeBodies = 0;
+    for (auto _ : state) {
+        OurScene our(n);
+        RawScene raw(our.bullet(), false);
+        RawScene defaults(our.bullet(), true);
+        if (awake) {
+            our.keepAwake();
+            raw.keepAwake();
+            defaults.keepAwake();
+        }
+        const float warmUp = awake ? kAwakeWarmUp : kRestWarmUp;
+        stepWorlds(our, raw, defaults, static_cast<int>(warmUp * kOurStepsPerSecond), nullptr);
+        for (auto& t : times) t.clear();
+        stepWorlds(our, raw, defaults, kTimedSteps, times);
+        awakeBodies = our.awakeBodies();
         std::vector<const btRigidBody*> a(raw.ours.begin(), raw.ours.end()), b;
         for (auto& body : raw.bodies) b.push_back(body.get());
         same = same && hashPoses(a) == hashPoses(b);
     }
-    double ourMedian = percentile(ourTimes, 0.5), rawMedian = percentile(rawTimes, 0.5);
+    const double ours = percentile(times[0], 0.5), rawMedian = percentile(times[1], 0.5),
+                 defaultsMedian = percentile(times[2], 0.5);
     state.counters["ragdolls"] = n;
-    state.counters["ours_median_us"] = ourMedian;
-    state.counters["ours_p99_us"] = percentile(ourTimes, 0.99);
+    state.counters["ours_median_us"] = ours;
+    state.counters["ours_p99_us"] = percentile(times[0], 0.99);
     state.counters["raw_median_us"] = rawMedian;
-    state.counters["raw_p99_us"] = percentile(rawTimes, 0.99);
-    state.counters["us_per_ragdoll"] = ourMedian / n;
-    state.counters["raw_us_per_ragdoll"] = rawMedian / n;
-    state.counters["ratio_vs_raw"] = ourMedian / rawMedian;
+    state.counters["defaults_median_us"] = defaultsMedian;
+    state.counters["us_per_ragdoll"] = ours / n;
+    state.counters["ratio_vs_raw"] = ours / rawMedian;
+    state.counters["ratio_vs_defaults"] = (ours * kOurStepsPerSecond) / (defaultsMedian * kDefaultStepsPerSecond);
+    state.counters["awake_bodies"] = awakeBodies;
     state.counters["same_result"] = same ? 1 : 0;
     if (!same) state.SkipWithError("our world and the raw world ended in different poses");
 }
 BENCHMARK(BM_RagdollStep)
-    ->ArgNames({"ragdolls", "heap"})
-    ->ArgsProduct({{1, 8, 32, 136, 300}, {0, 1}})
+    ->ArgNames({"ragdolls", "awake"})
+    ->ArgsProduct({{1, 8, 32, 136, 300, 630, 1000}, {1, 0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // Queries against 136 separate ragdolls after they have settled.
 struct QueryScene {
-    QueryScene() : scene(136, false) {
+    QueryScene() : scene(136) {
         for (int i = 0; i < 100; ++i) scene.step();
     }
     OurScene scene;
