@@ -6,6 +6,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,6 +36,18 @@ inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion toBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Vec3 toEng(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat toEng(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+inline bool finite(const btTransform& t) {
+    const btVector3& o = t.getOrigin();
+    btQuaternion q = t.getRotation();
+    return std::isfinite(o.x()) && std::isfinite(o.y()) && std::isfinite(o.z()) && std::isfinite(q.x()) &&
+           std::isfinite(q.y()) && std::isfinite(q.z()) && std::isfinite(q.w());
+}
+
+inline Vec3 absScale(Vec3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
+
+// The smallest mass Bullet is given for a moving body (a zero mass would make it static).
+inline constexpr float kMinMass = 1e-4f;
 
 // Broadphase groups: triggers meet only moving bodies and character movers; movers meet
 // moving bodies and triggers (their own sweeps find the rest).
@@ -203,6 +216,12 @@ struct ContactPointRec {
 
 class WorldImpl;
 class DynamicsWorld;
+
+// The material of a collider without one.
+const PhysicMaterial& defaultMaterial();
+// Gives a collision object the friction and bounce of a material (null: the default).
+void applyMaterialTo(btCollisionObject& o, const PhysicMaterial* m);
+
 // The world a component of a live scene registers with, or null (a template store, no
 // physics installed).
 WorldImpl* worldFor(const Component& c);
@@ -319,6 +338,8 @@ private:
     std::vector<ContactEvent> events_;
     std::vector<ContactPointRec> points_;
     std::unique_ptr<Collision> scratch_;  // reused for every report: no allocation per contact
+    // The world whose step is running: Bullet's contact callbacks are global functions.
+    static WorldImpl* stepping_;
 };
 
 }  // namespace detail

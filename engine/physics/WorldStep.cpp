@@ -1,0 +1,243 @@
+// One physics step: pending registrations built, field writes and moved objects given to
+// Bullet, the simulation stepped, poses written back, contacts reported.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldImpl.h"
+#include "engine/services/Log.h"
+
+namespace eng::detail {
+
+void WorldImpl::flush() {
+    if (pendingColliders_.empty() && pendingBodies_.empty() && pendingJoints_.empty()) {
+        // No body is waiting for a rebuild, so none points at a retired shape.
+        if (!retiredShapes_.empty() || !retiredMeshes_.empty()) {
+            retiredShapes_.clear();
+            retiredMeshes_.clear();
+        }
+        return;
+    }
+    // New bodies take over the colliders below them.
+    for (BodyState* b : pendingBodies_) {
+        if (b->body) continue;
+        std::vector<Collider*> below;
+        b->object->getComponentsInChildren(below, false);
+        for (Collider* c : below)
+            if (ColliderState* cs = c->state(); cs && !cs->inPending) {
+                cs->inPending = true;
+                pendingColliders_.push_back(cs);
+            }
+    }
+    // A collider may be resolved while the list grows (a body losing its colliders).
+    for (size_t i = 0; i < pendingColliders_.size(); ++i) {
+        ColliderState* c = pendingColliders_[i];
+        c->inPending = false;
+        resolveCollider(*c);
+    }
+    pendingColliders_.clear();
+    for (size_t i = 0; i < pendingBodies_.size(); ++i) {
+        BodyState* b = pendingBodies_[i];
+        b->inPending = false;
+        bool fresh = !b->body;
+        if (b->shapeDirty || fresh) rebuildBody(*b);
+        if (fresh) bodies_.push_back(b);
+        // Joints waiting for this body may be built now.
+        for (auto& j : joints_)
+            if (j->dirty && !j->inPending) {
+                j->inPending = true;
+                pendingJoints_.push_back(j.get());
+            }
+    }
+    pendingBodies_.clear();
+    if (bodiesUnsorted_) sortBodies();
+    for (JointState* j : pendingJoints_) {
+        j->inPending = false;
+        if (j->dirty) buildJoint(*j);
+    }
+    pendingJoints_.clear();
+    // Every body now uses its current shapes.
+    retiredShapes_.clear();
+    retiredMeshes_.clear();
+}
+
+void WorldImpl::preStep(float dt) {
+    flush();
+    // A connected body assigned straight to the field rebuilds its joint.
+    for (auto& j : joints_)
+        if (j->joint->connectedBody.id() != j->connectedSeen) refreshJoint(*j->joint);
+    flush();
+    const size_t count = bodies_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(bodies_[i + 8]);
+        if (i + 4 < count) {
+            const BodyState* ahead = bodies_[i + 4];
+            __builtin_prefetch(ahead->rb);
+            __builtin_prefetch(ahead->body.get());
+            __builtin_prefetch(&ahead->object->transform());
+        }
+        BodyState& b = *bodies_[i];
+        btRigidBody& body = *b.body;
+        const Transform& t = b.object->transform();
+        // Asleep and untouched: nothing to do. Other field writes to a sleeping body
+        // apply once it wakes; it feels none of them before.
+        if (!body.isActive() && !b.hasMovePos && !b.hasMoveRot && b.rb->isKinematic == b.kinematic &&
+            t.localPosition() == b.writtenLocalPos && t.localRotation() == b.writtenLocalRot)
+            continue;
+        // Trigger flags and materials written since the last step (for a sleeping body,
+        // once it wakes).
+        for (ColliderState* c : b.colliders) checkColliderFields(*c);
+        if (settingsChanged(b)) applySettings(b);
+        if (b.kinematic) {
+            btTransform target;
+            if (b.hasMovePos || b.hasMoveRot) {
+                target = body.getWorldTransform();
+                btTransform objPose(target.getRotation(), target.getOrigin() - target.getBasis() * b.com);
+                if (b.hasMoveRot) objPose.setRotation(toBt(b.moveRot));
+                if (b.hasMovePos) objPose.setOrigin(toBt(b.movePos));
+                target = btTransform(objPose.getRotation(), objPose.getOrigin() + objPose.getBasis() * b.com);
+            } else {
+                target = worldPoseOf(*b.object, b.com);
+            }
+            // Bullet derives the kinematic velocity from this move over the step.
+            if (!(target == body.getWorldTransform())) body.setWorldTransform(target);
+        } else if (b.hasMovePos || b.hasMoveRot) {
+            btTransform cur = body.getWorldTransform();
+            btTransform objPose(cur.getRotation(), cur.getOrigin() - cur.getBasis() * b.com);
+            if (b.hasMoveRot) objPose.setRotation(toBt(b.moveRot));
+            if (b.hasMovePos) objPose.setOrigin(toBt(b.movePos));
+            btTransform target(objPose.getRotation(), objPose.getOrigin() + objPose.getBasis() * b.com);
+            body.setWorldTransform(target);
+            body.setInterpolationWorldTransform(target);
+            body.activate(true);
+        } else if (b.written && (t.localPosition() != b.writtenLocalPos || t.localRotation() != b.writtenLocalRot)) {
+            // Code moved the object: the body goes there, keeping its velocity.
+            btTransform target = worldPoseOf(*b.object, b.com);
+            if (finite(target)) {
+                body.setWorldTransform(target);
+                body.setInterpolationWorldTransform(target);
+                body.activate(true);
+            }
+            b.writtenLocalPos = t.localPosition();
+            b.writtenLocalRot = t.localRotation();
+        }
+    }
+    for (size_t i = 0; i < statics_.size(); ++i) {
+        checkColliderFields(*statics_[i]);
+        placeStatic(*statics_[i], false);
+    }
+    flush();  // colliders whose trigger flag changed
+    for (auto& m : movers_) {
+        // Movers are where their object is (code may have placed the player).
+        const CharacterController& cc = *m->controller;
+        const Transform& t = cc.transform();
+        btTransform pose(btQuaternion::getIdentity(), toBt(t.position() + scale(cc.center, t.lossyScale())));
+        if (!(pose == m->object->getWorldTransform())) {
+            m->object->setWorldTransform(pose);
+            world_->updateSingleAabb(m->object.get());
+        }
+    }
+    if (springCount_ > 0) applySprings(dt);
+}
+
+void WorldImpl::postStep() {
+    const size_t count = bodies_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The bodies, their Bullet bodies and their transforms lie all over the heap:
+        // fetching a few ahead hides most of the memory latency of this pass.
+        if (i + 8 < count) __builtin_prefetch(bodies_[i + 8]);
+        if (i + 4 < count) {
+            const BodyState* ahead = bodies_[i + 4];
+            __builtin_prefetch(ahead->body.get());
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead->body.get()) + 64);
+            __builtin_prefetch(&ahead->object->transform());
+        }
+        BodyState& b = *bodies_[i];
+        btRigidBody& body = *b.body;
+        bool moved = b.hasMovePos || b.hasMoveRot;
+        b.hasMovePos = b.hasMoveRot = false;
+        if (b.kinematic && !moved) continue;
+        if (!b.kinematic && !body.isActive() && b.written) continue;
+        btTransform tr = body.getWorldTransform();
+        btQuaternion q = tr.getRotation();
+        const btVector3& o = tr.getOrigin();
+        bool ok = std::isfinite(o.x() + o.y() + o.z() + q.x() + q.y() + q.z() + q.w()) &&
+                  std::isfinite(body.getLinearVelocity().length2() + body.getAngularVelocity().length2());
+        if (!ok) {
+            log().error("Physics: the body of '" + b.object->path() +
+                        "' went non-finite; it was put back at its last good pose and stopped");
+            tr = b.lastGood;
+            q = tr.getRotation();
+            body.setWorldTransform(tr);
+            body.setInterpolationWorldTransform(tr);
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.clearForces();
+        } else {
+            b.lastGood = tr;
+        }
+        Quat rot = toEng(q);
+        Vec3 pos = b.com.isZero() ? toEng(tr.getOrigin()) : toEng(tr.getOrigin() - tr.getBasis() * b.com);
+        Transform& t = b.object->transform();
+        GameObject* parent = t.parent();
+        if (parent != b.parentObject) bodiesUnsorted_ = true;
+        if (!parent) {
+            t.setLocalPosition(pos);
+            t.setLocalRotation(rot);
+        } else if (b.parentBody && parent == b.parentObject && b.parentBody->poseStep == stepCount_) {
+            // The parent body was written just before (parents come first): its object's
+            // world pose is known without walking the hierarchy.
+            Quat inv = b.parentBody->objectRot.conjugate();
+            t.setLocalPosition(inv * (pos - b.parentBody->objectPos));
+            t.setLocalRotation(inv * rot);
+        } else {
+            t.setPosition(pos);
+            t.setRotation(rot);
+        }
+        b.objectPos = pos;
+        b.objectRot = rot;
+        b.poseStep = stepCount_;
+        b.writtenLocalPos = t.localPosition();
+        b.writtenLocalRot = t.localRotation();
+        b.written = true;
+    }
+    if (bodiesUnsorted_) sortBodies();
+}
+
+void WorldImpl::step(float dt) {
+    preStep(dt);
+    started_.clear();
+    ++stepCount_;
+    // Predictions older than the last step have served (or never became contacts).
+    std::erase_if(predicted_, [this](const PredictedContact& p) { return p.step + 1 < stepCount_; });
+    ContactStartedCallback oldStarted = gContactStartedCallback;
+    ContactEndedCallback oldEnded = gContactEndedCallback;
+    ContactAddedCallback oldAdded = gContactAddedCallback;
+    stepping_ = this;
+    gContactStartedCallback = &WorldImpl::onContactStarted;
+    gContactEndedCallback = &WorldImpl::onContactEnded;
+    gContactAddedCallback = &WorldImpl::onContactAdded;
+    world_->stepSimulation(dt, 0);
+    gContactStartedCallback = oldStarted;
+    gContactEndedCallback = oldEnded;
+    gContactAddedCallback = oldAdded;
+    stepping_ = nullptr;
+    // Contacts that really ended: their triggers may be entered again.
+    for (const EndedContact& e : ended_) {
+        std::erase_if(triggerPairs_, [&e](const TriggerPair& p) { return p.manifold == e.manifold; });
+        std::erase_if(triggerManifolds_, [&e](const TriggerManifold& t) { return t.manifold == e.manifold; });
+    }
+    ended_.clear();
+    postStep();
+    collectEvents();
+    for (const ContactEvent& e : events_) {
+        deliver(e, 0);
+        deliver(e, 1);
+    }
+}
+
+}  // namespace eng::detail
