@@ -19,14 +19,16 @@ struct Settings {
     std::string primaryGameId = "3417589";
     std::string secondaryGameId = "3417590";
 
-    std::string rateUsLink = "https://play.google.com/store/apps/details?id=com.ragdollsandbox.game";
-    std::string facebookLink = "https://www.facebook.com/ragdollsandboxgame";
-    std::string twitterLink = "https://twitter.com/ragdollsandbox";
-    std::string developerPageLink = "https://play.google.com/store/apps/developer?id=Ragdoll+Sandbox+Studio";
-    std::string privacyPolicyLink = "https://ragdollsandbox.example.com/ads/privacy-policy";
-    std::string instagramLink = "https://www.instagram.com/ragdollsandbox";
-    std::string shareLink = "https://www.facebook.com/ragdollsandboxgame/videos/ragdoll-sandbox-trailer";
-    std::string crossPromotionLink = "https://play.google.com/store/apps/details?id=com.ragdollsandbox.shooter";
+    // Placeholders under the reserved example domain until a settings file gives the
+    // game's real store listing, pages and shared video.
+    std::string rateUsLink = "https://store.example.com/apps/ragdoll-sandbox";
+    std::string facebookLink = "https://facebook.example.com/ragdollsandbox";
+    std::string twitterLink = "https://twitter.example.com/ragdollsandbox";
+    std::string developerPageLink = "https://store.example.com/developers/ragdoll-sandbox-studio";
+    std::string privacyPolicyLink = "https://ads.example.com/privacy-policy";
+    std::string instagramLink = "https://instagram.example.com/ragdollsandbox";
+    std::string shareLink = "https://facebook.example.com/ragdollsandbox/videos/trailer";
+    std::string crossPromotionLink = "https://store.example.com/apps/ragdoll-sandbox-shooter";
 
     AdMode adMode = AdMode::Finish;
 };

@@ -15,8 +15,16 @@ TEST(Settings, DefaultsAreValidSettings) {
     EXPECT_TRUE(eng::isGameId(s.secondaryGameId));
     EXPECT_NE(s.primaryGameId, s.secondaryGameId);
     for (const std::string* link : {&s.rateUsLink, &s.facebookLink, &s.twitterLink, &s.developerPageLink,
-                                    &s.privacyPolicyLink, &s.instagramLink, &s.shareLink, &s.crossPromotionLink})
+                                    &s.privacyPolicyLink, &s.instagramLink, &s.shareLink, &s.crossPromotionLink}) {
         EXPECT_EQ(eng::LinkOpener::refusal(*link), "") << *link;
+        // Until a settings file names the game's real pages, no default may send a player
+        // to somebody else's site: every host is the reserved example domain.
+        std::string rest = link->substr(link->find("://") + 3);
+        std::string host = rest.substr(0, rest.find('/'));
+        bool example =
+            host == "example.com" || (host.size() > 12 && host.compare(host.size() - 12, 12, ".example.com") == 0);
+        EXPECT_TRUE(example) << *link;
+    }
     // What formatSettings writes reads back unchanged and without errors.
     std::vector<SettingsError> errors;
     Settings back = eng::parseSettings(eng::formatSettings(s), errors);
