@@ -1,5 +1,5 @@
-// Costs of the services a frame may touch: a durable preferences write (the settings
-// sliders write on every change), a read, an analytics event, a console field read.
+// Costs of the services a frame may touch: a frame's durable preferences commit (the
+// settings sliders write on every change), a read, an analytics event, a console field read.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,16 +16,21 @@ std::string scratchFile(const char* name) {
     return (std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()))).string();
 }
 
-void BM_PreferencesDurableWrite(benchmark::State& state) {
+// A frame of a settings slider being dragged: one write, then the end of frame's commit
+// that makes it durable. Arg: writes in the frame.
+void BM_PreferencesFrameCommit(benchmark::State& state) {
     std::string path = scratchFile("bench-prefs.sqlite");
     {
         eng::Preferences p(path);
         int i = 0;
-        for (auto _ : state) p.setFloat("volume", static_cast<float>(++i % 100) / 100);
+        for (auto _ : state) {
+            for (int w = 0; w < state.range(0); ++w) p.setFloat("volume_" + std::to_string(w), ++i % 100 / 100.f);
+            p.commit();
+        }
     }
-    std::filesystem::remove(path);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
 }
-BENCHMARK(BM_PreferencesDurableWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreferencesFrameCommit)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_PreferencesRead(benchmark::State& state) {
     eng::Preferences p;

@@ -1,6 +1,7 @@
 #include "engine/services/Preferences.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -28,6 +29,28 @@ struct Statement {
     ~Statement() { sqlite3_finalize(s); }
 };
 
+// Whether this process may change the file and create the journal files beside it.
+bool writable(const std::string& path) {
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    if (dir.empty()) dir = ".";
+    return access(path.c_str(), W_OK) == 0 && access(dir.c_str(), W_OK) == 0;
+}
+
+// A file name as an SQLite URI path: the characters that URIs give a meaning escaped.
+std::string uriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02x", static_cast<unsigned char>(c));
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool exec(sqlite3* db, const char* sql, std::string& error) {
     char* msg = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
@@ -44,6 +67,21 @@ struct Preferences::Statements {
 
 Preferences::Preferences(std::string path, Log* log) : log_(log) {
     if (path.empty()) path = defaultPath();
+    std::error_code fsError;
+    if (path != kMemory && std::filesystem::is_regular_file(path, fsError) && !writable(path)) {
+        // A store the game may read but not change: play from its values, keep changes
+        // for this run. (A read-only file that is not a readable store is left alone too.)
+        if (openReadOnly(path)) {
+            readOnly_ = true;
+            warn("preferences: " + path + " is read-only; playing from its values, changes are kept for this run only");
+            return;
+        }
+        close();
+        warn("preferences: " + path + " is read-only and cannot be read as a store; playing from defaults in memory");
+        open(kMemory);
+        load();
+        return;
+    }
     if (open(path) && load()) return;
     std::string problem = !checkFailure_.empty() ? checkFailure_ : db_ ? sqlite3_errmsg(db_) : "cannot open";
     int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
@@ -92,7 +130,15 @@ Preferences::Preferences(std::string path, Log* log) : log_(log) {
     load();
 }
 
-Preferences::~Preferences() { close(); }
+Preferences::~Preferences() {
+    if (db_ && !pending_.empty()) {
+        // Closing: wait a little for another program's lock rather than lose the last writes.
+        sqlite3_busy_timeout(db_, 250);
+        if (!commit())
+            warn("preferences: " + std::to_string(pending_.size()) + " changes could not be stored and are lost");
+    }
+    close();
+}
 
 Preferences& Preferences::install(Engine& engine, std::string path) {
     if (Preferences* p = engine.system<Preferences>()) return *p;
@@ -113,8 +159,69 @@ bool Preferences::open(const std::string& path) {
     return true;
 }
 
+bool Preferences::openReadOnly(const std::string& path) {
+    path_ = path;
+    // Immutable: nothing may change the file while we read it, so no lock or shared-memory
+    // file is needed beside it (the folder may be read-only too).
+    std::string uri = "file:" + uriPath(path) + "?immutable=1";
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
+    if (!readValues() || !ours()) return false;
+    // Every value is in memory now; the file is not needed again.
+    close();
+    return true;
+}
+
+bool Preferences::ours() {
+    Statement id;
+    if (sqlite3_prepare_v2(db_, "PRAGMA application_id", -1, &id.s, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_step(id.s) != SQLITE_ROW) return false;
+    int appId = sqlite3_column_int(id.s, 0);
+    if (appId == kApplicationId) return true;
+    if (appId != 0) {
+        checkFailure_ = "not this game's store (application id " + std::to_string(appId) + ")";
+        return false;
+    }
+    // No id: a new file, or a store written before stores carried one, which holds our
+    // one table and nothing else.
+    Statement objects;
+    if (sqlite3_prepare_v2(db_, "SELECT type, name FROM sqlite_master", -1, &objects.s, nullptr) != SQLITE_OK)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(objects.s)) == SQLITE_ROW) {
+        const char* type = reinterpret_cast<const char*>(sqlite3_column_text(objects.s, 0));
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(objects.s, 1));
+        std::string t = type ? type : "", n = name ? name : "";
+        if ((t == "table" && n == "prefs") || (t == "index" && n == "sqlite_autoindex_prefs_1")) continue;
+        checkFailure_ = "not this game's store (it holds " + t + " \"" + n + "\")";
+        return false;
+    }
+    return rc == SQLITE_DONE;
+}
+
 bool Preferences::load() {
     std::string error;
+    if (!readValues() || !ours()) return false;
+    // A write-ahead log: a commit is one append, and a commit cut short by a crash is
+    // ignored at the next opening. Synchronous NORMAL keeps every commit through a crash or
+    // kill of the program (only a power cut may lose the last ones, never corrupt the file)
+    // and costs no disk sync per commit.
+    if (!exec(db_, "PRAGMA journal_mode=WAL", error)) return false;
+    if (!exec(db_, "PRAGMA synchronous=NORMAL", error)) return false;
+    if (!exec(db_, kSchema, error)) return false;
+    if (path_ != kMemory && !exec(db_, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str(), error))
+        return false;
+    stmts_ = std::make_unique<Statements>();
+    const char* upsert =
+        "INSERT INTO prefs(key, is_float, value) VALUES(?1, ?2, ?3)"
+        " ON CONFLICT(key) DO UPDATE SET is_float = excluded.is_float, value = excluded.value";
+    if (sqlite3_prepare_v2(db_, upsert, -1, &stmts_->upsert.s, nullptr) != SQLITE_OK) return false;
+    // From now on a commit never waits for another program's lock: it is retried next frame.
+    sqlite3_busy_timeout(db_, 0);
+    return true;
+}
+
+bool Preferences::readValues() {
     // Everything that may find the file unusable runs before anything writes to it, so a
     // file that is then moved aside is exactly what was found.
     {
@@ -153,18 +260,7 @@ bool Preferences::load() {
             if (sqlite3_step(exists.s) != SQLITE_DONE) return false;
         }
     }
-    // A write-ahead log synced on every commit: a write is on disk when its commit
-    // returns (one sync, a seventh of a rollback journal's cost, as the settings sliders
-    // write on every move), and a commit cut short by a crash is ignored at the next
-    // opening.
-    if (!exec(db_, "PRAGMA journal_mode=WAL", error)) return false;
-    if (!exec(db_, "PRAGMA synchronous=FULL", error)) return false;
-    if (!exec(db_, kSchema, error)) return false;
-    stmts_ = std::make_unique<Statements>();
-    const char* upsert =
-        "INSERT INTO prefs(key, is_float, value) VALUES(?1, ?2, ?3)"
-        " ON CONFLICT(key) DO UPDATE SET is_float = excluded.is_float, value = excluded.value";
-    return sqlite3_prepare_v2(db_, upsert, -1, &stmts_->upsert.s, nullptr) == SQLITE_OK;
+    return true;
 }
 
 void Preferences::close() {
@@ -194,23 +290,59 @@ void Preferences::setInt(std::string_view key, int value) { write(key, Value{fal
 void Preferences::setFloat(std::string_view key, float value) { write(key, Value{true, 0, value}); }
 
 void Preferences::write(std::string_view key, const Value& v) {
-    // The value counts for later reads of this run even if the disk refuses it.
+    // The value counts for later reads of this run whatever becomes of it on disk.
     values_[std::string(key)] = v;
-    if (!db_ || !stmts_) return;
-    sqlite3_stmt* s = stmts_->upsert.s;
-    sqlite3_reset(s);
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(s, 2, v.isFloat ? 1 : 0);
-    if (v.isFloat)
-        sqlite3_bind_double(s, 3, static_cast<double>(v.f));
-    else
-        sqlite3_bind_int(s, 3, v.i);
-    int rc = sqlite3_step(s);
-    sqlite3_reset(s);
-    if (rc != SQLITE_DONE) {
-        ++failedWrites_;
-        warn("preferences: cannot store \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+    if (readOnly_) {
+        if (!toldReadOnly_) warn("preferences: " + path_ + " is read-only; changes will not be kept after this run");
+        toldReadOnly_ = true;
+        return;
     }
+    // A store that is not kept needs no commits: the values above are all there is.
+    if (db_ && stmts_ && path_ != kMemory) pending_.insert(std::string(key));
+}
+
+bool Preferences::commit() {
+    if (pending_.empty()) return true;
+    std::string why;
+    if (commitPending(why)) {
+        if (commitFailing_ && log_) log_->info("preferences: the changes kept in memory are stored now");
+        commitFailing_ = false;
+        pending_.clear();
+        return true;
+    }
+    ++failedWrites_;
+    if (!commitFailing_)
+        warn("preferences: cannot store " + std::to_string(pending_.size()) + " changes now (" + why +
+             "); keeping them in memory and retrying");
+    commitFailing_ = true;
+    return false;
+}
+
+bool Preferences::commitPending(std::string& why) {
+    if (!exec(db_, "BEGIN IMMEDIATE", why)) return false;
+    sqlite3_stmt* s = stmts_->upsert.s;
+    for (const std::string& key : pending_) {
+        const Value& v = values_.find(key)->second;
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(s, 2, v.isFloat ? 1 : 0);
+        if (v.isFloat)
+            sqlite3_bind_double(s, 3, static_cast<double>(v.f));
+        else
+            sqlite3_bind_int(s, 3, v.i);
+        int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE) {
+            why = sqlite3_errmsg(db_);
+            std::string ignored;
+            exec(db_, "ROLLBACK", ignored);
+            return false;
+        }
+    }
+    if (exec(db_, "COMMIT", why)) return true;
+    std::string ignored;
+    exec(db_, "ROLLBACK", ignored);
+    return false;
 }
 
 std::string Preferences::defaultPath() { return userDataFolder() + "prefs.sqlite"; }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,15 +16,24 @@ class Engine;
 class Log;
 
 // The persistent store of the game's integers and floats by key: the one thing that
-// survives a scene change and a restart. Backed by SQLite with one connection; every
-// write is committed (synchronous, journalled) before the call returns, so a crash or a
-// kill never loses a write that returned and never leaves a half-written file.
+// survives a scene change and a restart. Backed by SQLite with one connection.
+//
+// Writing: a write is seen by every read at once; the writes of a frame are committed
+// together in one transaction at the end of the frame (`commit`, also run when the store
+// closes), in a write-ahead log that survives a crash or a kill of the program. So a
+// write never stalls a frame on the disk, a kill loses at most the last frame's writes,
+// and the file is never left half-written. A commit that cannot be made (another program
+// holds the file's write lock, the disk is full) keeps the writes in memory and is
+// retried at the next frame's end; the log says so once per outage, never per write.
 //
 // A key holds one type. Reading it with the other type, or reading an absent key,
 // returns the reader's default, as the game never mixes types for one key.
 //
-// Opening: ":memory:" is a fresh store that is not kept. A file that cannot be read as
-// a store (corrupt, not a database, wrong schema) is renamed to
+// Opening: ":memory:" is a fresh store that is not kept. A store in a place the game may
+// not write (a read-only file or folder) is read, and play goes on from its values with
+// changes kept for the run only (logged once). Our store carries its own application id;
+// a file that is not a store of ours (another program's database), or cannot be read as
+// one (corrupt, not a database, wrong schema), is renamed to
 // "<file>.corrupt-<n>" (never replacing anything already there), a warning is logged
 // and play goes on from defaults in a new file. When even that fails, the store runs
 // in memory for the session and says so in the log; it never throws.
@@ -46,13 +56,25 @@ public:
     void setFloat(std::string_view key, float value);
     bool hasKey(std::string_view key) const;
 
+    // Commits every write not yet on disk in one transaction; the engine calls it at the
+    // end of each frame. Returns whether nothing is left pending.
+    bool commit();
+    void endFrame() override { commit(); }
+    // Writes made but not yet committed.
+    size_t pendingWrites() const { return pending_.size(); }
+    // The store was found read-only: its values are read, writes stay in memory.
+    bool readOnly() const { return readOnly_; }
+
     // The file in use (":memory:" when not kept, also after a failed recovery).
     const std::string& path() const { return path_; }
     bool persistent() const { return db_ != nullptr && path_ != kMemory; }
     // Where an unreadable file was moved at opening; empty when nothing was moved.
     const std::string& movedAside() const { return movedAside_; }
-    // Number of writes that could not be committed (logged each time).
+    // Number of commits that could not be made (each outage is logged once).
     int failedWrites() const { return failedWrites_; }
+
+    // The application id in the header of every store of ours ("RGDL").
+    static constexpr int kApplicationId = 0x5247444c;
 
     // The default location: "prefs.sqlite" in the user's data folder.
     static std::string defaultPath();
@@ -64,9 +86,13 @@ private:
         float f;
     };
     bool open(const std::string& path);
+    bool openReadOnly(const std::string& path);
     bool load();
+    bool readValues();
+    bool ours();
     void close();
     void write(std::string_view key, const Value& v);
+    bool commitPending(std::string& why);
     void warn(const std::string& message) const;
 
     std::string path_;
@@ -78,6 +104,12 @@ private:
     // Every stored value, so reads never touch the disk; writes go through to SQLite.
     std::map<std::string, Value, std::less<>> values_;
     int failedWrites_ = 0;
+    // Keys written since the last commit.
+    std::set<std::string, std::less<>> pending_;
+    bool readOnly_ = false;
+    bool toldReadOnly_ = false;
+    // A commit failed and the log has said so; cleared when a commit goes through.
+    bool commitFailing_ = false;
     // What the integrity check found, when that is why the file was refused.
     std::string checkFailure_;
 };

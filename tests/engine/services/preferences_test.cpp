@@ -144,6 +144,7 @@ TEST(Preferences, DatabaseWithAnotherSchemaIsMovedAsideNotOverwritten) {
     log.setEcho(false);
     Preferences p(path, &log);
     p.setInt("weapon_number", 2);
+    p.commit();
     ASSERT_FALSE(p.movedAside().empty());
     EXPECT_EQ(TempDir::read(p.movedAside()), before);
     EXPECT_EQ(Preferences(path).getInt("weapon_number"), 2);
@@ -190,9 +191,9 @@ TEST(Preferences, UnusableLocationFallsBackToMemoryWithoutTouchingIt) {
     EXPECT_TRUE(log.contains("playing from defaults in memory"));
 }
 
-// A writer killed at a random point of a stream of writes, many times over: the store
-// always opens, and every write that had returned before the kill is there.
-TEST(Preferences, KilledWriterNeverLosesAReturnedWrite) {
+// A writer killed at a random point of a stream of frames of writes, many times over: the
+// store always opens, and every write of a frame committed before the kill is there.
+TEST(Preferences, KilledWriterNeverLosesACommittedFrame) {
     TempDir dir;
     std::string path = dir.file("prefs.sqlite");
     std::mt19937 rng(20261223);
@@ -210,7 +211,8 @@ TEST(Preferences, KilledWriterNeverLosesAReturnedWrite) {
                 p.setInt("key_" + std::to_string(i), i);
                 p.setFloat("half_" + std::to_string(i), static_cast<float>(i) / 2);
                 p.setInt("count", i);
-                // Only now has the write returned: tell the parent.
+                // The end of a frame commits its writes; only now are they kept: tell the parent.
+                if (!p.commit()) _exit(1);
                 if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
             }
         }
