@@ -62,6 +62,21 @@ void Engine::frame(float realDelta) {
     Scene& scene = *scene_;
     for (auto& s : systems_) s->beginFrame();
 
+    if (time_.suspended()) {
+        // Under a full-screen advert only the platform runs: the last picture, the
+        // overlays of the GUI pass, and a load the console may have asked for.
+        for (auto& s : systems_) s->render();
+        for (auto& s : systems_) s->beginGui();
+        for (auto& s : systems_) s->endGui();
+        for (auto& s : systems_) s->endFrame();
+        if (pendingLoad_) {
+            std::string name = std::move(*pendingLoad_);
+            pendingLoad_.reset();
+            loadSceneNow(name);
+        }
+        return;
+    }
+
     scene.runStarts();
     for (int steps = time_.takeFixedSteps(); steps > 0; --steps) {
         time_.beginFixedStep();

@@ -84,6 +84,8 @@ public:
     //   -> scene-start hooks -> update -> routines and scheduled calls -> animation and
     //   look-at -> late update -> render -> GUI pass -> removals (timed ones due, then
     //   marked) -> a requested scene load.
+    // While the time is suspended (a full-screen advert is up) the scene's passes are left
+    // out: input, beginFrame, render, the systems' GUI hooks, endFrame and a load remain.
     void frame(float realDelta);
 
 private:

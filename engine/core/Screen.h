@@ -13,6 +13,9 @@ struct Screen {
     bool cursorVisible = true;
     CursorLock cursorLock = CursorLock::None;
     bool fullScreen = false;
+    // Pixels along the bottom edge that canvases keep clear: the advert banner's strip,
+    // so the game's buttons sit above it instead of under it.
+    int bottomInset = 0;
 };
 
 }  // namespace eng

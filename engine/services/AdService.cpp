@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Log.h"
+#include "engine/time/Time.h"
 
 namespace eng {
 
@@ -42,11 +43,11 @@ std::optional<AdKind> kindOf(std::string_view placement) {
 }
 }  // namespace
 
-AdService::AdService(Log* log, AdMode mode) : log_(log), mode_(mode) {}
+AdService::AdService(Log* log, AdMode mode, Time* time) : log_(log), mode_(mode), time_(time) {}
 
 AdService& AdService::install(Engine& engine, AdMode mode) {
     if (AdService* a = engine.system<AdService>()) return *a;
-    return engine.addSystem<AdService>(&engine.log(), mode);
+    return engine.addSystem<AdService>(&engine.log(), mode, &engine.time());
 }
 
 void AdService::initialize(std::string_view gameId, bool testMode) {
@@ -87,6 +88,7 @@ void AdService::show(const AdContent& c, FinishCallback onFinish) {
     current_ = Pending{token, c, std::move(onFinish), std::nullopt};
     if (log_) log_->info("ads: showing " + c.placementId);
     if (presenter_) {
+        suspendGame(true);
         presenter_->present(AdRequest{c, scriptedResult()}, [this, token](ShowResult r) { finish(token, r); });
     } else {
         current_->result = scriptedResult();
@@ -103,12 +105,26 @@ void AdService::finish(uint64_t token, ShowResult result) {
     // Late or repeated reports of a show that is over are ignored.
     if (!current_ || current_->token != token || current_->result) return;
     current_->result = result;
+    suspendGame(false);
+}
+
+void AdService::suspendGame(bool on) {
+    if (time_) time_->setSuspended(on);
 }
 
 void AdService::beginFrame() {
     std::vector<FinishCallback> refused = std::move(refused_);
     refused_.clear();
     for (FinishCallback& cb : refused) cb(ShowResult::Failed);
+    if (current_ && !current_->result && presenter_ && time_) {
+        current_->elapsed += time_->unscaledDeltaTime();
+        if (current_->elapsed >= giveUpSeconds) {
+            if (log_) log_->warning("ads: " + current_->content.placementId + " gave no result in time, given up");
+            current_->result = ShowResult::Failed;
+            suspendGame(false);
+            presenter_->dismiss();
+        }
+    }
     if (!current_ || !current_->result) return;
     // Take the show out first: the callback may start the next one.
     Pending done = std::move(*current_);

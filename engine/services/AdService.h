@@ -15,6 +15,7 @@ namespace eng {
 
 class Engine;
 class Log;
+class Time;
 
 // The game's advertising service: the interface of a mobile ad SDK, answered by the
 // engine itself (scripted headless, shown by an AdPresenter windowed).
@@ -30,6 +31,11 @@ class Log;
 // is on screen fails (callback with Failed, next frame). When the scene unloads before a
 // result arrives, the callback is dropped unheard, as it belongs to a component of that
 // scene; everything else calls back once.
+//
+// While a presenter has a full-screen advert up the game is suspended (Time::suspended:
+// no scaled time, no scene hooks) and resumes at the time scale it had. A presenter that
+// has not reported after `giveUpSeconds` of real time is dismissed and the show reported
+// Failed, so a stuck or missing advert never holds the player.
 class AdService : public EngineSystem {
 public:
     using FinishCallback = std::function<void(ShowResult)>;
@@ -40,7 +46,10 @@ public:
     static constexpr std::string_view kBanner = "banner";
     static constexpr std::string_view kDefaultPlacement = kVideo;
 
-    explicit AdService(Log* log = nullptr, AdMode mode = AdMode::Finish);
+    explicit AdService(Log* log = nullptr, AdMode mode = AdMode::Finish, Time* time = nullptr);
+
+    // Real seconds a presented advert may stay up without a report (longer than any advert).
+    float giveUpSeconds = 40;
 
     static AdService& install(Engine& engine, AdMode mode = AdMode::Finish);
 
@@ -89,12 +98,15 @@ private:
         AdContent content;
         FinishCallback callback;
         std::optional<ShowResult> result;  // known: delivered at the next beginFrame
+        float elapsed = 0;                 // real seconds on a presenter's screen
     };
     ShowResult scriptedResult() const;
     void finish(uint64_t token, ShowResult result);
+    void suspendGame(bool on);
 
     Log* log_;
     AdMode mode_;
+    Time* time_;
     AdPresenter* presenter_ = nullptr;
     bool initialized_ = false;
     bool testMode_ = false;

@@ -12,7 +12,7 @@ void Time::setTimeScale(float scale) {
 void Time::beginFrame(float realDelta) {
     if (!std::isfinite(realDelta) || realDelta < 0) realDelta = 0;
     unscaledDeltaTime_ = std::min(realDelta, maximumDeltaTime_);
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    deltaTime_ = suspended_ ? 0.f : unscaledDeltaTime_ * timeScale_;
     unscaledTime_ += unscaledDeltaTime_;
     time_ += deltaTime_;
     accumulator_ += deltaTime_;

@@ -20,6 +20,12 @@ public:
     // Negative or non-finite scales are ignored (a scale of 0 freezes the game).
     void setTimeScale(float scale);
 
+    // The game suspended from outside, as a phone pauses an app under a full-screen
+    // advert: no scaled time passes and the engine runs none of the scene's hooks. The
+    // time scale is left as the game set it, so the game resumes at that scale.
+    void setSuspended(bool on) { suspended_ = on; }
+    bool suspended() const { return suspended_; }
+
     // Scaled seconds since the engine started (the fixed-step clock inside the physics pass).
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }
     // Scaled seconds since start as of this frame, whatever pass is running.
@@ -56,6 +62,7 @@ private:
     double accumulator_ = 0;
     uint64_t frameCount_ = 0;
     bool inFixedStep_ = false;
+    bool suspended_ = false;
 };
 
 }  // namespace eng

@@ -32,6 +32,7 @@ AdOverlay::AdOverlay(UiSystem& ui) : ui_(ui) { ui_.addOverlay(this); }
 
 AdOverlay::~AdOverlay() {
     ui_.removeOverlay(this);
+    if (banner_) ui_.engine().screen().bottomInset = 0;
     ui_.events().blocked = false;
 }
 
@@ -62,7 +63,24 @@ void AdOverlay::present(const AdRequest& request, std::function<void(ShowResult)
     ui_.events().blocked = request.scripted != ShowResult::Failed;
 }
 
-void AdOverlay::showBanner(bool visible) { banner_ = visible; }
+void AdOverlay::showBanner(bool visible) {
+    banner_ = visible;
+    updateInset();
+}
+
+void AdOverlay::dismiss() {
+    current_.reset();
+    skipRequested_ = false;
+    ui_.events().blocked = false;
+}
+
+float AdOverlay::bannerPixels() const {
+    return bannerHeight * std::max(0.5f, static_cast<float>(ui_.engine().screen().height) / 720.f);
+}
+
+void AdOverlay::updateInset() {
+    ui_.engine().screen().bottomInset = banner_ ? static_cast<int>(std::ceil(bannerPixels())) : 0;
+}
 
 float AdOverlay::remaining() const { return current_ ? std::max(0.f, current_->length - current_->elapsed) : 0.f; }
 
@@ -86,6 +104,7 @@ void AdOverlay::finish(ShowResult result) {
 void AdOverlay::drawOverlay() {
     for (auto& done : std::exchange(refused_, {}))
         if (done) done(ShowResult::Failed);
+    updateInset();  // the screen may have been resized
     if (banner_ && !current_) drawBanner();
     if (!current_) return;
     Show& s = *current_;
@@ -155,7 +174,7 @@ void AdOverlay::drawAdvert() {
 void AdOverlay::drawBanner() {
     const Screen& scr = ui_.engine().screen();
     float w = static_cast<float>(scr.width), h = static_cast<float>(scr.height);
-    float bh = bannerHeight * std::max(0.5f, h / 720.f);
+    float bh = std::ceil(bannerPixels());
     Rect strip{0, h - bh, w, bh};
     fill(ui_, strip, Color::rgb(24, 30, 44, 235));
     fill(ui_, {0, h - bh, w, 2}, Color::rgb(255, 176, 46));

@@ -20,7 +20,8 @@ class Engine;
 //   - image adverts ("imagead", interstitials) close by themselves, with a close button;
 //   - a request the service scripts as Failed shows nothing and reports Failed.
 // Each show reports exactly once, from the GUI pass of a later frame. While an advert is
-// up the canvases get no pointer events. The banner is a strip along the bottom edge.
+// up the canvases get no pointer events. The banner is a strip along the bottom edge;
+// while it shows, the screen's bottom inset keeps the canvases (and their buttons) above it.
 //
 // Setup: `AdOverlay::install(engine)` after the UiSystem and the AdService exist; the
 // engine owns it and it registers itself as the service's presenter.
@@ -39,6 +40,9 @@ public:
 
     void present(const AdRequest& request, std::function<void(ShowResult)> done) override;
     void showBanner(bool visible) override;
+    void dismiss() override;
+    // The banner strip's height in pixels on the current screen.
+    float bannerPixels() const;
 
     bool showing() const { return current_.has_value(); }
     bool bannerShown() const { return banner_; }
@@ -61,6 +65,7 @@ private:
     void finish(ShowResult result);
     void drawAdvert();
     void drawBanner();
+    void updateInset();
 
     UiSystem& ui_;
     std::optional<Show> current_;

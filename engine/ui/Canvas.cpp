@@ -29,7 +29,8 @@ float Canvas::scaleFactor() const {
 
 Rect Canvas::screenRect() const {
     const Screen& s = engine().screen();
-    return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    float inset = static_cast<float>(std::clamp(s.bottomInset, 0, s.height));
+    return {0, inset, static_cast<float>(s.width), static_cast<float>(s.height) - inset};
 }
 
 }  // namespace eng

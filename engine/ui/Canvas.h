@@ -25,7 +25,8 @@ public:
 
     // Screen pixels per canvas unit for the current screen size.
     float scaleFactor() const;
-    // The screen in pixels, origin bottom-left.
+    // The screen in pixels, origin bottom-left, above the screen's bottom inset (the
+    // advert banner's strip).
     Rect screenRect() const;
 };
 

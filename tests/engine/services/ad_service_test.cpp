@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/services/AdService.h"
 
@@ -31,8 +32,16 @@ struct AdFixture : ::testing::Test {
 struct EchoPresenter : eng::AdPresenter {
     std::function<void(ShowResult)> done;
     bool banner = false;
+    int dismissed = 0;
     void present(const eng::AdRequest&, std::function<void(ShowResult)> d) override { done = std::move(d); }
     void showBanner(bool visible) override { banner = visible; }
+    void dismiss() override { ++dismissed; }
+};
+
+// Counts the frames in which the scene ran.
+struct FrameCounter : eng::ComponentOf<FrameCounter> {
+    int updates = 0;
+    void update() override { ++updates; }
 };
 
 }  // namespace
@@ -159,4 +168,57 @@ TEST_F(AdFixture, BannerNeedsFill) {
     ads.setMode(AdMode::Finish);
     ads.showBanner();
     EXPECT_TRUE(ads.bannerVisible());
+}
+
+TEST_F(AdFixture, TheGameDoesNotRunUnderAPresentedAdvertAndResumesAtItsTimeScale) {
+    FrameCounter& counter = engine.scene().createObject("counter").addComponent<FrameCounter>();
+    EchoPresenter presenter;
+    ads.setPresenter(&presenter);
+    engine.time().setTimeScale(0.4f);  // slow motion the player paid for
+    frame();
+    int before = counter.updates;
+    double scaled = engine.time().time();
+    ads.show(AdService::kRewardedVideo, record);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(counter.updates, before);
+    EXPECT_EQ(engine.time().time(), scaled);
+    EXPECT_TRUE(engine.time().suspended());
+    presenter.done(ShowResult::Finished);
+    EXPECT_FALSE(engine.time().suspended());
+    frame();
+    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Finished});
+    EXPECT_EQ(counter.updates, before + 1);
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), 0.4f);
+    EXPECT_NEAR(engine.time().time() - scaled, 0.4 / 60, 1e-6);
+    ads.setPresenter(nullptr);
+}
+
+TEST_F(AdFixture, AnAdvertThatNeverReportsIsGivenUpAndTheGameGoesOn) {
+    FrameCounter& counter = engine.scene().createObject("counter").addComponent<FrameCounter>();
+    EchoPresenter presenter;
+    ads.setPresenter(&presenter);
+    ads.show(AdService::kVideo, record);
+    int frames = 0;
+    while (results.empty() && frames < 60 * 60) {
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Failed});
+    EXPECT_NEAR(frames / 60.f, ads.giveUpSeconds, 0.1f);
+    EXPECT_EQ(presenter.dismissed, 1);
+    EXPECT_FALSE(engine.time().suspended());
+    EXPECT_FALSE(ads.showing());
+    presenter.done(ShowResult::Finished);  // a report after giving up is not heard
+    int ran = counter.updates;
+    frame();
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(counter.updates, ran + 1);
+    ads.setPresenter(nullptr);
+}
+
+TEST_F(AdFixture, HeadlessShowsDoNotSuspendTheGame) {
+    ads.show(AdService::kRewardedVideo, record);
+    EXPECT_FALSE(engine.time().suspended());
+    frame();
+    EXPECT_EQ(results.size(), 1u);
 }

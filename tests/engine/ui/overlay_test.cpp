@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -131,14 +132,20 @@ TEST(AdOverlay, WidgetsAndGuiButtonsGetNoPointersWhileAnAdvertIsUp) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST(AdOverlay, BannerStripShowsAndHides) {
+TEST(AdOverlay, BannerStripShowsAndHidesAndKeepsButtonsAboveIt) {
     OverlayFixture f;
+    // A button along the bottom edge, as the fire buttons and sticks sit.
+    eng::GameObject& button = f.widget("Fire", 0, 0, 200, 80);
     f.overlay.showBanner(true);
     f.frames();
     EXPECT_TRUE(f.drew("play free"));
+    float strip = std::ceil(f.overlay.bannerPixels());
+    EXPECT_GT(strip, 0);
+    EXPECT_GE(button.getComponent<eng::RectTransform>()->screenRect().y, strip);
     f.overlay.showBanner(false);
     f.frames();
     EXPECT_FALSE(f.drew("play free"));
+    EXPECT_EQ(button.getComponent<eng::RectTransform>()->screenRect().y, 0);
 }
 
 TEST(ConsoleBox, TypedLineRunsOnReturnAndShowsTheOutput) {
