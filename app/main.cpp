@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowedRunner.h"
+#include "game/SavedKeys.h"
 
 int main(int argc, char** argv) {
     eng::CommandLine cl;
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     platform.analyticsPath = cl.scriptPath.empty() ? eng::Analytics::defaultPath() : std::string();
     platform.openLinks = windowed;
     eng::installPlatform(engine, platform);
+    game::declareSavedKeys(engine);
 
     content::registerScenes(engine);
     engine.setBuildOrder(cl.build == "waves" ? content::wavesBuildOrder() : content::mainBuildOrder());

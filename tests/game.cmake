@@ -3,3 +3,4 @@ sandbox_test(damage_tests DIRS game/ragdolls game/player content/ragdolls conten
 if(TARGET weapons_tests)
     target_link_libraries(weapons_tests PRIVATE engine_app)
 endif()
+sandbox_test(saved_keys_tests DIRS game LIBS game engine_app)

@@ -462,6 +462,15 @@ bool Console::cmdPref(const Args& a, Out& out) {
             out.push_back("usage: pref set int|float KEY VALUE");
             return false;
         }
+        // A key keeps one type: the one the game declared for it, else the one stored.
+        // Writing the other would leave the game reading its default.
+        const SavedType wanted = type == "int" ? SavedType::Int : SavedType::Float;
+        std::optional<SavedType> kept = p->declaredType(key);
+        if (!kept) kept = p->storedType(key);
+        if (kept && *kept != wanted) {
+            out.push_back("\"" + key + "\" is kept as " + savedTypeName(*kept) + ", not " + type);
+            return false;
+        }
         if (type == "int") {
             std::optional<int> v = parseInt(a[3]);
             if (!v) {

@@ -285,6 +285,20 @@ float Preferences::getFloat(std::string_view key, float defaultValue) const {
 
 bool Preferences::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+std::optional<SavedType> Preferences::storedType(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second.isFloat ? SavedType::Float : SavedType::Int;
+}
+
+void Preferences::declareType(std::string_view key, SavedType type) { declared_[std::string(key)] = type; }
+
+std::optional<SavedType> Preferences::declaredType(std::string_view key) const {
+    auto it = declared_.find(key);
+    if (it == declared_.end()) return std::nullopt;
+    return it->second;
+}
+
 void Preferences::setInt(std::string_view key, int value) { write(key, Value{false, value, 0}); }
 
 void Preferences::setFloat(std::string_view key, float value) { write(key, Value{true, 0, value}); }

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/services/SavedType.h"
 
 struct sqlite3;
 
@@ -55,6 +57,14 @@ public:
     float getFloat(std::string_view key, float defaultValue = 0) const;
     void setFloat(std::string_view key, float value);
     bool hasKey(std::string_view key) const;
+    // The type of the value stored under `key`; none when the key is absent.
+    std::optional<SavedType> storedType(std::string_view key) const;
+
+    // The type the game reads and writes `key` with, declared by the game at start-up so
+    // that tools writing keys by name (the console) can refuse a value of the wrong type.
+    void declareType(std::string_view key, SavedType type);
+    // The declared type of `key`; none when the game declared no such key.
+    std::optional<SavedType> declaredType(std::string_view key) const;
 
     // Commits every write not yet on disk in one transaction; the engine calls it at the
     // end of each frame. Returns whether nothing is left pending.
@@ -103,6 +113,7 @@ private:
     std::unique_ptr<Statements> stmts_;
     // Every stored value, so reads never touch the disk; writes go through to SQLite.
     std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, SavedType, std::less<>> declared_;
     int failedWrites_ = 0;
     // Keys written since the last commit.
     std::set<std::string, std::less<>> pending_;

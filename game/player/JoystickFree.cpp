@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/player/JoystickFreeAim.h"
 
 namespace game {
@@ -13,7 +14,7 @@ void JoystickFree::reflect(eng::Reflector& r) {
 }
 
 void JoystickFree::start() {
-    if (auto* prefs = engine().system<eng::Preferences>()) sensitivity = prefs->getFloat("movesensitivityfloat", 2.f);
+    if (auto* prefs = engine().system<eng::Preferences>()) sensitivity = get(*prefs, kMoveSensitivity, 2.f);
 }
 
 void JoystickFreeAim::reflect(eng::Reflector& r) {
@@ -23,8 +24,7 @@ void JoystickFreeAim::reflect(eng::Reflector& r) {
 }
 
 void JoystickFreeAim::start() {
-    if (auto* prefs = engine().system<eng::Preferences>())
-        sensitivityaim = prefs->getFloat("aimsensitivityfloat", 10.f);
+    if (auto* prefs = engine().system<eng::Preferences>()) sensitivityaim = get(*prefs, kAimSensitivity, 10.f);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/math/Quat.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 
 namespace game {
 
@@ -40,8 +41,8 @@ void KVFPSControllerFree::onEnable() { EnableControls(); }
 
 void KVFPSControllerFree::start() {
     if (auto* prefs = engine().system<eng::Preferences>()) {
-        movespeed = prefs->getFloat("movespeed", 17.f);
-        rotatespeed = prefs->getFloat("rotatespeed", 5.f);
+        movespeed = get(*prefs, kMoveSpeed, 17.f);
+        rotatespeed = get(*prefs, kRotateSpeed, 5.f);
     }
     gameObject().setTag("Player");
     if (eng::GameObject* cam = cameraFPS.get()) {

@@ -5,6 +5,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
+#include "game/SavedKeys.h"
 #include "game/ragdolls/ShownNumber.h"
 
 namespace game {
@@ -50,7 +51,7 @@ void somadasmagnitudes::start() {
         somadasmagnitudesvar = back->getComponent<somadasmagnitudes>();
     timeleft = invokebool ? 60.f : 120.f;
     auto* prefs = engine().system<eng::Preferences>();
-    highscore = prefs ? prefs->getFloat("highscore", 0.f) : 0.f;
+    highscore = prefs ? get(*prefs, kHighScore, 0.f) : 0.f;
     setText(hightext, "HIGHSCORE " + shownNumber(highscore));
     invoke(&somadasmagnitudes::playalarm, kAlarmDelay);
 }
@@ -67,7 +68,7 @@ void somadasmagnitudes::update() {
 void somadasmagnitudes::sethighscore() {
     const float s = somamagnitude, h = highscore;
     if (s > h) {
-        if (auto* prefs = engine().system<eng::Preferences>()) prefs->setFloat("highscore", s);
+        if (auto* prefs = engine().system<eng::Preferences>()) set(*prefs, kHighScore, s);
         setText(newrecord, "New Record!");
         if (eng::GameObject* p = congratulationsparticles.get()) p->setActive(true);
         winsound();

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/weapons/LauncherFrame.h"
 #include "game/weapons/WeaponStrength.h"
 
@@ -22,8 +23,8 @@ void clickexplode::reflect(eng::Reflector& r) {
 void clickexplode::start() {
     explosionaudio = getComponent<eng::AudioSource>();
     eng::Preferences& store = eng::prefs(engine());
-    int level = store.getInt("explosion_level", 0);
-    int step = store.getInt("explosion_slider_value", 0);
+    int level = get(store, kExplosionLevel, 0);
+    int step = get(store, kExplosionSliderValue, 0);
     if (auto index = pickIndex(level, step); index && *index < static_cast<int>(ammotangiblearray.size()))
         ammotaginvisible = ammotangiblearray[static_cast<size_t>(*index)];
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/MathUtil.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void forceslider::movesliderforce() {
     if (!slidertoappear) slidertoappear = getComponent<eng::Slider>();
     eng::Slider* s = slidertoappear.get();
     if (!s) return;
-    eng::prefs(engine()).setInt("missile_level", eng::roundToEven(s->value()));
+    set(eng::prefs(engine()), kMissileLevel, eng::roundToEven(s->value()));
 }
 
 }  // namespace game

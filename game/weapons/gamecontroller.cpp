@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ void gamecontroller::select(int w) {
         {explosionPLASMA, plasmacheck, "ragdollused", plasmaused},
     }};
 
-    eng::prefs(engine()).setInt("weapon_number", w);
+    set(eng::prefs(engine()), kWeaponNumber, w);
     if (eng::GameObject* a = arm.get()) a->setActive(false);
     // Deactivate the others first, so two launchers are never live together, even for
     // the hooks that run while the switch is under way.
@@ -74,12 +75,12 @@ void gamecontroller::select(int w) {
 
 void gamecontroller::start() {
     eng::Preferences& store = eng::prefs(engine());
-    select(store.getInt("weapon_number", 0));
+    select(get(store, kWeaponNumber, 0));
 
-    granade_levelgamecontroller = store.getInt("granade_level", 1);
-    missile_levelgamecontroller = store.getInt("missile_level", 1);
-    stone_levelgamecontroller = store.getInt("stone_level", 1);
-    explosion_levelgamecontroller = store.getInt("explosion_level", 1);
+    granade_levelgamecontroller = get(store, kGranadeLevel, 1);
+    missile_levelgamecontroller = get(store, kMissileLevel, 1);
+    stone_levelgamecontroller = get(store, kStoneLevel, 1);
+    explosion_levelgamecontroller = get(store, kExplosionLevel, 1);
 
     auto label = [](const eng::Handle<eng::Text>& text, int level) {
         if (eng::Text* t = text.get()) t->text = "Level " + std::to_string(level);

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/ragdolls/head_lost.h"
 #include "game/weapons/WeaponStrength.h"
 
@@ -25,8 +26,8 @@ void granadaexplosion::reflect(eng::Reflector& r) {
 
 void granadaexplosion::start() {
     eng::Preferences& store = eng::prefs(engine());
-    int level = store.getInt("granade_level", 0);
-    int step = store.getInt("granade_slider_value", 0);
+    int level = get(store, kGranadeLevel, 0);
+    int step = get(store, kGranadeSliderValue, 0);
     if (auto row = kGrenadeStrength.pick(level, step)) {
         explosionforce = row->first;
         exlosionradius = row->second;

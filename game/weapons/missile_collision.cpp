@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/ragdolls/head_lost.h"
 #include "game/weapons/WeaponStrength.h"
 
@@ -25,8 +26,8 @@ void missile_collision::reflect(eng::Reflector& r) {
 void missile_collision::start() {
     if (eng::AudioSource* sound = missileaudio.get()) sound->setEnabled(true);
     eng::Preferences& store = eng::prefs(engine());
-    int level = store.getInt("missile_level", 0);
-    int step = store.getInt("missile_slider_value", 0);
+    int level = get(store, kMissileLevel, 0);
+    int step = get(store, kMissileSliderValue, 0);
     if (auto row = kMissileStrength.pick(level, step)) {
         explosionforce = row->first;
         explosion_radius = row->second;

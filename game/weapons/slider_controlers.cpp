@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/SavedKeys.h"
 #include "game/weapons/WeaponStrength.h"
 #include "game/weapons/clickexplode.h"
 #include "game/weapons/gamecontroller.h"
@@ -52,26 +53,26 @@ void slider_controlers::start() {
     gamecontroler_script = scene().findComponent<gamecontroller>(true);
     eng::Preferences& store = eng::prefs(engine());
 
-    auto restore = [&](const eng::Handle<eng::Slider>& slider, const char* key) {
-        if (eng::Slider* s = slider.get()) s->setValue(static_cast<float>(store.getInt(key, 0)));
+    auto restore = [&](const eng::Handle<eng::Slider>& slider, SavedKey<int> key) {
+        if (eng::Slider* s = slider.get()) s->setValue(static_cast<float>(get(store, key, 0)));
     };
-    restore(missile_UI_slider, "missile_slider_value");
-    restore(granade_UI_slider, "granade_slider_value");
-    restore(stone_UI_slider, "stone_slider_value");
-    restore(explosion_UI_slider, "explosion_slider_value");
+    restore(missile_UI_slider, kMissileSliderValue);
+    restore(granade_UI_slider, kGranadeSliderValue);
+    restore(stone_UI_slider, kStoneSliderValue);
+    restore(explosion_UI_slider, kExplosionSliderValue);
 
     gamecontroller* controller = gamecontroler_script.get();
-    auto reveal = [&](const char* levelKey, const eng::Handle<eng::GameObject>& sliderObject,
+    auto reveal = [&](SavedKey<int> levelKey, const eng::Handle<eng::GameObject>& sliderObject,
                       eng::Handle<eng::Text> gamecontroller::*label) {
-        if (store.getInt(levelKey, 0) != 5) return;
+        if (get(store, levelKey, 0) != 5) return;
         if (eng::GameObject* o = sliderObject.get()) o->setActive(true);
         if (controller)
             if (eng::Text* t = (controller->*label).get()) t->setEnabled(false);
     };
-    reveal("missile_level", missile_slider, &gamecontroller::missile_level_text);
-    reveal("granade_level", granade_slider, &gamecontroller::granade_level_text);
-    reveal("stone_level", stone_slider, &gamecontroller::stone_level_text);
-    reveal("explosion_level", explosion_slider, &gamecontroller::explosion_level_text);
+    reveal(kMissileLevel, missile_slider, &gamecontroller::missile_level_text);
+    reveal(kGranadeLevel, granade_slider, &gamecontroller::granade_level_text);
+    reveal(kStoneLevel, stone_slider, &gamecontroller::stone_level_text);
+    reveal(kExplosionLevel, explosion_slider, &gamecontroller::explosion_level_text);
 }
 
 void slider_controlers::missilesliderfunction() {
@@ -82,7 +83,7 @@ void slider_controlers::missilesliderfunction() {
         m->explosionforce = row.first;
         m->explosion_radius = row.second;
     }
-    eng::prefs(engine()).setInt("missile_slider_value", *step);
+    set(eng::prefs(engine()), kMissileSliderValue, *step);
 }
 
 void slider_controlers::granadesliderfunction() {
@@ -93,7 +94,7 @@ void slider_controlers::granadesliderfunction() {
         g->explosionforce = row.first;
         g->exlosionradius = row.second;
     }
-    eng::prefs(engine()).setInt("granade_slider_value", *step);
+    set(eng::prefs(engine()), kGranadeSliderValue, *step);
 }
 
 void slider_controlers::STONE_sliderfunction() {
@@ -104,7 +105,7 @@ void slider_controlers::STONE_sliderfunction() {
         s->minforce = row.first;
         s->maxforce = row.second;
     }
-    eng::prefs(engine()).setInt("stone_slider_value", *step);
+    set(eng::prefs(engine()), kStoneSliderValue, *step);
 }
 
 void slider_controlers::EXPLOSION_sliderfunction() {
@@ -114,7 +115,7 @@ void slider_controlers::EXPLOSION_sliderfunction() {
         if (*step < static_cast<int>(c->ammotangiblearray.size()))
             c->ammotaginvisible = c->ammotangiblearray[static_cast<size_t>(*step)];
     }
-    eng::prefs(engine()).setInt("explosion_slider_value", *step);
+    set(eng::prefs(engine()), kExplosionSliderValue, *step);
 }
 
 }  // namespace game

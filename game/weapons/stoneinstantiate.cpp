@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/weapons/LauncherFrame.h"
 #include "game/weapons/WeaponStrength.h"
 
@@ -20,8 +21,8 @@ void stoneinstantiate::reflect(eng::Reflector& r) {
 
 void stoneinstantiate::start() {
     eng::Preferences& store = eng::prefs(engine());
-    int level = store.getInt("stone_level", 0);
-    int step = store.getInt("stone_slider_value", 0);
+    int level = get(store, kStoneLevel, 0);
+    int step = get(store, kStoneSliderValue, 0);
     if (auto row = kStoneStrength.pick(level, step)) {
         minforce = row->first;
         maxforce = row->second;

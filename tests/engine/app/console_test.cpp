@@ -209,6 +209,31 @@ TEST_F(ConsoleFixture, PreferencesThroughTheConsole) {
     EXPECT_EQ(engine.system<eng::Preferences>()->getFloat("volume"), 0.25f);
 }
 
+TEST_F(ConsoleFixture, PrefSetKeepsAKeysType) {
+    eng::Preferences& store = *engine.system<eng::Preferences>();
+    store.declareType("volume", eng::SavedType::Float);
+    store.setInt("kills", 3);
+    struct Case {
+        const char* line;
+        const char* error;  // empty: the write goes through
+    };
+    const Case cases[] = {
+        {"pref set int volume 1", "error: \"volume\" is kept as float, not int"},    // declared by the game
+        {"pref set float kills 2.5", "error: \"kills\" is kept as int, not float"},  // as stored
+        {"pref set float volume 0.5", ""},
+        {"pref set int kills 4", ""},
+        {"pref set float fresh 1.5", ""},  // neither declared nor stored: any type
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_EQ(console.execute(c.line, out), c.error[0] == 0) << c.line;
+        EXPECT_EQ(out, c.error) << c.line;
+    }
+    EXPECT_EQ(store.getFloat("volume"), 0.5f);
+    EXPECT_EQ(store.storedType("volume"), eng::SavedType::Float);
+    EXPECT_EQ(store.getInt("kills"), 4);
+}
+
 TEST_F(ConsoleFixture, LoadTakesEffectAfterTheFrame) {
     run("load other");
     EXPECT_EQ(run("scene"), "test 0");

@@ -8,12 +8,10 @@
 
 #include <cstdint>
 #include <random>
-#include <set>
 
 #include "TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Log.h"
-#include "engine/services/SavedKeys.h"
 
 using eng::Log;
 using eng::Preferences;
@@ -246,13 +244,4 @@ TEST(Preferences, EngineHelperInstallsOneStore) {
     a.setInt("score", 5);
     EXPECT_EQ(&eng::prefs(engine), &a);
     EXPECT_EQ(engine.system<Preferences>()->getInt("score"), 5);
-}
-
-TEST(SavedKeys, EveryKeyIsListedOnceWithItsType) {
-    std::set<std::string_view> names;
-    for (const eng::SavedKey& k : eng::kSavedKeys) EXPECT_TRUE(names.insert(k.name).second) << k.name;
-    EXPECT_EQ(eng::findSavedKey("volume")->type, eng::SavedType::Float);
-    EXPECT_EQ(eng::findSavedKey("highscore")->type, eng::SavedType::Float);
-    EXPECT_EQ(eng::findSavedKey("ragdoll_reward_10")->type, eng::SavedType::Int);
-    EXPECT_FALSE(eng::findSavedKey("Volume"));
 }
