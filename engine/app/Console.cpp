@@ -300,8 +300,8 @@ bool Console::cmdFrames(const Args& a, Out& out) {
         return false;
     }
     std::optional<int> n = parseInt(a[0]);
-    if (!n || *n < 0) {
-        out.push_back("expected a frame count of 0 or more, got \"" + a[0] + "\"");
+    if (!n || *n < 0 || *n > kMaxStepFrames) {
+        out.push_back("expected a frame count from 0 to " + std::to_string(kMaxStepFrames) + ", got \"" + a[0] + "\"");
         return false;
     }
     for (int i = 0; i < *n; ++i) step();
@@ -314,8 +314,8 @@ bool Console::cmdSeconds(const Args& a, Out& out) {
         return false;
     }
     std::optional<float> s = parseFloat(a[0]);
-    if (!s || *s < 0 || *s > 86400) {
-        out.push_back("expected seconds from 0 to 86400, got \"" + a[0] + "\"");
+    if (!s || !(*s >= 0 && *s <= kMaxStepSeconds)) {
+        out.push_back("expected seconds from 0 to " + std::to_string(kMaxStepSeconds) + ", got \"" + a[0] + "\"");
         return false;
     }
     // Whole frames, rounded up, with slack for seconds that are a whole number of frames.

@@ -21,6 +21,10 @@ class Engine;
 class Console {
 public:
     static constexpr float kFrameDelta = 1.0f / 60.0f;
+    // The most one `frames` or `seconds` command steps: an hour of play at 60 frames per
+    // second. A longer run is several commands, so a typo cannot hang a script for days.
+    static constexpr int kMaxStepFrames = 216000;
+    static constexpr int kMaxStepSeconds = kMaxStepFrames / 60;
 
     explicit Console(Engine& engine, float frameDelta = kFrameDelta);
 

@@ -38,7 +38,11 @@ Analytics& Analytics::install(Engine& engine, std::string logPath) {
 }
 
 void Analytics::customEvent(std::string_view name, std::string_view key, int value) {
+    if (events_.size() >= kRecentEvents) events_.pop_front();
     events_.push_back({std::string(name), std::string(key), value});
+    auto counted = counts_.find(name);
+    if (counted == counts_.end()) counted = counts_.emplace(std::string(name), 0).first;
+    ++counted->second;
     if (!file_) return;
     // The file line also carries when it was sent, as an offline queue would.
     nlohmann::ordered_json j;
@@ -54,9 +58,8 @@ void Analytics::customEvent(std::string_view name, std::string_view key, int val
 }
 
 size_t Analytics::count(std::string_view name) const {
-    size_t n = 0;
-    for (const AnalyticsEvent& e : events_) n += e.name == name;
-    return n;
+    auto counted = counts_.find(name);
+    return counted == counts_.end() ? 0 : counted->second;
 }
 
 std::string Analytics::defaultPath() { return userDataFolder() + "analytics.jsonl"; }

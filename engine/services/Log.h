@@ -11,8 +11,16 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 std::string_view toString(LogLevel level);
 
+// `text` with every character a terminal could act on written out: C0 and C1 controls
+// and DEL as \xNN (C1 as \u00NN when UTF-8 encoded), and bytes that are not UTF-8 as
+// \xNN; a backslash stays as it is. Printable text, UTF-8 included, is unchanged.
+std::string escapeControls(std::string_view text);
+
 // The engine's log. Every line is kept (the most recent kMaxLines) so that tests and the
 // console can read it back, and echoed to standard error at or above the echo level.
+// Lines often carry text from outside (settings files, console scripts, preference keys),
+// so each is stored with its control characters escaped: nothing written to the log can
+// move a terminal's cursor, clear it or retitle it.
 class Log {
 public:
     struct Line {

@@ -1,7 +1,11 @@
 #include "engine/services/Settings.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/services/LinkOpener.h"
@@ -29,6 +33,58 @@ std::string* linkField(Settings& s, std::string_view name) {
     if (name == "shareLink") return &s.shareLink;
     if (name == "crossPromotionLink") return &s.crossPromotionLink;
     return nullptr;
+}
+
+// What kind of thing a file's mode says it is, for the log.
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+// Reads a regular file of at most kMaxSettingsBytes into `text`, or says what was wrong.
+// Opening never blocks (a FIFO without a writer) and the file's kind is checked on the
+// opened file itself, so nothing can be swapped in between.
+bool readSettingsFile(const std::string& path, std::string& text, std::string& problem, bool& missing) {
+    missing = false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        missing = errno == ENOENT;
+        problem = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    bool ok = false;
+    if (fstat(fd, &st) != 0) {
+        problem = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        problem = std::string("it is ") + kindOf(st.st_mode);
+    } else if (static_cast<unsigned long long>(st.st_size) > kMaxSettingsBytes) {
+        problem = "it is larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
+    } else {
+        char buf[4096];
+        ok = true;
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                problem = std::strerror(errno);
+                ok = false;
+                break;
+            }
+            text.append(buf, static_cast<size_t>(n));
+            if (text.size() > kMaxSettingsBytes) {
+                problem = "it is larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
+                ok = false;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace
@@ -87,13 +143,14 @@ Settings parseSettings(std::string_view text, std::vector<SettingsError>& errors
 Settings loadSettings(const std::string& path, Log* log, std::vector<SettingsError>* errorsOut) {
     std::vector<SettingsError> errors;
     Settings s;
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        s = parseSettings(text.str(), errors);
-    } else if (log) {
+    std::string text, problem;
+    bool missing = false;
+    if (readSettingsFile(path, text, problem, missing)) {
+        s = parseSettings(text, errors);
+    } else if (log && missing) {
         log->info("settings: " + path + " not found, using the defaults");
+    } else if (log) {
+        log->error("settings: " + path + " cannot be read (" + problem + "), using the defaults");
     }
     if (log) {
         for (const SettingsError& e : errors)

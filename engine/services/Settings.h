@@ -49,8 +49,11 @@ struct SettingsError {
 // the file has any error, all of it is ignored and the defaults are used, so a half-read
 // file never mixes with defaults.
 Settings parseSettings(std::string_view text, std::vector<SettingsError>& errors);
-// Reads the file; a missing file is not an error (the defaults). Errors are logged as
-// "settings: <path>:<line>: <message>" when `log` is set.
+// Reads the file; a missing file is not an error (the defaults). Only a regular file of
+// at most kMaxSettingsBytes is read: anything else (a folder, a FIFO, a device, a file
+// that cannot be opened or is too large) is logged with what was wrong and the defaults
+// are used. Errors are logged as "settings: <path>:<line>: <message>" when `log` is set.
+inline constexpr size_t kMaxSettingsBytes = 64 * 1024;
 Settings loadSettings(const std::string& path, Log* log, std::vector<SettingsError>* errors = nullptr);
 std::string formatSettings(const Settings& s);
 

@@ -97,9 +97,13 @@ TEST_F(ConsoleFixture, EveryErrorIsOneLineAndTheConsoleGoesOn) {
         {"fly away", "error: unknown command \"fly\""},
         {"frames", "error: usage: frames N"},
         {"frames 1 2", "error: usage: frames N"},
-        {"frames -1", "error: expected a frame count of 0 or more, got \"-1\""},
-        {"frames ten", "error: expected a frame count of 0 or more, got \"ten\""},
-        {"seconds -2", "error: expected seconds from 0 to 86400, got \"-2\""},
+        {"frames -1", "error: expected a frame count from 0 to 216000, got \"-1\""},
+        {"frames ten", "error: expected a frame count from 0 to 216000, got \"ten\""},
+        {"frames 216001", "error: expected a frame count from 0 to 216000, got \"216001\""},
+        {"frames 2147483647", "error: expected a frame count from 0 to 216000, got \"2147483647\""},
+        {"seconds -2", "error: expected seconds from 0 to 3600, got \"-2\""},
+        {"seconds 3600.5", "error: expected seconds from 0 to 3600, got \"3600.5\""},
+        {"seconds nan", "error: expected seconds from 0 to 3600, got \"nan\""},
         {"get Room/Lamp", "error: expected PATH:COMPONENT.FIELD, got \"Room/Lamp\""},
         {"get Room/Lamp:Lamp", "error: expected PATH:COMPONENT.FIELD, got \"Room/Lamp:Lamp\""},
         {"get Nowhere:Lamp.on", "error: no object \"Nowhere\""},
@@ -191,7 +195,8 @@ TEST_F(ConsoleFixture, EventsAndLogAreListed) {
     engine.log().clear();
     engine.log().info("This system is in English");
     engine.log().warning("two\nlines");
-    EXPECT_EQ(run("log"), "info This system is in English\nwarning two lines");
+    // One line each: a line break inside a message is written out, as every control is.
+    EXPECT_EQ(run("log"), "info This system is in English\nwarning two\\x0alines");
 }
 
 TEST_F(ConsoleFixture, CallRunsTheOperation) {

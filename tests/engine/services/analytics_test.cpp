@@ -45,3 +45,20 @@ TEST(Analytics, MemoryOnlyWithoutAPath) {
     EXPECT_EQ(a.last()->value, 3);
     EXPECT_TRUE(a.logPath().empty());
 }
+
+TEST(Analytics, MemoryKeepsARecentWindowAndTheFileAndCountsKeepEverything) {
+    TempDir dir;
+    std::string path = dir.file("analytics.jsonl");
+    Analytics a(path);
+    const size_t sent = Analytics::kRecentEvents + 2500;
+    for (size_t i = 0; i < sent; ++i) a.customEvent(i % 2 ? "switch" : "restart", "n", static_cast<int>(i));
+    ASSERT_EQ(a.events().size(), Analytics::kRecentEvents);
+    EXPECT_EQ(a.events().front().value, 2500);  // the oldest kept is the first not dropped
+    EXPECT_EQ(a.last()->value, static_cast<int>(sent - 1));
+    EXPECT_EQ(a.count("switch") + a.count("restart"), sent);
+    EXPECT_EQ(a.count("switch"), sent / 2);
+    std::string written = TempDir::read(path);
+    EXPECT_EQ(static_cast<size_t>(std::count(written.begin(), written.end(), '\n')), sent);
+    a.clear();
+    EXPECT_EQ(a.count("switch"), 0u);
+}
