@@ -2,6 +2,8 @@
 
 // Internal to engine/physics: Bullet's world, noting the contacts that swept bodies predict.
 
+#include <vector>
+
 #include "engine/physics/WorldImpl.h"
 
 namespace eng::detail {
@@ -14,9 +16,11 @@ public:
 
 protected:
     void createPredictiveContacts(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
 
 private:
     WorldImpl& owner_;
+    std::vector<btRigidBody*> order_, swept_;  // reused every step
 };
 
 }  // namespace eng::detail

@@ -39,8 +39,33 @@ float combine(float a, Combine ma, float b, Combine mb) {
 
 WorldImpl* WorldImpl::stepping_ = nullptr;
 
+void DynamicsWorld::integrateTransforms(btScalar timeStep) {
+    // Bodies that move without a sweep go first, swept ones after: a sweep then meets the
+    // others where they end the step. In the order bodies joined the world, a swept body
+    // added before the one it hit was stopped where that one had been, trailed it at a
+    // small gap and never touched it, so the hit was never reported.
+    order_.clear();
+    swept_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* b = m_nonStaticRigidBodies[i];
+        const btScalar threshold = b->getCcdSquareMotionThreshold();
+        const bool sweeps = threshold != 0 && (b->getLinearVelocity() * timeStep).length2() > threshold;
+        (sweeps ? swept_ : order_).push_back(b);
+    }
+    order_.insert(order_.end(), swept_.begin(), swept_.end());
+    if (!order_.empty()) integrateTransformsInternal(order_.data(), static_cast<int>(order_.size()), timeStep);
+}
+
 void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+    // Bullet releases the last step's predictive manifolds here and fills new ones, and the
+    // contact callbacks fire for them as for real contacts. They are not contacts: the
+    // prediction is kept below instead. Left in, a released predictive manifold whose
+    // pooled memory is reused by the real contact of the same pair, in the same order,
+    // would make that contact look as if it went on and never be reported.
+    const size_t started = owner_.started_.size(), ended = owner_.ended_.size();
     btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+    owner_.started_.resize(started);
+    owner_.ended_.resize(ended);
     for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
         const btPersistentManifold* m = m_predictiveManifolds[i];
         auto velocity = [](const btCollisionObject* o) {

@@ -155,6 +155,47 @@ TEST(Contacts, FastSmallStoneDoesNotTunnelThroughAThinLimb) {
     EXPECT_EQ(hitsReported, 24);
 }
 
+// A swept stone's contact carries the speed from when it was predicted, with the sign of
+// "the other minus this" on both sides, whichever of the two bodies Bullet puts first in
+// the pair (the one that joined the world first). A stone added first used to trail the
+// limb it struck at a small gap, its hit never reported.
+TEST(Contacts, SweptContactKeepsItsSignWhicheverBodyComesFirst) {
+    for (bool stoneFirst : {true, false}) {
+        Rigidbody *stone = nullptr, *limb = nullptr;
+        auto makeLimb = [&](Scene& s) {
+            auto& l = s.createObject("Limb");
+            l.transform().setPosition({0, 1, 0});
+            auto& cap = l.addComponent<CapsuleCollider>();
+            cap.radius = 0.1f;
+            cap.height = 1.0f;
+            limb = &l.addComponent<Rigidbody>();
+            limb->useGravity = false;
+            limb->mass = 3;
+            l.addComponent<Recorder>();
+        };
+        auto makeStone = [&](Scene& s) {
+            stone = &addBall(s, {0, 1, -6}, 0.1f, "Stone");
+            stone->useGravity = false;
+            stone->mass = 0.2f;
+            stone->collisionDetectionMode = CollisionDetectionMode::ContinuousDynamic;
+            stone->setVelocity({0, 0, 110});
+            stone->gameObject().addComponent<Recorder>();
+        };
+        PhysicsScene ps([&](Scene& s) {
+            if (stoneFirst) makeStone(s);
+            makeLimb(s);
+            if (!stoneFirst) makeStone(s);
+        });
+        ps.frames(12);
+        auto* rs = stone->getComponent<Recorder>();
+        auto* rl = limb->getComponent<Recorder>();
+        ASSERT_EQ(rs->hits.size(), 1u) << "stone first " << stoneFirst;
+        ASSERT_EQ(rl->hits.size(), 1u) << "stone first " << stoneFirst;
+        EXPECT_NEAR(rs->hits[0].relativeVelocity.z, -110.f, 1.f) << "stone first " << stoneFirst;
+        EXPECT_NEAR(rl->hits[0].relativeVelocity.z, 110.f, 1.f) << "stone first " << stoneFirst;
+    }
+}
+
 TEST(Contacts, BouncinessOneCombinedByMaximumReboundsAtFullSpeed) {
     struct Case {
         float bounciness;
