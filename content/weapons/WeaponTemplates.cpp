@@ -91,7 +91,10 @@ eng::GameObject& buildStone(eng::Scene& store) {
     o.addComponent<eng::MeshRenderer>(rock.build(), mat);
     o.addComponent<eng::SphereCollider>().radius = 0.12f;
     auto& body = o.addComponent<eng::Rigidbody>();
-    body.mass = 1;
+    // Gore reads the stone's speed after the hit is solved: at half a kilo a stone thrown
+    // at the man's chest gives up most of its speed to him, so it never bursts him and
+    // takes his head off about one throw in two (measured over fresh kitchen starts).
+    body.mass = 0.5f;
     body.collisionDetectionMode = eng::CollisionDetectionMode::ContinuousDynamic;
     o.addComponent<game::STONE_COLLISION>().blood_template = ragdolls::effectTemplates(store).bloodMark;
     return o;

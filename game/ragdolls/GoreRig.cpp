@@ -3,7 +3,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ragdolls/ImpactSpeed.h"
 
 namespace game {
 
@@ -38,21 +37,12 @@ void GoreRig::reactToOwnSpeed() {
 void GoreRig::onCollisionEnter(const eng::Collision& collision) {
     eng::GameObject* other = collision.gameObject;
     float v = 0;
-    if (!other || !hitSpeed(collision, *other, v)) return;
+    if (!other || !firstBodySpeed(*other, v)) return;
     if (other->compareTag("Robot") || is_dead || isOwnBody(*other)) return;
     if (v >= mag && v < mag_explode_body)
         headOff();
     else if (v >= mag_explode_body)
         burst(other->transform().position());
-}
-
-void GoreRig::fixedUpdate() { ownVelocity_ = ownBodyVelocity(gameObject()); }
-
-bool GoreRig::hitSpeed(const eng::Collision& c, const eng::GameObject& other, float& speed) const {
-    auto* rb = other.getComponentInChildren<eng::Rigidbody>();
-    if (!rb) return false;
-    speed = impactSpeed(c, *rb, ownVelocity_);
-    return true;
 }
 
 bool GoreRig::isOwnBody(const eng::GameObject& other) const {

@@ -56,8 +56,10 @@ protected:
     // or faster bursts the ragdoll at the limb's position.
     void reactToOwnSpeed();
     // A hit from outside the ragdoll by a body moving at `mag` or faster takes the head
-    // off, one at `mag_explode_body` or faster bursts the ragdoll at the hitting body's
-    // position. Objects tagged "Robot" never cause gore, and a dead ragdoll ignores hits.
+    // off (its speed as the world reports it after the step, once the contact is solved:
+    // a light stone stopped by a heavy chest has given up most of its speed), one at `mag_explode_body` or faster
+    // bursts the ragdoll at the hitting body's position. Objects tagged "Robot" never cause gore, and a dead ragdoll
+    // ignores hits.
     void onCollisionEnter(const eng::Collision& collision) override;
 
     // Whether `other` belongs to this ragdoll. A ragdoll's limbs knock into each other as it
@@ -65,18 +67,10 @@ protected:
     // collapses. Hits from anything else count.
     bool isOwnBody(const eng::GameObject& other) const;
 
-    // Our body's velocity before the physics step: the hit speed of a contact is the other
-    // body's velocity as it struck (see ImpactSpeed.h).
-    void fixedUpdate() override;
-    // The speed of the first rigid body of `other` or below it as it hit us; false when it
-    // has none.
-    bool hitSpeed(const eng::Collision& c, const eng::GameObject& other, float& speed) const;
-
     // The speed of the first rigid body of `o` or its descendants; false when it has none.
     static bool firstBodySpeed(const eng::GameObject& o, float& speed);
 
 private:
-    eng::Vec3 ownVelocity_;      // before the current physics step
     eng::Vec3 headVelocity_;     // the rig head's velocity, taken before the head is hidden
     bool headWasShown_ = false;  // whether showLooseHead found the loose head still hidden
 };

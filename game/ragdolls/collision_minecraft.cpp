@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
-#include "game/ragdolls/ImpactSpeed.h"
 
 namespace game {
 
@@ -13,14 +13,12 @@ void collision_minecraft::reflect(eng::Reflector& r) {
     r.field("green_blood_template", green_blood_template);
 }
 
-void collision_minecraft::fixedUpdate() { ownVelocity_ = ownBodyVelocity(gameObject()); }
-
 void collision_minecraft::onCollisionEnter(const eng::Collision& collision) {
     eng::GameObject* other = collision.gameObject;
     if (!other) return;
     auto* rb = other->getComponentInChildren<eng::Rigidbody>();
     if (!rb || other->compareTag("Robot")) return;
-    if (impactSpeed(collision, *rb, ownVelocity_) < mag) return;
+    if (rb->velocity().length() < mag) return;
     eng::GameObject* tmpl = green_blood_template.get();
     if (!tmpl || collision.contacts.empty()) return;
     eng::GameObject& blood = scene().instantiate(*tmpl, collision.contacts.front().point, eng::Quat::identity());

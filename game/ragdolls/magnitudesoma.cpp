@@ -29,9 +29,14 @@ void magnitudesoma::onCollisionEnter(const eng::Collision& collision) {
     // The same value for each collider: a contact counts once, however many the body has.
     for (size_t i = 0; i < colliders.size(); ++i) mag = collision.relativeVelocity.length();
     if (somadasmagnitudes* keeper = somadasmagnitudesvar.get()) keeper->somamagnitude += mag;
+    // Shown at once as well as every frame: the hit that bursts a ragdoll removes every
+    // scored body in this step, and no frame of theirs would show it.
+    showSum();
 }
 
-void magnitudesoma::update() {
+void magnitudesoma::update() { showSum(); }
+
+void magnitudesoma::showSum() {
     eng::Text* text = magsomahurttext.get();
     somadasmagnitudes* keeper = somadasmagnitudesvar.get();
     if (text && keeper) text->text = "DAMAGE " + shownNumber(keeper->somamagnitude);

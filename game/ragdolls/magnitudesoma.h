@@ -11,9 +11,9 @@ namespace game {
 
 // A scored body, as a rule a ragdoll limb: every contact it takes adds the contact's
 // relative speed to the damage sum of the score keeper (on the object tagged "Back"),
-// whatever it touched. Every frame it shows "DAMAGE " and the rounded sum in the text of
-// the object named "hurtmagsoma". Keeper, colliders and text are found when the scene
-// starts; a scene without them simply scores nothing or shows nothing.
+// whatever it touched. Every frame, and right after each contact it adds, it shows
+// "DAMAGE " and the rounded sum in the text of the object named "hurtmagsoma". Keeper, colliders and text are found
+// when the scene starts; a scene without them simply scores nothing or shows nothing.
 class magnitudesoma : public eng::ComponentOf<magnitudesoma> {
 public:
     float mag = 0;  // speed of the latest contact
@@ -25,6 +25,9 @@ public:
     void start() override;
     void update() override;
     void onCollisionEnter(const eng::Collision& collision) override;
+
+private:
+    void showSum();
 };
 
 // A diagnostic: writes the speed of `rb` to the log every frame, as a bare number.

@@ -4,6 +4,7 @@
 #include "content/ragdolls/RagdollEffects.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/ragdolls/ShownNumber.h"
 #include "game/ragdolls/changematerial.h"
 #include "game/ragdolls/cratessounds.h"
 #include "game/ragdolls/head_lost.h"
@@ -35,9 +36,12 @@ GameRagdoll man(GameWorld& w) {
     return root ? content::ragdolls::findGameRagdoll(*root) : GameRagdoll{};
 }
 
-// A 1 kg stone thrown along +z at `speed`, aimed at `target`, starting 1.5 m before it.
-void throwAt(GameWorld& w, Vec3 target, float speed) {
-    pieces::ball(w.scene(), target + Vec3{0, 0, -1.5f}, {0, 0, speed}, 0.1f, 1);
+// A stone thrown along +z at `speed`, aimed at `target`, starting 1.5 m before it. Gore
+// reads the stone's speed after the contact is solved: a heavy one keeps nearly all of it,
+// so its thrown speed is the speed that counts.
+constexpr float kHeavyStone = 1000;
+void throwAt(GameWorld& w, Vec3 target, float speed, float mass = 1) {
+    pieces::ball(w.scene(), target + Vec3{0, 0, -1.5f}, {0, 0, speed}, 0.1f, mass);
 }
 
 int live(Scene& s, const char* name) {
@@ -91,7 +95,7 @@ TEST(GameRagdollTest, StoneAtFourKnocksTheHeadOffAndCountsTheHit) {
     w.frames(1);
     GameRagdoll m = man(w);
     const Vec3 chest = m.parts.chest->transform().position();
-    throwAt(w, chest, 4);
+    throwAt(w, chest, 4, kHeavyStone);
     ASSERT_TRUE(w.until([&] { return !m.parts.head->activeSelf(); }, 120));
     w.frames(1);
     EXPECT_TRUE(m.looseHead->activeSelf());
@@ -103,7 +107,7 @@ TEST(GameRagdollTest, StoneAtFourKnocksTheHeadOffAndCountsTheHit) {
     EXPECT_GE(w.find<game::somadasmagnitudes>().somamagnitude, 3.9f);
 
     // A later hard hit on his legs does nothing more: the whole ragdoll is dead.
-    throwAt(w, m.parts.upperLegL->transform().position(), 25);
+    throwAt(w, m.parts.upperLegL->transform().position(), 25, kHeavyStone);
     w.seconds(1);
     EXPECT_TRUE(man(w).parts.root);
     EXPECT_EQ(live(w.scene(), "SuperBlood"), 0);
@@ -114,9 +118,13 @@ TEST(GameRagdollTest, HardStoneBurstsHimWithBloodAndSplatter) {
     w.frames(1);
     GameRagdoll m = man(w);
     Handle<GameObject> root(m.parts.root);
-    throwAt(w, m.parts.chest->transform().position(), 20);
+    throwAt(w, m.parts.chest->transform().position(), 20, kHeavyStone);
     ASSERT_TRUE(w.until([&] { return !root; }, 120));
     EXPECT_EQ(live(w.scene(), "SuperBlood"), 1);
+    // The bursting hit is in the sum and on screen, though every scored limb went with it.
+    const float sum = w.find<game::somadasmagnitudes>().somamagnitude;
+    EXPECT_GT(sum, 15.f);
+    EXPECT_EQ(w.scene().find("hurtmagsoma")->getComponent<Text>()->text, "DAMAGE " + game::shownNumber(sum));
     w.frames(1);
     EXPECT_EQ(w.plays("splatter"), 1);
     EXPECT_EQ(w.plays("decapitation"), 0);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ragdolls/ShownNumber.h"
 #include "game/ragdolls/head_lost.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 #include "game/weapons/gamecontroller.h"
@@ -107,10 +108,11 @@ TEST(KitchenScene, ATapOnTheManThrowsAStoneThatHitsHimAndScores) {
     k.w.tapAt(chest->transform().position());
     EXPECT_EQ(k.w.count("Stone"), 1);
     k.w.seconds(0.5f);
-    // A stone at 55 to 65 counts its hit speed into the damage, and is far beyond the
-    // burst threshold of 15: the man is blown apart.
+    // A stone at 55 to 65 counts its hit speed into the damage; it gives most of its speed
+    // to him, so he stays whole.
     EXPECT_GT(k.sum() - before, 40);
-    EXPECT_EQ(k.chest(), nullptr);
+    EXPECT_NE(k.chest(), nullptr);
+    EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(k.sum()));
 }
 
 TEST(KitchenScene, AGrenadeAtHisFeetBlowsHimApart) {
@@ -199,15 +201,15 @@ namespace {
 
 TEST(KitchenScene, RestartBringsTheManBack) {
     Kitchen k;
-    k.press("StoneButton");
+    k.press("GrenadeButton");
     k.w.seconds(2);
     k.w.tapAt(k.chest()->transform().position());
-    k.w.seconds(0.5f);
+    k.w.seconds(3);
     ASSERT_EQ(k.chest(), nullptr);
     k.press("RestartButton");
     k.w.frames(2);
     EXPECT_NE(k.chest(), nullptr);
-    EXPECT_TRUE(k.live("explosionPLASMAsmall"));  // the weapon chosen before
+    EXPECT_TRUE(k.live("explosionclick"));  // the weapon chosen before
 }
 
 }  // namespace
@@ -232,6 +234,50 @@ TEST(KitchenScene, TheManStandsUntilSomethingTouchesHimThenFalls) {
     ASSERT_NE(k.chest(), nullptr);
     EXPECT_LT(k.chest()->transform().position().y, start - 0.3f);
     EXPECT_NE(k.text("HUD/hurtmagsoma"), "DAMAGE 0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KitchenScene, OverFreshStartsOneStoneRarelyBurstsHimAndSometimesTakesHisHead) {
+    int heads = 0, bursts = 0;
+    constexpr int kStarts = 20;
+    for (uint64_t seed = 1; seed <= kStarts; ++seed) {
+        PlatformOptions options;
+        options.seed = seed;
+        Kitchen k(content::scenes::kKitchenSandbox, {}, options);
+        k.press("StoneButton");
+        k.w.seconds(3);
+        ASSERT_NE(k.chest(), nullptr);
+        const float before = k.sum();
+        k.w.tapAt(k.chest()->transform().position());
+        k.w.seconds(1);
+        EXPECT_GT(k.sum() - before, 40) << seed;  // the stone struck him
+        if (!k.chest())
+            ++bursts;
+        else if (k.w.find<game::head_lost>().is_dead)
+            ++heads;
+    }
+    EXPECT_LE(bursts, 1);
+    EXPECT_GE(heads, 3);
+    EXPECT_LE(heads, kStarts - 3);
+}
+
+TEST(KitchenScene, TwentyStonesAtHisChestAddUpADamageThatIsShownAndGrows) {
+    Kitchen k;
+    k.press("StoneButton");
+    k.w.seconds(3);
+    float last = k.sum();
+    for (int i = 0; i < 20; ++i) {
+        GameObject* chest = k.chest();
+        ASSERT_NE(chest, nullptr) << "stone " << i;
+        k.w.tapAt(chest->transform().position());
+        k.w.seconds(0.6f);
+        EXPECT_GT(k.sum(), last + 10) << "stone " << i;
+        last = k.sum();
+        EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(last)) << "stone " << i;
+    }
 }
 
 }  // namespace

@@ -74,16 +74,20 @@ void setSpeed(Component& gore, Vec3 v) {
     for (Rigidbody* rb : gore.gameObject().getComponentsInChildren<Rigidbody>()) rb->setVelocity(v);
 }
 
-// A stone 1.5 m in front of the torso, thrown at it at `speed`.
-GameObject& stoneAt(Scene& s, float speed, const char* tag = "Untagged", Vec3 target = {0, 1, 0}) {
-    GameObject& stone = pieces::ball(s, target + Vec3{0, 0, -1.5f}, {0, 0, speed}, 0.1f, 1);
+// A stone 1.5 m in front of the torso, thrown at it at `speed`. Gore reads the stone's
+// speed after the contact is solved; this one is so heavy that it keeps nearly all of it
+// (1000 kg on the 12 kg rig keeps 99 %), so the thrown speed is the speed that counts.
+constexpr float kHeavyStone = 1000;
+GameObject& stoneAt(Scene& s, float speed, const char* tag = "Untagged", Vec3 target = {0, 1, 0},
+                    float mass = kHeavyStone) {
+    GameObject& stone = pieces::ball(s, target + Vec3{0, 0, -1.5f}, {0, 0, speed}, 0.1f, mass);
     stone.setTag(tag);
     return stone;
 }
 
 void throwStone(GameWorld& w, float speed, const char* tag = "Untagged") {
     // Stones thrown later are built into the running scene; they wake at once.
-    GameObject& stone = pieces::ball(w.scene(), {0, 1, -1.5f}, {0, 0, speed}, 0.1f, 1);
+    GameObject& stone = pieces::ball(w.scene(), {0, 1, -1.5f}, {0, 0, speed}, 0.1f, kHeavyStone);
     stone.setTag(tag);
 }
 
@@ -152,14 +156,44 @@ TEST(HeadLostTest, BelowThresholdNothingAndHardHitBurstsAtTheStone) {
             GoreRagdoll<game::head_lost>::build(s);
             stoneAt(s, 20);
         });
-        ASSERT_TRUE(w.until([&] { return copiesOf(w.scene(), "SuperBlood") > 0; }, 60));
+        // The torso as the last step before the burst left it (the burst removes it at once).
+        Vec3 torsoThen;
+        ASSERT_TRUE(w.until(
+            [&] {
+                if (GameObject* torso = w.scene().findPath("Rig/Torso")) torsoThen = torso->transform().position();
+                return copiesOf(w.scene(), "SuperBlood") > 0;
+            },
+            60));
+        // A frame holds at most one physics step: the stone is where it was at the burst.
+        const Vec3 stoneThen = w.named("Stone")->transform().position();
         w.frames(1);
         EXPECT_EQ(w.scene().findPath("Rig"), nullptr);  // the whole ragdoll is gone
         EXPECT_EQ(copiesOf(w.scene(), "SuperBlood"), 1);
         GameObject* burst = w.scene().find("SuperBlood");
         ASSERT_TRUE(burst);
-        EXPECT_NEAR(burst->transform().position().z, -0.25f, 0.2f);  // where the stone was, not the torso
-        EXPECT_EQ(w.plays("decapitation"), 0);                       // no head-off first
+        // Where the stone was, not the torso.
+        EXPECT_NEAR(distance(burst->transform().position(), stoneThen), 0, 1e-3f);
+        EXPECT_GT(distance(burst->transform().position(), torsoThen), 0.1f);
+        EXPECT_EQ(w.plays("decapitation"), 0);  // no head-off first
+    }
+}
+
+TEST(HeadLostTest, ItIsTheStonesSpeedAfterTheContactThatCounts) {
+    // A 0.5 kg stone at 20 m/s into the 12 kg rig: it struck at burst speed but leaves the
+    // contact at about 1 m/s, so nothing happens; the same throw at 1000 kg bursts it.
+    struct Case {
+        float mass;
+        bool burst;
+    };
+    for (Case c : {Case{0.5f, false}, Case{kHeavyStone, true}}) {
+        GameWorld w([c](Scene& s) {
+            GoreRagdoll<game::head_lost>::build(s);
+            stoneAt(s, 20, "Untagged", {0, 1, 0}, c.mass);
+        });
+        w.seconds(1.5f);
+        EXPECT_EQ(copiesOf(w.scene(), "SuperBlood") > 0, c.burst) << c.mass;
+        EXPECT_EQ(w.scene().findPath("Rig") == nullptr, c.burst) << c.mass;
+        EXPECT_FALSE(headOff(w.scene())) << c.mass;
     }
 }
 

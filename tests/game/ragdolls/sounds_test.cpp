@@ -246,16 +246,19 @@ TEST(GreenBloodTest, FastBodiesMakeGreenBloodForOneSecondRobotsNever) {
     };
     for (Case c : {Case{9, "Untagged", true}, Case{7, "Untagged", false}, Case{20, "Robot", false}}) {
         GameWorld w([&](Scene& s) {
-            GameObject& creeper = pieces::box(s, {0, 1, 0}, {0.5f, 0.5f, 0.5f}, 100, "Creeper");
+            // A light creeper and a heavy ball: the ball keeps nearly all its speed through the
+            // contact, and it is the ball's speed after the step that counts.
+            GameObject& creeper = pieces::box(s, {0, 1, 0}, {0.5f, 0.5f, 0.5f}, 1, "Creeper");
             creeper.addComponent<game::collision_minecraft>().green_blood_template =
                 &s.templates().createObject("GreenBlood");
-            pieces::ball(s, {0, 1, -1.5f}, {0, 0, c.speed}).setTag(c.tag);
+            pieces::ball(s, {0, 1, -1.5f}, {0, 0, c.speed}, 0.1f, 100).setTag(c.tag);
         });
         auto blood = [&] { return w.scene().find("GreenBlood"); };
         w.until([&] { return blood() != nullptr; }, 60);
         ASSERT_EQ(blood() != nullptr, c.blood) << c.speed << " " << c.tag;
         if (!c.blood) continue;
-        EXPECT_NEAR(blood()->transform().position().z, -0.25f, 0.1f);  // at the contact point
+        // At the contact point, on the creeper's front (shoved on a little by the heavy ball).
+        EXPECT_NEAR(blood()->transform().position().z, -0.25f, 0.15f);
         w.seconds(0.9f);
         EXPECT_TRUE(blood());
         w.seconds(0.15f);
