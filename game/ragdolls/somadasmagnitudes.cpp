@@ -75,10 +75,11 @@ void somadasmagnitudes::sethighscore() {
         setText(hightext, "TIME IS OVER");
         startRoutine(Showadsdelayed(), "Showadsdelayed");
         setText(damagetext, "");
-    } else if (s < h) {
+    } else {
+        // An equal sum (a fresh store's 0 against an untouched man) ends as a round below
+        // the record does: left alone it would never end.
         endBelowRecord();
     }
-    // Equal: nothing; the clock, now at 3, runs out again and the comparison repeats.
 }
 
 void somadasmagnitudes::sethighscore300() { endBelowRecord(); }

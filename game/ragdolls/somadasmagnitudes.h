@@ -19,7 +19,7 @@ namespace game {
 // "TIME LEFT "; at 0 it compares the sum with the high score (`sethighscore`): a new
 // record is stored and celebrated, a lower sum is zeroed; either way "TIME IS OVER" shows
 // and, 2 s later, an advert is shown if one is ready and the scene reloads. An equal sum
-// changes nothing and the comparison comes again 3 s later.
+// ends the round as a lower one does (no record), so that every round ends on time.
 class somadasmagnitudes : public eng::ComponentOf<somadasmagnitudes> {
 public:
     static constexpr float kAlarmDelay = 54.8f;

@@ -150,21 +150,21 @@ TEST(TimedChallengeTest, AlarmSoundsAt54Point8SecondsAtReducedVolume) {
     EXPECT_FLOAT_EQ(keeperOf(w).winaudiosource->volume, 0.4f);
 }
 
-TEST(TimedChallengeTest, EqualScoreRepeatsTheComparisonUntilTheSumRises) {
+TEST(TimedChallengeTest, EqualScoreEndsTheRoundOnTimeWithoutARecord) {
+    // A fresh store and nothing hit: S = H = 0. The round still ends at 60 s, as one below
+    // the record does, and the scene restarts 2 s later; nothing is celebrated or stored.
     Challenge c;
-    GameWorld w(c.builder());  // fresh store: high score 0, nothing hit: S = H = 0
-    w.seconds(60.1f);
+    GameWorld w(c.builder());
+    w.seconds(60.05f);
+    EXPECT_EQ(textNamed(w, "High").text, "TIME IS OVER");
+    EXPECT_EQ(textNamed(w, "Damage").text, "");
+    EXPECT_EQ(textNamed(w, "NewRecord").text, "");
     EXPECT_EQ(c.builds, 1);
-    EXPECT_GT(keeperOf(w).timeleft, 2.8f);  // back to 3 and counting again
-    EXPECT_EQ(textNamed(w, "High").text, "HIGHSCORE 0");
-    w.seconds(3);
-    EXPECT_EQ(c.builds, 1);
+    w.seconds(2.1f);
+    EXPECT_EQ(c.builds, 2);
     EXPECT_EQ(w.plays("applause"), 0);
-
-    keeperOf(w).somamagnitude = 0.25f;  // the first contact makes the next comparison a record
-    w.seconds(3.1f);
-    EXPECT_EQ(textNamed(w, "NewRecord").text, "New Record!");
-    EXPECT_FLOAT_EQ(w.prefs().getFloat("highscore", -1), 0.25f);
+    EXPECT_FLOAT_EQ(w.prefs().getFloat("highscore", -1), -1);  // never written
+    EXPECT_GT(keeperOf(w).timeleft, 59.f);                     // a fresh round
 }
 
 TEST(TimedChallengeTest, NewRecordIsStoredCelebratedAndTheSceneRestarts) {
