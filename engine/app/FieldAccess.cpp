@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/app/Console.h"
 #include "engine/app/ValueText.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -70,10 +71,20 @@ protected:
     void visit(std::string_view n, float& v) override {
         if (match(n)) value = formatFloat(v);
     }
-    // An empty text or list prints as "", so that `get` still prints a line and `set`
-    // reads it back.
+    // A text prints as it is when `set` reads it back so (its words joined by single
+    // blanks), else in quotes: an empty text, runs of blanks, quotes, backslashes or a
+    // leading '#' then survive the trip, and the line always splits.
     void visit(std::string_view n, std::string& v) override {
-        if (match(n)) value = v.empty() ? "\"\"" : v;
+        if (match(n)) value = text(v);
+    }
+    static std::string text(const std::string& v) {
+        std::vector<std::string> words;
+        std::string error, joined;
+        if (splitConsoleLine(v, words, error)) {
+            for (size_t i = 0; i < words.size(); ++i) joined += (i ? " " : "") + words[i];
+            if (!v.empty() && joined == v) return v;
+        }
+        return quoteWord(v);
     }
     void visit(std::string_view n, Vec2& v) override {
         if (match(n)) value = join({v.x, v.y});

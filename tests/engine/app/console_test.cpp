@@ -48,7 +48,7 @@ TEST_F(ConsoleFixture, FieldsReadAsTheyAreWrittenBack) {
         {"on", "true", "false", "false"},
         {"count", "3", "-42", "-42"},
         {"brightness", "0.5", "0.1", "0.1"},
-        {"label", "desk lamp", "\"a \\\"quoted\\\" label\"", "a \"quoted\" label"},
+        {"label", "desk lamp", "\"a \\\"quoted\\\" label\"", "\"a \\\"quoted\\\" label\""},
         {"offset", "1 2 3", "-1 0.25 1e3", "-1 0.25 1000"},
         {"tint", "1 0.5 0.25 1", "0 0 1", "0 0 1 1"},
         {"target", "none", "Room", "Room"},
@@ -72,9 +72,12 @@ TEST_F(ConsoleFixture, FieldsReadAsTheyAreWrittenBack) {
     EXPECT_EQ(run("get Room/Lamp:Lamp.steps"), "\"\"");
     EXPECT_TRUE(lamp().label.empty());
     EXPECT_TRUE(lamp().steps.empty());
-    // A value with a line break still prints as one line.
+    // A text that would not read back as itself prints in quotes, on one line.
     lamp().label = "two\nlines";
-    EXPECT_EQ(run("get Room/Lamp:Lamp.label"), "two lines");
+    EXPECT_EQ(run("get Room/Lamp:Lamp.label"), "\"two lines\"");
+    lamp().label = "a  \"b";
+    run("set Room/Lamp:Lamp.label " + run("get Room/Lamp:Lamp.label"));
+    EXPECT_EQ(lamp().label, "a  \"b");
 }
 
 TEST_F(ConsoleFixture, ReferenceReadsNoneOnceItsTargetIsGone) {
