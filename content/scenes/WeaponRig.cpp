@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/weapons/WeaponKeys.h"
 #include "game/weapons/clickexplode.h"
 #include "game/weapons/cliquegranada.h"
 #include "game/weapons/gamecontroller.h"
@@ -268,6 +269,7 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     gc.explosionPLASMAsmall = &stoneObject;
     gc.missile = &missileObject;
     gc.arm = rig.arm;
+    control.addComponent<game::WeaponKeys>().weapons = &gc;
 
     WeaponButton missileButton = weaponButton(scene, canvas, 0, "MissileButton", "MISSILE", Color::rgb(200, 70, 60));
     WeaponButton grenadeButton = weaponButton(scene, canvas, 1, "GrenadeButton", "GRENADE", Color::rgb(110, 160, 70));

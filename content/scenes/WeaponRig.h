@@ -25,8 +25,8 @@ namespace content::scenes {
 //       "explosionPLASMAsmall" (stoneinstantiate), "explosionclickBIG" (clickexplode,
 //       with its explosion sound) and "explosionPLASMA", the ragdoll thrower's place,
 //       still empty
-//   "GameController" with the weapon switch (gamecontroller) and the power sliders
-//       (slider_controlers)
+//   "GameController" with the weapon switch (gamecontroller), its number keys (WeaponKeys)
+//       and the power sliders (slider_controlers)
 //   "Weapons UI" a canvas with the five weapon buttons (a check mark on the chosen one),
 //       the four "Level n" labels, the four power sliders (hidden below level 5) and a
 //       restart button (the point-explosion launcher's restartscene)

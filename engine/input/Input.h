@@ -38,9 +38,17 @@ public:
     static constexpr int kMouse = -1;
 
     // ---- reading ----
-    bool key(Key k) const { return held_[idx(k)]; }
-    bool keyDown(Key k) const { return down_[idx(k)]; }
-    bool keyUp(Key k) const { return up_[idx(k)]; }
+    bool key(Key k) const { return held_[idx(k)] && !captured(k); }
+    bool keyDown(Key k) const { return down_[idx(k)] && !captured(k); }
+    bool keyUp(Key k) const { return up_[idx(k)] && !captured(k); }
+
+    // While a text box holds the keyboard (the window's console box is open), keyboard
+    // keys read as released everywhere, named axes and buttons included, so that typing
+    // never walks, jumps or fires; the box reads them with textKeyDown. Mouse buttons and
+    // pointers are not affected.
+    void setKeyboardCaptured(bool on) { keyboardCaptured_ = on; }
+    bool keyboardCaptured() const { return keyboardCaptured_; }
+    bool textKeyDown(Key k) const { return down_[idx(k)]; }
 
     Vec2 pointerPosition() const;
     bool pointerDown() const;  // went down this frame
@@ -83,6 +91,7 @@ public:
 
 private:
     static size_t idx(Key k) { return static_cast<size_t>(k); }
+    bool captured(Key k) const { return keyboardCaptured_ && k != Key::Mouse0 && k != Key::Mouse1 && k != Key::Mouse2; }
     struct Pending {
         enum Type { Press, Move, Release } type;
         int id;
@@ -109,6 +118,7 @@ private:
     std::vector<VirtualButton> buttons_;
     std::vector<std::pair<std::string, float>> axisOverrides_;
     std::string typed_, pendingTyped_;
+    bool keyboardCaptured_ = false;
 };
 
 }  // namespace eng

@@ -9,11 +9,16 @@ namespace eng {
 
 ConsoleBox::ConsoleBox(UiSystem& ui, Execute execute) : ui_(ui), execute_(std::move(execute)) { ui_.addOverlay(this); }
 
-ConsoleBox::~ConsoleBox() { ui_.removeOverlay(this); }
+ConsoleBox::~ConsoleBox() {
+    if (open_) ui_.engine().input().setKeyboardCaptured(false);
+    ui_.removeOverlay(this);
+}
 
 void ConsoleBox::setOpen(bool open) {
     if (open && !open_) justOpened_ = true;
     open_ = open;
+    // The open box takes the keyboard: what is typed there never walks or fires the game.
+    ui_.engine().input().setKeyboardCaptured(open);
 }
 
 void ConsoleBox::print(std::string line, bool failed) {
@@ -58,18 +63,18 @@ void ConsoleBox::readKeys() {
     }
     for (char c : typed)
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) line_ += c;
-    if (in.keyDown(Key::Backspace) && !line_.empty()) {
+    if (in.textKeyDown(Key::Backspace) && !line_.empty()) {
         // Remove one whole character: continuation bytes are 10xxxxxx.
         size_t cut = line_.size() - 1;
         while (cut > 0 && (static_cast<unsigned char>(line_[cut]) & 0xC0) == 0x80) --cut;
         line_.erase(cut);
     }
-    if (in.keyDown(Key::UpArrow) && historyPos_ > 0) line_ = history_[--historyPos_];
-    if (in.keyDown(Key::DownArrow) && historyPos_ < history_.size()) {
+    if (in.textKeyDown(Key::UpArrow) && historyPos_ > 0) line_ = history_[--historyPos_];
+    if (in.textKeyDown(Key::DownArrow) && historyPos_ < history_.size()) {
         ++historyPos_;
         line_ = historyPos_ < history_.size() ? history_[historyPos_] : std::string();
     }
-    if (in.keyDown(Key::Return)) submit(std::exchange(line_, {}));
+    if (in.textKeyDown(Key::Return)) submit(std::exchange(line_, {}));
 }
 
 void ConsoleBox::drawOverlay() {

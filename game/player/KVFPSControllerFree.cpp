@@ -85,8 +85,12 @@ void KVFPSControllerFree::fixedUpdate() {
             moveInputKVSide = input.axis("Horizontal");
         }
         if (aimStick) {
-            rotateInputKVx = input.axis("Mouse X");
-            rotateInputKVy = input.axis("Mouse Y");
+            // Desktop aiming: the view turns only while the right mouse button is held. The
+            // cursor stays free, so a left click fires at the very point under it (as a tap
+            // does on a phone) and the on-screen buttons and sliders stay in reach.
+            const bool looking = input.key(eng::Key::Mouse1);
+            rotateInputKVx = looking ? input.axis("Mouse X") : 0;
+            rotateInputKVy = looking ? input.axis("Mouse Y") : 0;
         }
     }
 

@@ -15,7 +15,9 @@ namespace game {
 // the main camera one unit above its origin. It reads the control type of the scene's
 // `KVSceneController` every physics step: keyboard and mouse use the axes "Vertical",
 // "Horizontal", "Mouse X", "Mouse Y" and the button "Jump"; on-screen controls use the two
-// sticks. Walking and turning speeds come from "movespeed" (17) and "rotatespeed" (5).
+// sticks. With keys and mouse the view turns only while the right mouse button is held,
+// so that a left click lands where the pointer is. Walking and turning speeds come from "movespeed" (17) and
+// "rotatespeed" (5).
 //
 // When the scene starts it tags its object "Player" and the camera "MainCamera", so the
 // launchers cast their rays from this camera. All motion happens in fixedUpdate.

@@ -6,9 +6,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ConsoleBox.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ragdolls/ShownNumber.h"
 #include "game/ragdolls/head_lost.h"
 #include "game/ragdolls/somadasmagnitudes.h"
@@ -278,6 +280,50 @@ TEST(KitchenScene, TwentyStonesAtHisChestAddUpADamageThatIsShownAndGrows) {
         last = k.sum();
         EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(last)) << "stone " << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A key pressed for one frame and let go.
+void pressKey(GameWorld& w, Key key) {
+    w.engine.input().keyChanged(key, true);
+    w.frames(1);
+    w.engine.input().keyChanged(key, false);
+    w.frames(1);
+}
+
+TEST(KitchenScene, NumberKeysChooseWeaponsButKeysTypedIntoTheConsoleBoxStayThere) {
+    Kitchen k;
+    ConsoleBox box(*k.w.engine.system<UiSystem>(), [](std::string_view, std::string&) { return true; });
+    pressKey(k.w, Key::Alpha3);
+    EXPECT_TRUE(k.live("explosionPLASMAsmall"));
+    pressKey(k.w, Key::Alpha5);
+    EXPECT_TRUE(k.live("explosionPLASMA"));
+    pressKey(k.w, Key::Alpha3);
+    k.w.seconds(1);  // standing on the floor
+    GameObject* player = k.w.scene().findWithTag("Player");
+    const Vec3 standing = player->transform().position();
+
+    box.setOpen(true);
+    k.w.frames(1);
+    k.w.engine.input().textEntered("w 2");
+    for (Key key : {Key::W, Key::Space, Key::Alpha2}) k.w.engine.input().keyChanged(key, true);
+    k.w.seconds(0.5f);
+    EXPECT_EQ(box.line(), "w 2");
+    EXPECT_LT(distance(player->transform().position(), standing), 0.01f);  // no walk, no jump
+    EXPECT_TRUE(k.live("explosionPLASMAsmall"));                           // no weapon change
+    for (Key key : {Key::W, Key::Space, Key::Alpha2}) k.w.engine.input().keyChanged(key, false);
+    k.w.frames(1);
+
+    box.setOpen(false);
+    k.w.engine.input().keyChanged(Key::W, true);
+    k.w.seconds(0.3f);
+    k.w.engine.input().keyChanged(Key::W, false);
+    EXPECT_GT(distance(player->transform().position(), standing), 1.f);  // the keys are the game's again
+    pressKey(k.w, Key::Alpha2);
+    EXPECT_TRUE(k.live("explosionclick"));
 }
 
 }  // namespace

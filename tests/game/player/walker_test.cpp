@@ -111,8 +111,32 @@ TEST(WalkerTest, JumpLeavesAtEightAndFallsOffByTwentyPerSecond) {
     EXPECT_TRUE(walker(w).controller->isGrounded());
 }
 
+TEST(WalkerTest, MouseMovesTheViewOnlyWhileTheRightButtonIsHeld) {
+    // A pointer moved to click something, or dragged with the left button, leaves the
+    // view where it is; with the right button held the same motion turns it.
+    GameWorld w(Walk{Controls::KeyboardAndMouse}.builder());
+    w.frames(1);
+    KVFPSControllerFree& k = walker(w);
+    const Quat start = k.cameraFPS->transform().rotation();
+    w.engine.input().setAxis("Mouse X", 1);
+    w.engine.input().setAxis("Mouse Y", 1);
+    w.seconds(0.5f);
+    w.engine.input().keyChanged(Key::Mouse0, true);
+    w.seconds(0.5f);
+    w.engine.input().keyChanged(Key::Mouse0, false);
+    w.frames(1);
+    EXPECT_FLOAT_EQ(k.rotationX, 0);
+    EXPECT_FLOAT_EQ(k.rotationY, 0);
+    EXPECT_NEAR(dot(k.cameraFPS->transform().rotation(), start), 1, 1e-5f);
+    w.engine.input().keyChanged(Key::Mouse1, true);
+    w.seconds(0.5f);
+    EXPECT_GT(k.rotationX, 5.f);
+    EXPECT_GT(k.rotationY, 5.f);
+}
+
 TEST(WalkerTest, MouseTurnsRightAndUpPitchStopsAtEightyYawWraps) {
     GameWorld w(Walk{Controls::KeyboardAndMouse}.builder());
+    w.engine.input().keyChanged(Key::Mouse1, true);  // looking around
     w.frames(1);
     w.engine.input().setAxis("Mouse X", 1);
     w.frames(3);
