@@ -124,7 +124,9 @@ void EventSystem::pointerDown(int id, PointerState& s, Vec2 position) {
     if (GameObject* sel = selectedGameObject(id); sel && sel != press) setSelectedGameObject(nullptr, id);
 
     s.press = press;
-    s.click = click;
+    // A press taken by a widget inside a clickable one (a slider on a button) belongs to
+    // that widget: dragging or tapping the slider never clicks the button under it.
+    s.click = down && click && down != click && isSelfOrChild(down, *click) ? nullptr : click;
     s.drag = handlerObject<DragHandler>(hit);
     PointerEvent e = eventFor(id, s, {});
     send<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.onPointerDown(e); });

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ConsoleBox.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -324,6 +325,44 @@ TEST(KitchenScene, NumberKeysChooseWeaponsButKeysTypedIntoTheConsoleBoxStayThere
     EXPECT_GT(distance(player->transform().position(), standing), 1.f);  // the keys are the game's again
     pressKey(k.w, Key::Alpha2);
     EXPECT_TRUE(k.live("explosionclick"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KitchenScene, DraggingOrTappingAPowerSliderNeverPressesTheWeaponButtonUnderIt) {
+    Kitchen k(content::scenes::kKitchenSandbox, [](GameWorld& w) {
+        for (const char* key : {"stone_level", "granade_level"}) w.prefs().setInt(key, 5);
+    });
+    k.press("MissileButton");
+    const size_t stoneEvents = k.w.analytics().count("stoneused");
+    Slider* slider = k.w.scene().findPath("Weapons UI/StoneButton/StoneSlider")->getComponent<Slider>();
+    const Rect track = slider->gameObject().getComponent<RectTransform>()->screenRect();
+    Input& in = k.w.engine.input();
+    // A drag from the left end to the right end of the track.
+    in.pointerPressed(Input::kMouse, {track.x + 4, track.center().y});
+    k.w.frames(1);
+    for (float f : {0.3f, 0.6f, 1.f}) {
+        in.pointerMoved(Input::kMouse, {track.x + f * track.width, track.center().y});
+        k.w.frames(1);
+    }
+    in.pointerReleased(Input::kMouse);
+    k.w.frames(2);
+    EXPECT_EQ(slider->value(), 5);
+    // A tap on the grenade's slider.
+    Slider* grenade = k.w.scene().findPath("Weapons UI/GrenadeButton/GrenadeSlider")->getComponent<Slider>();
+    const Rect g = grenade->gameObject().getComponent<RectTransform>()->screenRect();
+    k.w.tap({g.x + g.width * 0.5f, g.center().y});
+    EXPECT_NE(grenade->value(), 0);
+
+    EXPECT_TRUE(k.live("missile"));  // still the missile
+    EXPECT_EQ(k.w.analytics().count("stoneused"), stoneEvents);
+    EXPECT_EQ(k.w.analytics().count("granadaused"), 0u);
+    // The button itself still works: a tap on its title.
+    const Rect button = k.w.scene().findPath("Weapons UI/StoneButton")->getComponent<RectTransform>()->screenRect();
+    k.w.tap({button.x + button.width * 0.5f, button.y + button.height - 12});
+    EXPECT_TRUE(k.live("explosionPLASMAsmall"));
 }
 
 }  // namespace
