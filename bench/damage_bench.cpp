@@ -2,6 +2,11 @@
 // flight: the median frame time, the share of it spent in the physics step, and the share
 // spent in the game's own components (found by running the same frames with those
 // components switched off).
+//
+// BM_KitchenFrameRestingMen: the kitchen sandbox with 136 men standing at rest on the
+// floor around it. Nothing moves, so a frame should cost next to nothing: frame_work_share
+// is the share of the frame spent outside the physics step (the components' passes, the
+// canvas, the sound listener, the removals).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,9 +21,11 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/ragdolls/RestingRagdoll.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 
 namespace {
@@ -149,6 +156,69 @@ void BM_KitchenFrameTenRagdollsThirtyStones(benchmark::State& state) { runFrames
 // in median frame time is what the game's components cost.
 void BM_KitchenFrameWithoutGameComponents(benchmark::State& state) { runFrames(state, false); }
 
+// The kitchen sandbox with 135 more men at rest on a floor around it.
+class RestingMen {
+public:
+    static constexpr int kMen = 136;
+
+    RestingMen() {
+        engine.log().setEcho(false);
+        auto& before = engine.addSystem<StepClock>();
+        before.start = &stepStart_;
+        eng::PhysicsWorld::install(engine);
+        auto& after = engine.addSystem<StepClock>();
+        after.start = &stepStart_;
+        after.total = &physicsSeconds;
+        eng::installPlatform(engine);
+        engine.scenes().add("resting men", [](eng::Scene& s) {
+            content::scenes::buildKitchenSandbox(s);
+            auto& floor = s.createObject("Yard");
+            floor.transform().setPosition({0, -0.5f, 0});
+            floor.addComponent<eng::BoxCollider>().size = {200, 1, 200};
+            for (int i = 1; i < kMen; ++i) {
+                // A grid of 12 x 12 places two metres apart around the kitchen, which
+                // the kitchen's own man fills.
+                const int gx = i % 12, gz = i / 12;
+                const eng::Vec3 at{static_cast<float>(gx - 6) * 2.f + 20, 0.05f, static_cast<float>(gz - 6) * 2.f};
+                content::ragdolls::buildManInSuit(s, at).parts.root->addComponent<game::RestingRagdoll>();
+            }
+        });
+        engine.loadSceneNow("resting men");
+        for (int i = 0; i < 30; ++i) engine.frame(1 / 60.f);
+        physicsSeconds = 0;
+    }
+
+    eng::Engine engine;
+    double physicsSeconds = 0;
+
+private:
+    Clock::time_point stepStart_;
+};
+
+void BM_KitchenFrameRestingMen(benchmark::State& state) {
+    RestingMen k;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        k.engine.frame(1 / 60.f);
+        frames.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    std::sort(frames.begin(), frames.end());
+    double total = 0;
+    for (double f : frames) total += f;
+    int awake = 0, bodies = 0;
+    for (eng::Rigidbody* rb : k.engine.scene().findComponents<eng::Rigidbody>()) {
+        ++bodies;
+        awake += rb->isSleeping() ? 0 : 1;
+    }
+    state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2] * 1e3;
+    state.counters["physics_ms"] = k.physicsSeconds / static_cast<double>(frames.size()) * 1e3;
+    state.counters["frame_work_share"] = total > 0 ? (total - k.physicsSeconds) / total : 0;
+    state.counters["awake_bodies"] = awake;
+    state.counters["bodies"] = bodies;
+}
+
+BENCHMARK(BM_KitchenFrameRestingMen)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_KitchenFrameTenRagdollsThirtyStones)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_KitchenFrameWithoutGameComponents)->Unit(benchmark::kMillisecond)->Iterations(600);
 
