@@ -4,3 +4,5 @@ if(TARGET weapons_tests)
     target_link_libraries(weapons_tests PRIVATE engine_app)
 endif()
 sandbox_test(saved_keys_tests DIRS game LIBS game engine_app)
+# The level flow: sequence, roster, win and lose, waves, slow motion, and the level scenes.
+sandbox_test(levels_tests DIRS game/levels content/levels LIBS content game engine_app)
