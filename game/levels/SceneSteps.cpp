@@ -5,6 +5,7 @@
 #include "engine/render/Crosshair.h"
 #include "engine/render/MouseLook.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void reloadScene(eng::Engine& engine) {
 
 void raiseLevelContinue(eng::Engine& engine, int value) {
     eng::Preferences& prefs = eng::prefs(engine);
-    if (prefs.getInt("levelcontinue", 0) < value) prefs.setInt("levelcontinue", value);
+    if (get(prefs, kLevelContinue, 0) < value) set(prefs, kLevelContinue, value);
 }
 
 std::vector<eng::GameObject*> findAllWithTagIncludingInactive(const eng::Scene& scene, std::string_view tag) {

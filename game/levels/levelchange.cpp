@@ -5,6 +5,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/levels/LevelSequence.h"
 #include "game/levels/RewardedVideo.h"
 
@@ -27,7 +28,7 @@ void levelchange::start() {
 }
 
 void levelchange::step(int direction, int buildIndex) {
-    eng::prefs(engine()).setInt("advancelevel", direction);
+    set(eng::prefs(engine()), kAdvanceLevel, direction);
     engine().loadScene(buildIndex);
 }
 

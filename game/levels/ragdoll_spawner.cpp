@@ -6,14 +6,13 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/levels/LevelSequence.h"
 #include "game/levels/RewardedVideo.h"
 
 namespace game {
 
 namespace {
-
-std::string slotKey(int slot) { return "ragdoll_reward_" + std::to_string(slot); }
 
 using SlotAction = void (ragdoll_spawner::*)();
 constexpr std::array<SlotAction, ragdoll_spawner::kSlots> kSlotActions = {
@@ -39,7 +38,8 @@ void ragdoll_spawner::reflect(eng::Reflector& r) {
     r.field("new_rewardcompletedint", new_rewardcompletedint);
     r.field("advance_level", advance_level);
     for (int n = 0; n < kSlots; ++n) {
-        const std::string name = slotKey(n);
+        // The slot fields are named after their keys.
+        const std::string name(kRagdollRewards[static_cast<size_t>(n)].name);
         r.field(name, ragdoll_reward[static_cast<size_t>(n)]);
     }
     r.operation("Change_ragdolls", this, &ragdoll_spawner::Change_ragdolls);
@@ -53,11 +53,12 @@ void ragdoll_spawner::onEnable() {
 
 void ragdoll_spawner::start() {
     eng::Preferences& prefs = eng::prefs(engine());
-    for (int n = 0; n < kSlots; ++n) ragdoll_reward[static_cast<size_t>(n)] = prefs.getInt(slotKey(n), 0);
-    advance_level = prefs.getInt("advancelevel", 0);
+    for (int n = 0; n < kSlots; ++n)
+        ragdoll_reward[static_cast<size_t>(n)] = get(prefs, kRagdollRewards[static_cast<size_t>(n)], 0);
+    advance_level = get(prefs, kAdvanceLevel, 0);
     const bool allUnlocked = std::all_of(ragdoll_reward.begin(), ragdoll_reward.end(), [](int v) { return v == 1; });
-    if ((advance_level == kBack || advance_level == kForward) && allUnlocked) prefs.setInt("allrewardscompleted", 1);
-    allrewardscompleted = prefs.getInt("allrewardscompleted", 0);
+    if ((advance_level == kBack || advance_level == kForward) && allUnlocked) set(prefs, kAllRewardsCompleted, 1);
+    allrewardscompleted = get(prefs, kAllRewardsCompleted, 0);
     if (allrewardscompleted == 1) {
         leaveLevel();
     } else if (allrewardscompleted == 0) {
@@ -128,7 +129,7 @@ void ragdoll_spawner::ShowAd(int slot) {
 
 void ragdoll_spawner::HandleShowResult(int slot, eng::ShowResult result) {
     if (result == eng::ShowResult::Finished && slot >= 0 && slot < kSlots) {
-        eng::prefs(engine()).setInt(slotKey(slot), 1);
+        set(eng::prefs(engine()), kRagdollRewards[static_cast<size_t>(slot)], 1);
         engine().time().setTimeScale(1);
         eng::analytics(engine()).customEvent("new_rewardcompleted", "new_rewardcompleted", new_rewardcompletedint);
         ++new_rewardcompletedint;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void slowmotion::slowmotion_ON() {
         engine().time().setTimeScale(1);
         slowmotionmode_ON = true;
         if (image) image->color = kOffColor;
-        if (walker) walker->movespeed = eng::prefs(engine()).getFloat("movespeed", kDefaultWalk);
+        if (walker) walker->movespeed = get(eng::prefs(engine()), kMoveSpeed, kDefaultWalk);
     }
 }
 

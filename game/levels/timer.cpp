@@ -9,6 +9,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/levels/SceneSteps.h"
 #include "game/ragdolls/ShownNumber.h"
 
@@ -54,7 +55,7 @@ bool timer::advertAfter(int buildIndex) {
 void timer::start() {
     // The settings screen's default: a player who never moved the volume slider hears
     // the game at full volume, not muted, after the first won wave.
-    volume = eng::prefs(engine()).getFloat("volume", 1.f);
+    volume = get(eng::prefs(engine()), kVolume, 1.f);
     alarmsource = sourceOnTagged(scene(), "alarm");
     winsource = sourceOnTagged(scene(), "winsoundsource");
     gamelevel = buildnumber = scene().buildIndex();
@@ -101,8 +102,8 @@ eng::Routine timer::waitfor() {
 
     const int here = scene().buildIndex();
     eng::Preferences& prefs = eng::prefs(engine());
-    if (prefs.getInt("levelcontinue", 0) < here) prefs.setInt("levelcontinue", here + 1);
-    if (here == kLastWave) prefs.setInt("levelcontinue", 3);
+    if (get(prefs, kLevelContinue, 0) < here) set(prefs, kLevelContinue, here + 1);
+    if (here == kLastWave) set(prefs, kLevelContinue, 3);
     if (advertAfter(gamelevel)) eng::ads(engine()).show();
     co_await eng::Wait::realSeconds(kAdvertWait);
 
