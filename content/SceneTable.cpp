@@ -27,6 +27,7 @@ SceneTable assemble() {
     addSandboxScenes(table);
     addShooterScenes(table);
     addGalleryScenes(table);
+    addCreatureScenes(table);
     return table;
 }
 

@@ -59,5 +59,6 @@ void addLevelScenes(SceneTable& table);      // content/levels/LevelScenes.cpp
 void addWaveScenes(SceneTable& table);       // content/levels/WaveScenes.cpp
 void addRewardScenes(SceneTable& table);     // content/monetization/RewardScenes.cpp
 void addGalleryScenes(SceneTable& table);    // content/gallery/GalleryScenes.cpp
+void addCreatureScenes(SceneTable& table);   // content/creatures/CreatureSceneRows.cpp
 
 }  // namespace content

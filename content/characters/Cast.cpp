@@ -114,8 +114,27 @@ eng::GameObject& buildMenuCharacter(eng::Scene& scene, MenuCharacter c, eng::Gam
     return *buildHumanoid(scene, menuLook(c), parent).root;
 }
 
+float creatureMass(Creature c) {
+    switch (c) {
+        case Creature::Alien: return 220;
+        case Creature::Monster: return 240;
+        case Creature::Skeleton: return 180;
+        case Creature::Zombie: return 180;
+        case Creature::Hobgoblin: return 200;
+        case Creature::BigTroll: return 400;
+        case Creature::EarthTroll: return 320;
+        case Creature::Crawler: return 200;
+        case Creature::Devil: return 200;
+        case Creature::GreenElf: return 160;
+        case Creature::Count: break;
+    }
+    return 200;
+}
+
 HumanoidParts buildCreature(eng::Scene& scene, Creature c, eng::GameObject* parent) {
-    HumanoidParts p = buildHumanoid(scene, creatureLook(c), parent);
+    HumanoidLook look = creatureLook(c);
+    look.totalMass = creatureMass(c);
+    HumanoidParts p = buildHumanoid(scene, look, parent);
     for (auto* o : {p.pelvis, p.spine, p.chest})
         if (o) o->setTag("hitmebutton");
     return p;

@@ -55,7 +55,10 @@ eng::GameObject& buildRosterRagdoll(eng::Scene& scene, int slot, eng::GameObject
 // A menu character: a humanoid, or the four-legged horse. Returns the root.
 eng::GameObject& buildMenuCharacter(eng::Scene& scene, MenuCharacter c, eng::GameObject* parent = nullptr);
 // A creature: its trunk (pelvis, spine, chest) tagged "hitmebutton" so that a throw
-// pushes it and the limbs follow through the joints; the limbs keep "Enemy".
+// pushes it and the limbs follow through the joints; the limbs keep "Enemy". It weighs
+// creatureMass(c): the thrower's one-step push of 70,000 to 97,397 N on each trunk part
+// then sends it off at 10 to 26 m/s, a throw across a park rather than out of the world.
+float creatureMass(Creature c);
 HumanoidParts buildCreature(eng::Scene& scene, Creature c, eng::GameObject* parent = nullptr);
 
 }  // namespace content::cast

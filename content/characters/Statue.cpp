@@ -5,6 +5,8 @@
 #include <string>
 
 #include "content/characters/Visuals.h"
+#include "content/sounds/Sounds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/mesh/MeshBuilder.h"
@@ -12,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/breakables/physics_destruction.h"
 
 namespace content {
 
@@ -142,7 +145,8 @@ StatueParts buildStatue(eng::Scene& scene, int index, eng::GameObject* parent) {
     p.root = &scene.createObject("Statue " + std::to_string(index), parent);
     p.intact = &scene.createObject("Intact", p.root);
     p.body = &p.intact->addComponent<eng::Rigidbody>();
-    p.body->mass = 150;
+    p.intact->setTag("fullobject");
+    p.body->mass = kStatueMass;
     p.body->angularDrag = 0.2f;
 
     eng::MeshBuilder whole("statue");
@@ -202,6 +206,17 @@ StatueParts buildStatue(eng::Scene& scene, int index, eng::GameObject* parent) {
         cell.setActive(false);
         p.cells.push_back(&cell);
     }
+
+    auto& sound = p.intact->addComponent<eng::AudioSource>();
+    sound.clip = sounds::get("stone_break");
+    sound.playOnAwake = false;
+    sound.spatialBlend = 1;
+    auto& breaker = p.intact->addComponent<game::physics_destruction>();
+    breaker.object_ok = p.intact;
+    breaker.object_ok_boxcolliders.assign(p.intactColliders.begin(), p.intactColliders.end());
+    breaker.object_cell_fractures.assign(p.cells.begin(), p.cells.end());
+    breaker.cubeaudio = &sound;
+    breaker.headtrigger_collider = p.headTrigger;
     return p;
 }
 

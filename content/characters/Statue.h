@@ -22,6 +22,10 @@ inline constexpr int kStatueCount = 4;
 // The cells fill the volume of the intact statue, so when a breaker detaches them,
 // hides the intact object and activates them, the statue falls apart where it stands.
 // The four: a marble man, a bronze swordsman, a golden angel, a big stone head.
+// The intact statue is tagged "fullobject" (a tap target) and carries its breaker,
+// `physics_destruction`: a ragdoll limb, a thrown prop or the score keeper's things break
+// it at a touch, anything else when the contact leaves the statue moving at 1 m/s or more.
+// It is hollow-cast, light enough that a thrown stone rocks it that fast.
 struct StatueParts {
     eng::GameObject* root = nullptr;
     eng::GameObject* intact = nullptr;
@@ -30,6 +34,8 @@ struct StatueParts {
     eng::Collider* headTrigger = nullptr;
     std::vector<eng::GameObject*> cells;
 };
+
+inline constexpr float kStatueMass = 40;  // kg, the intact statue
 
 StatueParts buildStatue(eng::Scene& scene, int index, eng::GameObject* parent = nullptr);
 

@@ -4,11 +4,17 @@
 #include <string>
 
 #include "content/rooms/PropKit.h"
+#include "content/sounds/Sounds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/breakables/cube_destroy_trigger.h"
+#include "game/breakables/destruction_fracture.h"
+#include "game/breakables/physics_destruction.h"
 
 namespace content {
 
@@ -16,6 +22,41 @@ using eng::Color;
 using eng::Quat;
 using eng::Vec3;
 namespace meshes = eng::meshes;
+
+namespace {
+
+std::vector<eng::Handle<eng::GameObject>> handles(const std::vector<eng::GameObject*>& objects) {
+    return {objects.begin(), objects.end()};
+}
+
+eng::AudioSource& breakSound(eng::GameObject& o, const char* clip) {
+    auto& src = o.addComponent<eng::AudioSource>();
+    src.clip = sounds::get(clip);
+    src.playOnAwake = false;
+    src.spatialBlend = 1;
+    return src;
+}
+
+// A puff of dust in the prop's colour, played once at the break.
+void breakDust(eng::GameObject& o, Color color, float size) {
+    auto& ps = o.addComponent<eng::ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.duration = 0.5f;
+    ps.startLifetime = 0.9f;
+    ps.startSpeed = 1.5f;
+    ps.startSize = size * 0.5f;
+    ps.endSize = 2.5f;
+    ps.startColor = Color{color.r, color.g, color.b, 0.8f};
+    ps.endColor = Color{color.r, color.g, color.b, 0};
+    ps.rate = 0;
+    ps.burst = 30;
+    ps.gravityModifier = 0.1f;
+    ps.shape = eng::ParticleShape::Sphere;
+    ps.shapeRadius = size * 0.5f;
+    ps.drag = 1.5f;
+}
+
+}  // namespace
 
 BreakableParts buildBreakable(eng::Scene& scene, eng::GameObject* parent, const BreakableDesc& d, Vec3 pos,
                               float yawDeg) {
@@ -116,7 +157,15 @@ BreakableParts buildCrate(eng::Scene& scene, eng::GameObject* parent, Vec3 pos, 
     d.size = {size, size, size};
     d.planks = true;
     d.mass = 12 * size / 0.6f;
-    return buildBreakable(scene, parent, d, pos, yawDeg);
+    d.tag = "Low";
+    BreakableParts p = buildBreakable(scene, parent, d, pos, yawDeg);
+    auto& breaker = p.intact->addComponent<game::physics_destruction>();
+    breaker.object_ok = p.intact;
+    breaker.object_ok_boxcolliders = {p.collider};
+    breaker.object_cell_fractures = handles(p.cells);
+    breaker.cubeaudio = &breakSound(*p.intact, "wood_break");
+    breaker.collisionmagnitude = kCrateBreakSpeed;
+    return p;
 }
 
 BreakableParts buildBlock(eng::Scene& scene, eng::GameObject* parent, Vec3 pos, Color color, float size) {
@@ -128,7 +177,32 @@ BreakableParts buildBlock(eng::Scene& scene, eng::GameObject* parent, Vec3 pos, 
     d.mass = 0;
     d.cellMass = 1;
     d.tag = "blocky";
-    return buildBreakable(scene, parent, d, pos);
+    BreakableParts p = buildBreakable(scene, parent, d, pos);
+    breakSound(*p.intact, "stone_break");
+    breakDust(*p.intact, color, size);
+    return p;
+}
+
+BreakableParts buildBreakableCube(eng::Scene& scene, eng::GameObject* parent, Vec3 pos, Color color, float size) {
+    BreakableDesc d;
+    d.name = "Cube";
+    d.size = {size, size, size};
+    d.cellsX = d.cellsY = d.cellsZ = 3;
+    d.surface = RoomSurface::Plain;
+    d.color = color;
+    d.mass = 8 * size / 0.5f;
+    d.cellMass = 0.3f;
+    d.tag = "Ammo";
+    BreakableParts p = buildBreakable(scene, parent, d, pos);
+    auto& volume = p.intact->addComponent<eng::BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = d.size * 1.2f;
+    auto& breaker = p.intact->addComponent<game::cube_destroy_trigger>();
+    breaker.object_ok = p.intact;
+    breaker.cube_ok_collider = p.collider;
+    breaker.cubefractures = handles(p.cells);
+    breaker.collisionmagnitude = kCubeBreakSpeed;
+    return p;
 }
 
 BreakableParts buildBreakableWall(eng::Scene& scene, eng::GameObject* parent, Vec3 pos, eng::Vec2 size, float yawDeg,
@@ -144,7 +218,12 @@ BreakableParts buildBreakableWall(eng::Scene& scene, eng::GameObject* parent, Ve
     d.mass = 0;
     d.cellMass = 4;
     d.bricks = true;
-    return buildBreakable(scene, parent, d, pos, yawDeg);
+    BreakableParts p = buildBreakable(scene, parent, d, pos, yawDeg);
+    auto& breaker = p.intact->addComponent<game::destruction_fracture>();
+    breaker.cells = handles(p.cells);
+    breaker.full_object = p.intact;
+    breaker.magnitude = kWallBreakSpeed;
+    return p;
 }
 
 eng::GameObject& buildTableLamp(eng::Scene& scene, eng::GameObject* parent, Vec3 pos, Color shade) {

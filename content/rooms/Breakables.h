@@ -18,7 +18,8 @@ namespace content {
 // object (collider, renderer, a rigid body unless static) holds the "Cell" objects as
 // its children, inactive until the break. The cells fill the intact volume in a grid,
 // each with its own rigid body, box collider and renderer. A breaker detaches them,
-// hides or deactivates the intact object and activates them.
+// hides or deactivates the intact object and activates them. buildBreakable makes only
+// the parts; the usual ones below add their breaker too.
 struct BreakableParts {
     eng::GameObject* root = nullptr;
     eng::GameObject* intact = nullptr;
@@ -45,14 +46,27 @@ BreakableParts buildBreakable(eng::Scene& scene, eng::GameObject* parent, const 
                               float yawDeg = 0);
 
 // The usual ones.
+// A wooden crate tagged "Low" (a tap target that breaks only on its own speed): its
+// `physics_destruction` breaks it when a contact leaves it moving at kCrateBreakSpeed
+// or more, with the wood-breaking sound.
+inline constexpr float kCrateBreakSpeed = 3;  // m/s
 BreakableParts buildCrate(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, float size = 0.6f,
                           float yawDeg = 0);
-// A coloured block a tap breaks, tagged "blocky"; static until broken.
+// A coloured block a tap breaks, tagged "blocky"; static until broken. Its sound and dust
+// sit on the intact object; the scene's `cubeFracture` does the breaking.
 BreakableParts buildBlock(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, eng::Color color,
                           float size = 0.5f);
-// A static brick wall that bursts into bricks.
+// A static brick wall that bursts into bricks when struck faster than kWallBreakSpeed
+// (`destruction_fracture`).
+inline constexpr int kWallBreakSpeed = 5;  // m/s
 BreakableParts buildBreakableWall(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, eng::Vec2 size,
                                   float yawDeg = 0, eng::Color color = eng::Color::rgb(170, 80, 60));
+// A glassy cube tagged "Ammo" with a trigger volume a little larger than itself
+// (`cube_destroy_trigger`): it shatters on a contact that leaves it moving at
+// kCubeBreakSpeed or more, or when another "Ammo" thing flies into it.
+inline constexpr float kCubeBreakSpeed = 2.5f;  // m/s
+BreakableParts buildBreakableCube(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, eng::Color color,
+                                  float size = 0.5f);
 
 // A table lamp that can be knocked over, its light tagged "light".
 eng::GameObject& buildTableLamp(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos,

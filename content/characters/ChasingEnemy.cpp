@@ -1,0 +1,29 @@
+#include "content/characters/ChasingEnemy.h"
+
+#include "content/characters/EnemyKnockdown.h"
+#include "engine/core/GameObject.h"
+#include "game/creatures/LookAt.h"
+#include "game/ragdolls/navmeshspeed.h"
+#include "game/ragdolls/navmeshtarget.h"
+
+namespace content {
+
+WalkingEnemyParts buildChasingEnemy(eng::Scene& scene, const HumanoidLook& look, const ChaseSettings& settings,
+                                    eng::GameObject* parent) {
+    WalkingEnemyParts e = buildWalkingEnemy(scene, look, parent);
+    eng::GameObject& root = *e.body.root;
+    auto& speed = root.addComponent<game::navmeshspeed>();
+    speed.navspeed = settings.navspeed;
+    speed.navacell = settings.navacell;
+    root.addComponent<game::navmeshtarget>();
+    auto& look_at = root.addComponent<game::LookAt>();
+    look_at.head = e.body.head;
+    for (eng::GameObject* limb : e.body.limbs) {
+        auto& k = limb->addComponent<EnemyKnockdown>();
+        k.enemy = &root;
+        k.knockSpeed = settings.knockSpeed;
+    }
+    return e;
+}
+
+}  // namespace content

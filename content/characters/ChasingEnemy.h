@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/characters/WalkingEnemy.h"
+
+namespace content {
+
+struct ChaseSettings {
+    int navspeed = 2;      // m/s, `navmeshspeed`
+    int navacell = 8;      // m/s², `navmeshspeed`
+    float knockSpeed = 6;  // m/s, EnemyKnockdown
+};
+
+// A walking enemy (WalkingEnemy.h) that chases the player: `navmeshspeed` sets its pace,
+// `navmeshtarget` sends its agent after the main camera, `LookAt` turns its head along
+// the path its locomotion feeds, and EnemyKnockdown on every body makes a hard hit
+// knock it down as a ragdoll.
+WalkingEnemyParts buildChasingEnemy(eng::Scene& scene, const HumanoidLook& look, const ChaseSettings& settings = {},
+                                    eng::GameObject* parent = nullptr);
+
+}  // namespace content

@@ -1,0 +1,28 @@
+#include "content/characters/EnemyKnockdown.h"
+
+#include "content/characters/WalkingEnemy.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/creatures/LookAt.h"
+#include "game/ragdolls/navmeshtarget.h"
+
+namespace content {
+
+void EnemyKnockdown::reflect(eng::Reflector& r) {
+    r.field("enemy", enemy);
+    r.field("knockSpeed", knockSpeed);
+}
+
+void EnemyKnockdown::onCollisionEnter(const eng::Collision& collision) {
+    eng::GameObject* root = enemy.get();
+    if (!root || !collision.rigidbody || collision.rigidbody->isKinematic) return;
+    if (collision.relativeVelocity.length() < knockSpeed) return;
+    // Its own limbs are kinematic until now, so they never knock it down.
+    if (auto* chase = root->getComponent<game::navmeshtarget>()) scene().destroy(*chase);
+    if (auto* look = root->getComponent<game::LookAt>()) scene().destroy(*look);
+    switchToRagdoll(*root);
+    for (auto* k : root->getComponentsInChildren<EnemyKnockdown>(true)) k->setEnabled(false);
+}
+
+}  // namespace content

@@ -1,0 +1,47 @@
+#include "content/creatures/CreatureScenes.h"
+#include "content/creatures/PlayerKit.h"
+#include "content/creatures/Yard.h"
+#include "content/rooms/Breakables.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/breakables/cubeFracture.h"
+
+namespace content::creatures {
+
+using eng::Color;
+
+void buildBreakablesYard(eng::Scene& scene) {
+    eng::GameObject& yard = buildYard(scene, "Breakables yard", Color::rgb(115, 150, 80));
+    eng::GameObject* start = yard.transform().find("Player spot");
+    PlayerKit kit = buildPlayerKit(scene, start->transform().position());
+
+    // Taps on the coloured blocks smash them; the restart button rebuilds the yard.
+    auto& smasher = scene.createObject("BlockSmasher").addComponent<game::cubeFracture>();
+    eng::GameObject& restart =
+        hudButton(scene, *kit.hud, "RestartButton", "RESTART", {18, 18}, {140, 50}, Color::rgb(200, 120, 60));
+    restart.getComponent<eng::Button>()->onClick.add(&smasher, &game::cubeFracture::restartscene);
+    hintLine(scene, *kit.hud, "Tap a coloured block to smash it - throw at the crates, cubes and walls");
+
+    // A stack of crates on the left.
+    for (int i = 0; i < 3; ++i) buildCrate(scene, nullptr, {-5 + 0.75f * static_cast<float>(i), 0, -4}, 0.7f, 8);
+    for (int i = 0; i < 2; ++i) buildCrate(scene, nullptr, {-4.6f + 0.75f * static_cast<float>(i), 0.7f, -4}, 0.7f, 30);
+    buildCrate(scene, nullptr, {-4.25f, 1.4f, -4}, 0.6f, 10);
+
+    // Glass cubes in a row on the right, a hand's breadth apart: a cube knocked into its
+    // neighbour's trigger shatters it.
+    const Color glass[] = {Color::rgb(120, 200, 230), Color::rgb(160, 230, 200), Color::rgb(200, 180, 240)};
+    for (int i = 0; i < 5; ++i)
+        buildBreakableCube(scene, nullptr, {3 + 0.75f * static_cast<float>(i), 0, -4}, glass[i % 3], 0.5f);
+
+    // Two brick walls further on.
+    buildBreakableWall(scene, nullptr, {-3, 0, 1}, {3, 1.5f});
+    buildBreakableWall(scene, nullptr, {3.5f, 0, 2}, {2.5f, 2}, -20, Color::rgb(150, 150, 145));
+
+    // A row of coloured blocks right in front of the player.
+    const Color colors[] = {Color::rgb(230, 70, 60), Color::rgb(250, 200, 50), Color::rgb(70, 170, 80),
+                            Color::rgb(60, 130, 220), Color::rgb(170, 90, 200)};
+    for (int i = 0; i < 5; ++i) buildBlock(scene, nullptr, {-2 + static_cast<float>(i), 0, -7.5f}, colors[i], 0.5f);
+}
+
+}  // namespace content::creatures

@@ -1,0 +1,34 @@
+#include "content/characters/AnimatedCreature.h"
+#include "content/characters/Looks.h"
+#include "content/creatures/CreatureScenes.h"
+#include "content/creatures/PlayerKit.h"
+#include "content/creatures/Yard.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+
+namespace content::creatures {
+
+void buildCreatureKeys(eng::Scene& scene) {
+    buildYard(scene, "Creature yard", eng::Color::rgb(120, 155, 80));
+    AnimatedCreatureParts troll = buildAnimatedCreature(scene, looks::bigTroll());
+    eng::GameObject& root = *troll.body.root;
+    root.setName("Creature");
+    root.transform().setPosition({0, 0, -10});
+
+    // The camera rides behind and above the creature, turning with it.
+    eng::GameObject& cam = scene.createObject("Main Camera", &root);
+    cam.setTag("MainCamera");
+    cam.transform().setLocalPosition({0, 3.2f, -6.5f});
+    cam.transform().setLocalRotation(eng::Quat::euler(14, 0, 0));
+    cam.addComponent<eng::Camera>().fieldOfView = 60;
+
+    eng::GameObject& hud = scene.createObject("HUD");
+    hud.addComponent<eng::Canvas>().sortOrder = 3;
+    hintLine(scene, hud,
+             "Up: walk, hold to run - Left/Right: turn - Q W E: attack - S V: hurt - D: idle - Z: sit up - "
+             "A C X: fall");
+}
+
+}  // namespace content::creatures

@@ -1,0 +1,65 @@
+#include "content/creatures/PlayerKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ragdolls/somadasmagnitudes.h"
+
+namespace content::creatures {
+
+PlayerKit buildPlayerKit(eng::Scene& scene, eng::Vec3 feet, float yawDegrees) {
+    PlayerKit kit;
+    kit.walker = player::buildWalker(scene, feet, yawDegrees);
+    kit.weapons = scenes::buildWeaponRig(scene, *kit.walker.camera);
+    eng::GameObject& hud = scene.createObject("HUD");
+    hud.addComponent<eng::Canvas>().sortOrder = 3;
+    kit.hud = &hud;
+    scenes::buildDamageText(scene, hud);
+    eng::GameObject& back = scene.createObject("Back");
+    back.setTag("Back");
+    back.addComponent<game::somadasmagnitudes>().setEnabled(false);
+    return kit;
+}
+
+eng::GameObject& hudButton(eng::Scene& scene, eng::GameObject& canvas, const char* name, const char* title,
+                           eng::Vec2 position, eng::Vec2 size, eng::Color tint) {
+    eng::GameObject& o = scene.createObject(name, &canvas);
+    auto& rt = o.addComponent<eng::RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 1};
+    rt.pivot = {0, 1};
+    rt.anchoredPosition = {position.x, -position.y};
+    rt.sizeDelta = size;
+    auto& bg = o.addComponent<eng::Image>();
+    bg.color = eng::Color{tint.r * 0.6f, tint.g * 0.6f, tint.b * 0.6f, 0.85f};
+    bg.cornerRadius = 12;
+    o.addComponent<eng::Button>();
+    eng::GameObject& label = scene.createObject("Title", &o);
+    label.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0, 0}, size);
+    auto& t = label.addComponent<eng::Text>();
+    t.text = title;
+    t.fontSize = 18;
+    t.bold = true;
+    t.shadow = true;
+    t.alignment = eng::TextAnchor::MiddleCenter;
+    t.raycastTarget = false;  // presses reach the button under it
+    return o;
+}
+
+void hintLine(eng::Scene& scene, eng::GameObject& canvas, const char* text) {
+    eng::GameObject& o = scene.createObject("Hint", &canvas);
+    o.addComponent<eng::RectTransform>().place({0.5f, 0}, {0, 30}, {900, 34});
+    auto& t = o.addComponent<eng::Text>();
+    t.text = text;
+    t.fontSize = 20;
+    t.bold = true;
+    t.shadow = true;
+    t.alignment = eng::TextAnchor::MiddleCenter;
+    t.color = eng::Color::rgb(255, 240, 200);
+    t.raycastTarget = false;
+}
+
+}  // namespace content::creatures

@@ -1,0 +1,43 @@
+#include "content/creatures/Yard.h"
+
+#include "content/rooms/Outdoor.h"
+#include "content/rooms/RoomKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Environment.h"
+
+namespace content::creatures {
+
+using eng::Color;
+
+eng::GameObject& buildYard(eng::Scene& scene, const char* name, Color grass) {
+    eng::GameObject& root = scene.createObject(name);
+    RoomKit kit(scene, root);
+    outdoor::ground(kit, {90, 90}, RoomSurface::Grass, grass);
+    constexpr float h = 35;  // half the fenced side
+    outdoor::fence(kit, {-h, 0, -h}, {h, 0, -h});
+    outdoor::fence(kit, {h, 0, -h}, {h, 0, h});
+    outdoor::fence(kit, {h, 0, h}, {-h, 0, h});
+    outdoor::fence(kit, {-h, 0, h}, {-h, 0, -h});
+    for (int i = 0; i < 8; ++i) {
+        const float x = -h + 4 + static_cast<float>(i) * 9.3f;
+        outdoor::tree(kit, {x, 0, h + 4}, 5 + static_cast<float>(i % 3));
+        outdoor::pine(kit, {x + 3, 0, -h - 5}, 6 + static_cast<float>(i % 2));
+    }
+    outdoor::hills(kit, 85, Color::rgb(90, 145, 80));
+    kit.finish();
+
+    addSun(scene, root, {50, -35, 0}, 1.1f);
+    auto& env = root.addComponent<eng::Environment>();
+    env.ambientSky = Color::rgb(150, 180, 220);
+    env.ambientEquator = Color::rgb(140, 150, 130);
+    env.ambientGround = Color::rgb(70, 85, 55);
+    env.fog = true;
+    env.fogColor = Color::rgb(190, 210, 230);
+    env.fogDensity = 0.008f;
+    env.sky = eng::SkyKind::Gradient;
+    addSpot(scene, root, "Player spot", {0, 0, -12}, 0);
+    return root;
+}
+
+}  // namespace content::creatures

@@ -1,0 +1,7 @@
+#include "game/breakables/Fracture.h"
+
+namespace game::fracture {
+
+void freeChildren(eng::GameObject& object) { object.transform().detachChildren(); }
+
+}  // namespace game::fracture
