@@ -6,3 +6,5 @@ endif()
 sandbox_test(saved_keys_tests DIRS game LIBS game engine_app)
 # The level flow: sequence, roster, win and lose, waves, slow motion, and the level scenes.
 sandbox_test(levels_tests DIRS game/levels content/levels LIBS content game engine_app)
+# Adverts, rewards, links and the analytics catalogue, with the reward and share screens.
+sandbox_test(monetization_tests DIRS game/monetization LIBS content game engine_app)

@@ -1,0 +1,87 @@
+#include "content/monetization/ScreenKit.h"
+
+#include "content/rooms/Rooms.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace content::monetization {
+
+namespace {
+
+eng::RectTransform& centred(eng::GameObject& o, eng::Vec2 centre, eng::Vec2 size) {
+    auto& rt = o.addComponent<eng::RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 0};
+    rt.pivot = {0.5f, 0.5f};
+    rt.anchoredPosition = centre;
+    rt.sizeDelta = size;
+    return rt;
+}
+
+}  // namespace
+
+void buildBackdrop(eng::Scene& scene) {
+    content::buildLivingRoom(scene);
+    eng::GameObject& cam = scene.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 1.7f, -3.4f});
+    cam.transform().lookAt({0, 0.9f, 2});
+    cam.addComponent<eng::Camera>().fieldOfView = 60;
+}
+
+eng::GameObject& screenCanvas(eng::Scene& scene, const char* name) {
+    eng::GameObject& canvas = scene.createObject(name);
+    canvas.addComponent<eng::RectTransform>();
+    canvas.addComponent<eng::Canvas>().sortOrder = 5;
+    eng::GameObject& veil = scene.createObject("Veil", &canvas);
+    veil.addComponent<eng::RectTransform>().stretch();
+    auto& image = veil.addComponent<eng::Image>();
+    image.color = eng::Color{0.03f, 0.04f, 0.08f, 0.72f};
+    return canvas;
+}
+
+eng::Image& panel(eng::Scene& scene, eng::GameObject& parent, const char* name, eng::Vec2 centre, eng::Vec2 size,
+                  eng::Color color) {
+    eng::GameObject& o = scene.createObject(name, &parent);
+    centred(o, centre, size);
+    auto& image = o.addComponent<eng::Image>();
+    image.color = color;
+    image.cornerRadius = 22;
+    return image;
+}
+
+eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const char* name, const std::string& text, int size,
+                 eng::Vec2 centre, eng::Vec2 box, eng::Color color, eng::TextAnchor align) {
+    eng::GameObject& o = scene.createObject(name, &parent);
+    centred(o, centre, box);
+    auto& t = o.addComponent<eng::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.alignment = align;
+    t.color = color;
+    t.bold = true;
+    t.shadow = true;
+    t.raycastTarget = false;
+    return t;
+}
+
+eng::Button& pillButton(eng::Scene& scene, eng::GameObject& parent, const char* name, const std::string& text,
+                        eng::Vec2 centre, eng::Vec2 size, eng::Color color, eng::Text** caption) {
+    eng::GameObject& o = scene.createObject(name, &parent);
+    centred(o, centre, size);
+    auto& image = o.addComponent<eng::Image>();
+    image.color = color;
+    image.cornerRadius = size.y * 0.5f;
+    auto& button = o.addComponent<eng::Button>();
+    eng::Text& t =
+        label(scene, o, "Text", text, static_cast<int>(size.y * 0.38f), {size.x * 0.5f, size.y * 0.5f}, size);
+    if (caption) *caption = &t;
+    return button;
+}
+
+}  // namespace content::monetization

@@ -1,0 +1,70 @@
+#include "content/monetization/ShareScreen.h"
+
+#include <array>
+
+#include "content/monetization/ScreenKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/monetization/amazon_chack.h"
+#include "game/monetization/bannerscript.h"
+#include "game/monetization/crosspromoton.h"
+#include "game/monetization/rateus.h"
+#include "game/monetization/sharewithfriends.h"
+
+namespace content::monetization {
+
+using eng::Color;
+
+void buildShareScreen(eng::Scene& scene) {
+    buildBackdrop(scene);
+    eng::GameObject& canvas = screenCanvas(scene, "ShareCanvas");
+    eng::GameObject& screen = scene.createObject("Share");
+
+    panel(scene, canvas, "ShareCard", {440, 400}, {640, 380}, Color{0.14f, 0.2f, 0.34f, 0.95f});
+    label(scene, canvas, "Heading", "SHARE WITH FRIENDS", 46, {440, 540}, {600, 60}, Color::rgb(255, 214, 90));
+    label(scene, canvas, "Offer", "Share our video and a new ragdoll joins your level roster.", 26, {440, 450},
+          {560, 90}, Color::rgb(220, 228, 240));
+    auto& share = screen.addComponent<game::sharewithfriends>();
+    pillButton(scene, canvas, "ShareButton", "Share video", {440, 330}, {320, 80}, Color::rgb(60, 130, 220))
+        .onClick.add(&share, &game::sharewithfriends::sharewithfriendes);
+    pillButton(scene, canvas, "Continue", "Continue", {440, 110}, {300, 72}, Color::rgb(70, 80, 100))
+        .onClick.add(&share, &game::sharewithfriends::nothanks);
+
+    // The maker's other game, offered until it has been tried once.
+    auto& promotion = screen.addComponent<game::crosspromoton>();
+    eng::Image& offer =
+        panel(scene, canvas, "CrossPromotion", {1000, 400}, {380, 380}, Color{0.3f, 0.16f, 0.1f, 0.95f});
+    label(scene, offer.gameObject(), "Title", "RAGDOLL SHOOTER", 32, {190, 320}, {360, 50}, Color::rgb(255, 176, 46));
+    label(scene, offer.gameObject(), "Pitch", "Our other game: ranges, waves and headshots.", 22, {190, 230}, {340, 90},
+          Color::rgb(240, 225, 210));
+    pillButton(scene, offer.gameObject(), "Try", "Try it free", {190, 80}, {280, 72}, Color::rgb(255, 150, 40))
+        .onClick.add(&promotion, &game::crosspromoton::crosspromotionclicked);
+    promotion.crosspromotioncanvas = &offer.gameObject();
+
+    // The maker's pages along the top.
+    auto& links = screen.addComponent<game::rateus>();
+    struct Link {
+        const char* name;
+        const char* text;
+        void (game::rateus::*open)();
+    };
+    const std::array<Link, 5> row{{
+        {"Facebook", "Facebook", &game::rateus::facebook},
+        {"Twitter", "Twitter", &game::rateus::twitter},
+        {"Instagram", "Instagram", &game::rateus::instagram},
+        {"Developer", "More games", &game::rateus::Googledeveloperpage},
+        {"Privacy", "Privacy", &game::rateus::privacypolicy},
+    }};
+    for (size_t i = 0; i < row.size(); ++i)
+        pillButton(scene, canvas, row[i].name, row[i].text, {200 + 220 * static_cast<float>(i), 660}, {200, 54},
+                   Color::rgb(50, 60, 80))
+            .onClick.add(&links, row[i].open);
+
+    screen.addComponent<game::amazon_chack>();
+    screen.addComponent<game::bannerscript>();
+}
+
+}  // namespace content::monetization

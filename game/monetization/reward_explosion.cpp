@@ -1,0 +1,11 @@
+#include "game/monetization/reward_explosion.h"
+
+namespace game {
+
+const WeaponRewardMember& reward_explosion::member() const {
+    static const WeaponRewardMember m{"explosion_level", &gamecontroller::explosion_level_text,
+                                      "explosionrewardcompleted", false, 1};
+    return m;
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/monetization/reward_missile.h"
+
+namespace game {
+
+const WeaponRewardMember& reward_missile::member() const {
+    static const WeaponRewardMember m{"missile_level", &gamecontroller::missile_level_text, "missilerewardcompleted",
+                                      true, 1};
+    return m;
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/monetization/reward_woman_ragdoll1.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Preferences.h"
+#include "game/monetization/AdsCommon.h"
+
+namespace game {
+
+void reward_woman_ragdoll1::reflect(eng::Reflector& r) {
+    r.field("placementId", placementId);
+    r.field("gameId", gameId);
+    r.field("testMode", testMode);
+    r.field("woman_rewardcompletedint", woman_rewardcompletedint);
+    r.field("actual_scene_build", actual_scene_build);
+    r.field("ragdoll_instantiate_script", ragdoll_instantiate_script);
+    r.operation("ShowAd", this, &reward_woman_ragdoll1::ShowAd);
+}
+
+void reward_woman_ragdoll1::ShowAd() {
+    showRewardedVideo(*this, placementId, &reward_woman_ragdoll1::waiting_, &reward_woman_ragdoll1::HandleShowResult);
+}
+
+void reward_woman_ragdoll1::HandleShowResult(eng::ShowResult result) {
+    if (result == eng::ShowResult::Finished) {
+        eng::Preferences& store = eng::prefs(engine());
+        store.setInt("ragdoll_woman", 1);
+        store.setInt("ragdoll_character", kWomanCharacter);
+        bool allSlots = true;
+        for (int i = 0; i < kRosterSlots && allSlots; ++i)
+            allSlots = store.getInt("ragdoll_reward_" + std::to_string(i), 0) == 1;
+        if (allSlots) store.setInt("allrewardscompleted", 1);
+        engine().time().setTimeScale(1);
+        sendCounted(engine(), "woman_rewardcompleted", "woman_rewardcompleted", woman_rewardcompletedint);
+    }
+    actual_scene_build = scene().buildIndex();
+    engine().loadScene(actual_scene_build + 1);
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/monetization/rewargranadedbutton.h"
+
+namespace game {
+
+const WeaponRewardMember& rewargranadedbutton::member() const {
+    static const WeaponRewardMember m{"granade_level", &gamecontroller::granade_level_text, "granaderewardcompleted",
+                                      true, 0};
+    return m;
+}
+
+}  // namespace game

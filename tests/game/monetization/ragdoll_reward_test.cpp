@@ -1,0 +1,72 @@
+// The single-ragdoll rewards offered on the reward screens beside the weapons.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SequenceWorld.h"
+#include "content/monetization/RewardScreen.h"
+
+using content::monetization::ExtraRagdoll;
+using content::monetization::NoThanksBy;
+using eng::AdMode;
+
+namespace {
+
+struct RagdollWorld : SequenceWorld {
+    RagdollWorld(int index, ExtraRagdoll extra) {
+        place(index, [extra](eng::Scene& s) { content::monetization::buildRewardScreen(s, NoThanksBy::Stone, extra); });
+        prefs().setInt("advancelevel", 0);  // going back: the ragdoll rewards go forward anyway
+        open(index);
+    }
+};
+
+}  // namespace
+
+// Finished: the unlock is stored, the event sent with 0 and the next index loads;
+// skipped or failed: nothing is stored or sent, and the next index loads all the same.
+TEST(RagdollReward, EachResultMovesForwardAndOnlyAFinishedVideoUnlocks) {
+    struct Case {
+        ExtraRagdoll extra;
+        AdMode mode;
+        const char* key;
+        const char* event;
+    };
+    const Case cases[] = {
+        {ExtraRagdoll::Man, AdMode::Finish, "ragdoll_reward_0", "new_rewardcompleted"},
+        {ExtraRagdoll::Man, AdMode::Skip, "ragdoll_reward_0", "new_rewardcompleted"},
+        {ExtraRagdoll::Woman, AdMode::Finish, "ragdoll_woman", "woman_rewardcompleted"},
+        {ExtraRagdoll::Woman, AdMode::Fail, "ragdoll_woman", "woman_rewardcompleted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + " " + std::string(eng::toString(c.mode)));
+        RagdollWorld w(8, c.extra);
+        w.ads().setMode(c.mode);
+        w.engine.time().setTimeScale(0);
+        w.press("Ragdoll/Upgrade");
+        w.frames(2);
+        const bool finished = c.mode == AdMode::Finish;
+        EXPECT_EQ(w.prefs().getInt(c.key, 0), finished ? 1 : 0);
+        ASSERT_EQ(w.analytics().count(c.event), finished ? 1u : 0u);
+        if (finished) {
+            EXPECT_EQ(w.analytics().last()->key, c.event);
+            EXPECT_EQ(w.analytics().last()->value, 0);
+            EXPECT_EQ(w.engine.time().timeScale(), 1.f);
+        }
+        EXPECT_EQ(w.at(), 9);
+    }
+}
+
+// The woman becomes the thrower's ragdoll; the rosters are marked complete only once
+// all eleven roster slots are unlocked, never before.
+TEST(RagdollReward, TheWomanMarksAllRewardsOnlyWhenEverySlotIsUnlocked) {
+    for (int unlocked : {0, 10, 11}) {
+        SCOPED_TRACE(std::to_string(unlocked) + " slots unlocked");
+        RagdollWorld w(22, ExtraRagdoll::Woman);
+        for (int i = 0; i < unlocked; ++i) w.prefs().setInt("ragdoll_reward_" + std::to_string(i), 1);
+        w.press("Ragdoll/Upgrade");
+        w.frames(2);
+        EXPECT_EQ(w.prefs().getInt("ragdoll_woman", 0), 1);
+        EXPECT_EQ(w.prefs().getInt("ragdoll_character", 0), 5);
+        EXPECT_EQ(w.prefs().getInt("allrewardscompleted", 0), unlocked == 11 ? 1 : 0);
+    }
+}
