@@ -2,16 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 
 namespace game {
 
 int levelStep(eng::Engine& engine, int current, int defaultDirection, eng::PlayerProgress& progress, int first,
               int last) {
     progress = eng::PlayerProgress{};
-    progress.advancelevel = eng::prefs(engine).getInt("advancelevel", defaultDirection);
-    if (progress.advancelevel == 1) {
+    progress.advancelevel = get(eng::prefs(engine), kAdvanceLevel, defaultDirection);
+    if (progress.advancelevel == kForward) {
         engine.loadScene(current == last ? first : current + 1);
-    } else if (progress.advancelevel == 0) {
+    } else if (progress.advancelevel == kBack) {
         engine.loadScene(current == first ? last : current - 1);
     }
     return progress.advancelevel;

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Image.h"
+#include "game/SavedKeys.h"
 #include "game/monetization/AdsCommon.h"
 #include "game/monetization/LevelStep.h"
 
@@ -60,23 +61,23 @@ void WeaponRewardScreen::reflect(eng::Reflector& r) {
 void WeaponRewardScreen::start() {
     actual_scene_build = scene().buildIndex();
     gamecontroler_script = scene().findComponent<gamecontroller>();
-    initializeAds(engine(), gameId, GameIdKind::Primary);
+    initialiseAds(engine(), primaryGameId(engine(), gameId));
 
     eng::Preferences& store = eng::prefs(engine());
     struct Weapon {
-        const char* key;
+        SavedKey<int> key;
         eng::Handle<eng::Button>& button;
         eng::Handle<eng::Text>& caption;
         eng::Handle<eng::Text>& maxCaption;
     };
     const std::array<Weapon, 4> weapons{{
-        {"granade_level", granaderewardbuton, granaderewardtext, maxgranaderewardtext},
-        {"missile_level", missilerewardbuton, missilerewardtext, maxmissilerewardtext},
-        {"explosion_level", explosionderewardbuton, explosionrewardtext, maxexplosionrewardtext},
-        {"stone_level", stonerewardbuton, stonerewardtext, maxstonerewardtext},
+        {kGranadeLevel, granaderewardbuton, granaderewardtext, maxgranaderewardtext},
+        {kMissileLevel, missilerewardbuton, missilerewardtext, maxmissilerewardtext},
+        {kExplosionLevel, explosionderewardbuton, explosionrewardtext, maxexplosionrewardtext},
+        {kStoneLevel, stonerewardbuton, stonerewardtext, maxstonerewardtext},
     }};
     for (const Weapon& w : weapons) {
-        if (store.getInt(w.key, 0) != 5) continue;
+        if (get(store, w.key, 0) != 5) continue;
         if (eng::Button* b = w.button.get()) {
             b->setEnabled(false);
             // Greyed as a disabled button, so the player sees why it does nothing.
@@ -110,9 +111,9 @@ void WeaponRewardScreen::HandleShowResult(eng::ShowResult result) {
     }
     close();
     eng::Preferences& store = eng::prefs(engine());
-    const int level = store.getInt(m.levelKey, 1);
+    const int level = get(store, m.levelKey, 1);
     if (level >= 1 && level <= 4) {
-        store.setInt(m.levelKey, level + 1);
+        set(store, m.levelKey, level + 1);
         if (gamecontroller* gc = gamecontroler_script.get())
             if (eng::Text* t = (gc->*m.levelText).get()) t->text = "Level " + std::to_string(level + 1);
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/SavedKeys.h"
 #include "game/weapons/gamecontroller.h"
 
 namespace game {
@@ -17,7 +18,7 @@ namespace game {
 // What sets one member of the weapon reward family apart: the weapon it upgrades and
 // how it moves on.
 struct WeaponRewardMember {
-    std::string_view levelKey;                          // "missile_level"
+    SavedKey<int> levelKey;
     eng::Handle<eng::Text> gamecontroller::*levelText;  // the weapon controller's label
     std::string_view event;                             // the completion event and its entry's key
     bool stepsOnMiss;                                   // a skipped or failed video moves on (else the screen stays up)

@@ -17,7 +17,7 @@ void ads_for_minutes::reflect(eng::Reflector& r) {
 }
 
 void ads_for_minutes::start() {
-    initializeAds(engine(), gameId, GameIdKind::Secondary);
+    initialiseAds(engine(), secondaryGameId(engine(), gameId));
     ShowAd();
 }
 

@@ -10,6 +10,6 @@ void advertisingstart::reflect(eng::Reflector& r) {
     r.field("testMode", testMode);
 }
 
-void advertisingstart::onEnable() { initializeAds(engine(), gameId, GameIdKind::Primary); }
+void advertisingstart::onEnable() { initialiseAds(engine(), primaryGameId(engine(), gameId)); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
+#include "game/SavedKeys.h"
 #include "game/monetization/AdsCommon.h"
 
 namespace game {
@@ -15,14 +16,14 @@ void crosspromoton::reflect(eng::Reflector& r) {
 }
 
 void crosspromoton::start() {
-    if (eng::prefs(engine()).getInt("crosspromotionstatus", 0) == 1)
+    if (get(eng::prefs(engine()), kCrossPromotionStatus, 0) == 1)
         if (eng::GameObject* offer = crosspromotioncanvas.get()) offer->setActive(false);
 }
 
 void crosspromoton::crosspromotionclicked() {
     sendCounted(engine(), "crosspromotion_clicked", "crosspromotion_clicked", crosspromotion);
     eng::links(engine()).open(eng::settings(engine()).crossPromotionLink);
-    eng::prefs(engine()).setInt("crosspromotionstatus", 1);
+    set(eng::prefs(engine()), kCrossPromotionStatus, 1);
     if (eng::GameObject* offer = crosspromotioncanvas.get()) offer->setActive(false);
 }
 

@@ -17,7 +17,7 @@ void oncelifetimead::reflect(eng::Reflector& r) {
 }
 
 void oncelifetimead::start() {
-    initializeAds(engine(), gameId, GameIdKind::Primary);
+    initialiseAds(engine(), primaryGameId(engine(), gameId));
     startRoutine(ShowAdWhenReady(), "ShowAdWhenReady");
 }
 

@@ -3,7 +3,7 @@
 namespace game {
 
 const WeaponRewardMember& reward_explosion::member() const {
-    static const WeaponRewardMember m{"explosion_level", &gamecontroller::explosion_level_text,
+    static const WeaponRewardMember m{kExplosionLevel, &gamecontroller::explosion_level_text,
                                       "explosionrewardcompleted", false, 1};
     return m;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/monetization/AdsCommon.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void reward_man_ragdoll::ShowAd() {
 
 void reward_man_ragdoll::HandleShowResult(eng::ShowResult result) {
     if (result == eng::ShowResult::Finished) {
-        eng::prefs(engine()).setInt("ragdoll_reward_0", 1);
+        set(eng::prefs(engine()), kRagdollRewards[0], 1);
         engine().time().setTimeScale(1);
         sendCounted(engine(), "new_rewardcompleted", "new_rewardcompleted", new_rewardcompletedint);
     }

@@ -3,7 +3,7 @@
 namespace game {
 
 const WeaponRewardMember& reward_missile::member() const {
-    static const WeaponRewardMember m{"missile_level", &gamecontroller::missile_level_text, "missilerewardcompleted",
+    static const WeaponRewardMember m{kMissileLevel, &gamecontroller::missile_level_text, "missilerewardcompleted",
                                       true, 1};
     return m;
 }

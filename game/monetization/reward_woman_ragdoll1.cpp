@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/monetization/AdsCommon.h"
 
 namespace game {
@@ -26,12 +27,11 @@ void reward_woman_ragdoll1::ShowAd() {
 void reward_woman_ragdoll1::HandleShowResult(eng::ShowResult result) {
     if (result == eng::ShowResult::Finished) {
         eng::Preferences& store = eng::prefs(engine());
-        store.setInt("ragdoll_woman", 1);
-        store.setInt("ragdoll_character", kWomanCharacter);
+        set(store, kRagdollWoman, 1);
+        set(store, kRagdollCharacter, kWomanCharacter);
         bool allSlots = true;
-        for (int i = 0; i < kRosterSlots && allSlots; ++i)
-            allSlots = store.getInt("ragdoll_reward_" + std::to_string(i), 0) == 1;
-        if (allSlots) store.setInt("allrewardscompleted", 1);
+        for (SavedKey<int> slot : kRagdollRewards) allSlots = allSlots && get(store, slot, 0) == 1;
+        if (allSlots) set(store, kAllRewardsCompleted, 1);
         engine().time().setTimeScale(1);
         sendCounted(engine(), "woman_rewardcompleted", "woman_rewardcompleted", woman_rewardcompletedint);
     }

@@ -17,7 +17,6 @@ namespace game {
 // build index loads afterwards. It does not initialise the ad service.
 class reward_woman_ragdoll1 : public eng::ComponentOf<reward_woman_ragdoll1> {
 public:
-    static constexpr int kRosterSlots = 11;
     static constexpr int kWomanCharacter = 5;
 
     std::string placementId = "rewardedVideo";

@@ -3,7 +3,7 @@
 namespace game {
 
 const WeaponRewardMember& rewargranadedbutton::member() const {
-    static const WeaponRewardMember m{"granade_level", &gamecontroller::granade_level_text, "granaderewardcompleted",
+    static const WeaponRewardMember m{kGranadeLevel, &gamecontroller::granade_level_text, "granaderewardcompleted",
                                       true, 0};
     return m;
 }

@@ -4,6 +4,8 @@
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
+#include "game/SavedKeys.h"
+#include "game/levels/LevelSequence.h"
 #include "game/monetization/AdsCommon.h"
 
 namespace game {
@@ -15,28 +17,28 @@ void sharewithfriends::reflect(eng::Reflector& r) {
 }
 
 void sharewithfriends::skip() {
-    const int direction = eng::prefs(engine()).getInt("advancelevel", 0);
-    if (direction == 1) {
-        engine().loadScene(kForward);
-    } else if (direction == 0) {
-        engine().loadScene(kBack);
+    const int direction = get(eng::prefs(engine()), kAdvanceLevel, 0);
+    if (direction == kForward) {
+        engine().loadScene(kForwardScene);
+    } else if (direction == kBack) {
+        engine().loadScene(kBackScene);
     }
 }
 
 void sharewithfriends::nothanks() { skip(); }
 
 void sharewithfriends::start() {
-    if (eng::prefs(engine()).getInt("ragdoll_reward_1", 0) == 1) skip();
+    if (get(eng::prefs(engine()), kRagdollRewards[1], 0) == 1) skip();
 }
 
 void sharewithfriends::sharewithfriendes() {
     eng::Preferences& store = eng::prefs(engine());
-    const int shared = store.getInt("ragdoll_reward_1", 0);
+    const int shared = get(store, kRagdollRewards[1], 0);
     if (shared == 1) {
         skip();
     } else if (shared == 0) {
         sendCounted(engine(), "shared_with_friend", "shared_with_friend", sharewithfriendesint);
-        store.setInt("ragdoll_reward_1", 1);
+        set(store, kRagdollRewards[1], 1);
         eng::links(engine()).open(eng::settings(engine()).shareLink);
         skip();
     }

@@ -11,8 +11,8 @@ namespace game {
 // soon as it starts.
 class sharewithfriends : public eng::ComponentOf<sharewithfriends> {
 public:
-    static constexpr int kForward = 17;
-    static constexpr int kBack = 15;
+    static constexpr int kForwardScene = 17;
+    static constexpr int kBackScene = 15;
 
     int sharewithfriendesint = 0;
 
