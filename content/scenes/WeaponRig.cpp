@@ -8,6 +8,7 @@
 
 #include "content/ragdolls/RagdollEffects.h"
 #include "content/sounds/Sounds.h"
+#include "content/weapons/ThrowerRagdolls.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,7 @@
 #include "game/weapons/granadaexplosion.h"
 #include "game/weapons/missile_collision.h"
 #include "game/weapons/missilinstantiate.h"
+#include "game/weapons/ragdollinstantiate.h"
 #include "game/weapons/slider_controlers.h"
 #include "game/weapons/stoneinstantiate.h"
 
@@ -187,6 +189,60 @@ eng::GameObject& buildArm(eng::Scene& scene, eng::GameObject& camera) {
     return arm;
 }
 
+// A small square button left of the weapon column at `row`, with its caption below.
+eng::GameObject& sideButton(eng::Scene& scene, eng::GameObject& canvas, const char* name, int row, float size,
+                            const char* caption, Color tint) {
+    eng::GameObject& o = scene.createObject(name, &canvas);
+    auto& rt = o.addComponent<eng::RectTransform>();
+    rt.anchorMin = rt.anchorMax = {1, 1};
+    rt.pivot = {1, 1};
+    rt.anchoredPosition = {-kMargin - kButtonWidth - kButtonGap,
+                           -kMargin - static_cast<float>(row) * (kButtonHeight + kButtonGap)};
+    rt.sizeDelta = {size, size};
+    auto& bg = o.addComponent<eng::Image>();
+    bg.color = Color{tint.r * 0.55f, tint.g * 0.55f, tint.b * 0.55f, 0.82f};
+    bg.cornerRadius = 12;
+    o.addComponent<eng::Button>();
+    label(scene, o, "Caption", caption, 13, {0.5f, 0}, {0, -14}, {size + 40, 16}, eng::TextAnchor::MiddleCenter);
+    return o;
+}
+
+// The next-ragdoll control beside the RAGDOLL button (a portrait of each of the fourteen,
+// the chosen one shown) and, under it, the two rewarded videos that unlock the police
+// officer and the woman.
+void buildRagdollChoice(eng::Scene& scene, eng::GameObject& canvas, game::ragdollinstantiate& thrower) {
+    const Color blue = Color::rgb(80, 120, 200);
+    eng::GameObject& next = sideButton(scene, canvas, "NextRagdollButton", 4, kButtonHeight, "NEXT", blue);
+    next.getComponent<eng::Button>()->onClick.add(&thrower, &game::ragdollinstantiate::Change_ragdoll_UI);
+    for (int i = 0; i < game::ragdollinstantiate::kRagdolls; ++i) {
+        eng::GameObject& o = scene.createObject("Ragdoll " + std::to_string(i), &next);
+        o.addComponent<eng::RectTransform>().stretch(5, 5, 5, 5);
+        auto& image = o.addComponent<eng::Image>();
+        image.picture = weapons::throwerPortrait(i);
+        image.raycastTarget = false;
+        image.setEnabled(i == 0);
+        thrower.ragdoll_images.emplace_back(&image);
+    }
+    struct Video {
+        const char* name;
+        int ragdoll;
+        void (game::ragdollinstantiate::*show)();
+    };
+    for (Video v :
+         {Video{"PoliceVideoButton", game::ragdollinstantiate::kPoliceRagdoll, &game::ragdollinstantiate::ShowAd},
+          Video{"WomanVideoButton", game::ragdollinstantiate::kWomanRagdoll,
+                &game::ragdollinstantiate::ShowAd_woman}}) {
+        const int row = v.ragdoll == game::ragdollinstantiate::kPoliceRagdoll ? 5 : 6;
+        eng::GameObject& b = sideButton(scene, canvas, v.name, row, 52, "VIDEO", Color::rgb(230, 180, 60));
+        b.getComponent<eng::Button>()->onClick.add(&thrower, v.show);
+        eng::GameObject& face = scene.createObject("Portrait", &b);
+        face.addComponent<eng::RectTransform>().stretch(4, 4, 4, 4);
+        auto& image = face.addComponent<eng::Image>();
+        image.picture = weapons::throwerPortrait(v.ragdoll);
+        image.raycastTarget = false;
+    }
+}
+
 }  // namespace
 
 eng::Text& buildDamageText(eng::Scene& scene, eng::GameObject& canvas) {
@@ -248,8 +304,11 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     blasts.explosionparticles = tpl.surfaceBlast;
     blasts.blood_template = fx.bloodMark;
 
-    // The ragdoll thrower's place: chosen like the others, it fires nothing yet.
     eng::GameObject& ragdollObject = scene.createObject("explosionPLASMA", &weapons);
+    auto& thrower = ragdollObject.addComponent<game::ragdollinstantiate>();
+    for (eng::GameObject* t : weapons::throwerRagdolls(scene)) thrower.ragdoll.emplace_back(t);
+    thrower.arm = rig.arm;
+    thrower.endgun = &muzzle;
 
     // Until the switch runs at the scene start, the layout opens with the missile.
     grenadeObject.setActive(false);
@@ -286,6 +345,7 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     gc.stonecheck = stoneButton.check;
     gc.explosioncheck = blastButton.check;
     gc.plasmacheck = ragdollButton.check;
+    buildRagdollChoice(scene, canvas, thrower);
     gc.missile_level_text = &levelLabel(scene, *missileButton.object);
     gc.granade_level_text = &levelLabel(scene, *grenadeButton.object);
     gc.stone_level_text = &levelLabel(scene, *stoneButton.object);
@@ -342,7 +402,7 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     rig.grenadeLauncher = &grenades;
     rig.stoneLauncher = &stones;
     rig.explosionLauncher = &blasts;
-    rig.ragdollLauncher = &ragdollObject;
+    rig.ragdollLauncher = &thrower;
     return rig;
 }
 

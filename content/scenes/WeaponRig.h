@@ -11,6 +11,7 @@ class clickexplode;
 class cliquegranada;
 class gamecontroller;
 class missilinstantiate;
+class ragdollinstantiate;
 class slider_controlers;
 class stoneinstantiate;
 }  // namespace game
@@ -23,13 +24,16 @@ namespace content::scenes {
 //   "Weapons" with the five launcher objects the weapon switch turns on and off:
 //       "missile" (missilinstantiate), "explosionclick" (cliquegranada),
 //       "explosionPLASMAsmall" (stoneinstantiate), "explosionclickBIG" (clickexplode,
-//       with its explosion sound) and "explosionPLASMA", the ragdoll thrower's place,
-//       still empty
+//       with its explosion sound) and "explosionPLASMA" (ragdollinstantiate, the
+//       ragdoll thrower, with the fourteen thrower ragdolls)
 //   "GameController" with the weapon switch (gamecontroller), its number keys (WeaponKeys)
 //       and the power sliders (slider_controlers)
 //   "Weapons UI" a canvas with the five weapon buttons (a check mark on the chosen one),
 //       the four "Level n" labels, the four power sliders (hidden below level 5) and a
-//       restart button (the point-explosion launcher's restartscene)
+//       restart button (the point-explosion launcher's restartscene); left of the RAGDOLL
+//       button the next-ragdoll control "NextRagdollButton" (a portrait per ragdoll,
+//       "Ragdoll 0".."Ragdoll 13") and below it "PoliceVideoButton" and "WomanVideoButton",
+//       the thrower's two rewarded videos
 struct WeaponRig {
     eng::GameObject* arm = nullptr;
     eng::GameObject* muzzle = nullptr;
@@ -40,7 +44,7 @@ struct WeaponRig {
     game::cliquegranada* grenadeLauncher = nullptr;
     game::stoneinstantiate* stoneLauncher = nullptr;
     game::clickexplode* explosionLauncher = nullptr;
-    eng::GameObject* ragdollLauncher = nullptr;
+    game::ragdollinstantiate* ragdollLauncher = nullptr;
 };
 
 WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera);

@@ -11,7 +11,7 @@ namespace content::weapons {
 
 // The object templates of the tap-fired weapons, kept in a template store. Each is built
 // once per store and found again by name on later calls:
-//   stone       "Stone": a rough grey rock (1 kg, swept collision so it cannot pass
+//   stone       "Stone": a rough grey rock (0.5 kg, swept collision so it cannot pass
 //               through a limb) with `STONE_COLLISION` leaving a blood mark on robots
 //   grenade     "Grenade": a small green grenade (0.4 kg) with `granadaexplosion`, its
 //               fireball and smoke effects and its burst sound

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/SavedKeys.h"
 #include "game/ragdolls/ShownNumber.h"
 #include "game/ragdolls/head_lost.h"
 #include "game/ragdolls/somadasmagnitudes.h"
@@ -363,6 +364,30 @@ TEST(KitchenScene, DraggingOrTappingAPowerSliderNeverPressesTheWeaponButtonUnder
     const Rect button = k.w.scene().findPath("Weapons UI/StoneButton")->getComponent<RectTransform>()->screenRect();
     k.w.tap({button.x + button.width * 0.5f, button.y + button.height - 12});
     EXPECT_TRUE(k.live("explosionPLASMAsmall"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KitchenScene, TheRagdollButtonThrowsRealRagdollsAndNextChoosesAnother) {
+    Kitchen k;
+    k.press("RagdollButton");
+    k.w.seconds(3);
+    const float before = k.sum();
+    k.w.tapAt(k.chest()->transform().position());
+    ASSERT_EQ(k.w.count("Thrown Man in suit"), 1);
+    k.w.seconds(1);
+    EXPECT_GT(k.sum() - before, 20);  // it reached him
+    EXPECT_EQ(game::get(k.w.prefs(), game::kWeaponNumber, -1), 4);
+
+    k.press("NextRagdollButton");
+    EXPECT_TRUE(k.w.scene().findPath("Weapons UI/NextRagdollButton/Ragdoll 1")->getComponent<Image>()->enabled());
+    EXPECT_FALSE(k.w.scene().findPath("Weapons UI/NextRagdollButton/Ragdoll 0")->getComponent<Image>()->enabled());
+    GameObject* target = k.chest();
+    ASSERT_NE(target, nullptr);
+    k.w.tapAt(target->transform().position());
+    EXPECT_EQ(k.w.count("Thrown Soldier"), 1);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+namespace eng {
+class GameObject;
+class Picture;
+class Scene;
+}  // namespace eng
+
+namespace content::weapons {
+
+// The ragdoll thrower's fourteen templates, in the cast's order (content/characters/Cast.h),
+// kept in a template store and found again by name on later calls. Each is a holder
+// "Thrown <name>" with the game ragdoll below it, its pelvis at the holder's origin so
+// that a copy made at the muzzle hangs in front of the player rather than above him.
+// Their limbs score, sound and flash like the man's but carry no gore of their own: a
+// ragdoll thrown faster than the head-loss speed would otherwise lose its head, or burst,
+// the moment it leaves the hand.
+std::array<eng::GameObject*, 14> throwerRagdolls(eng::Scene& scene);
+
+// A small portrait of thrower ragdoll `index` for the next-ragdoll control: head, body and
+// legs in the look's colours on a light disc. Made once per index.
+std::shared_ptr<const eng::Picture> throwerPortrait(int index);
+
+}  // namespace content::weapons
