@@ -16,7 +16,9 @@ namespace meshes = eng::meshes;
 
 namespace {
 
-constexpr float kWidth = 8, kDepth = 9, kHeight = 3;
+// Sized for the walker: at its 17 m/s a crossing takes most of a second, and at the top of
+// a jump (the eye 3.5 m up) the ceiling is still well above the view.
+constexpr float kWidth = 12, kDepth = 14, kHeight = 4.2f;
 constexpr float kBack = kDepth / 2;  // the far wall, where the counters stand
 
 const Color kCabinet = Color::rgb(120, 150, 130);  // sage doors
@@ -79,7 +81,8 @@ void stove(RoomKit& kit, float cx) {
     kit.decoBox(RoomSurface::Metal, {cx, 1.78f, kBack - 0.25f}, {0.8f, 0.12f, 0.5f}, kSteel);
     kit.deco(RoomSurface::Metal, *meshes::cone(0.42f, 0.3f, 4), {cx, 1.98f, kBack - 0.25f}, kSteel,
              Quat::euler(0, 45, 0), {1, 1, 0.7f});
-    kit.decoBox(RoomSurface::Metal, {cx, 2.5f, kBack - 0.15f}, {0.28f, 1.0f, 0.28f}, kSteel);
+    // The flue runs up to the ceiling.
+    kit.decoBox(RoomSurface::Metal, {cx, (2.0f + kHeight) / 2, kBack - 0.15f}, {0.28f, kHeight - 2.0f, 0.28f}, kSteel);
 }
 
 void sink(RoomKit& kit, float cx) {

@@ -4,6 +4,8 @@
 
 #include "content/scenes/KitchenScenes.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ConsoleBox.h"
@@ -388,6 +390,32 @@ TEST(KitchenScene, TheRagdollButtonThrowsRealRagdollsAndNextChoosesAnother) {
     ASSERT_NE(target, nullptr);
     k.w.tapAt(target->transform().position());
     EXPECT_EQ(k.w.count("Thrown Soldier"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KitchenScene, AJumpNeverLiftsTheViewThroughTheCeiling) {
+    Kitchen k;
+    k.w.seconds(1);
+    Camera* eye = Camera::main(k.w.scene());
+    ASSERT_NE(eye, nullptr);
+    const float standing = eye->transform().position().y;
+    k.w.engine.input().setButton("Jump", true);
+    float peak = standing, roomAbove = 1e9f;
+    for (int i = 0; i < 90; ++i) {
+        k.w.frames(1);
+        const Vec3 at = eye->transform().position();
+        peak = std::max(peak, at.y);
+        RaycastHit hit;
+        ASSERT_TRUE(physics(*eye).raycast({at, Vec3::up()}, hit, 50)) << "no ceiling over the view";
+        roomAbove = std::min(roomAbove, hit.distance);
+    }
+    k.w.engine.input().setButton("Jump", false);
+    EXPECT_GT(peak - standing, 1.2f);  // he did jump, and more than once
+    // The ceiling stays beyond the camera's near plane and the top of its view.
+    EXPECT_GT(roomAbove, 0.5f);
 }
 
 }  // namespace
