@@ -1,6 +1,7 @@
 #include "game/weapons/explosion_script.h"
 
 #include "engine/core/Engine.h"
+#include "engine/math/MathUtil.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -25,7 +26,10 @@ eng::Routine explosion_script::Explodestuff() {
         float x = random.range(50.f, 90.f);
         float y = random.range(50.f, 90.f);
         float z = random.range(50.f, 90.f);
-        body->addRelativeTorque({x, y, z}, eng::ForceMode::Impulse);
+        // The three angles are a spin in degrees per second about the body's own axes, the
+        // same for a hand as for a chest. Taken as a torque impulse they would spin a hand
+        // (its inertia a thousandth of that) at tens of thousands of radians per second.
+        body->addRelativeTorque(eng::Vec3{x, y, z} * eng::kDegToRad, eng::ForceMode::VelocityChange);
     }
 }
 

@@ -136,6 +136,22 @@ TEST(ExplosionScript, PushesOnceAFiftiethOfARealSecondAfterItStartsEvenInSlowMot
     }
 }
 
+TEST(ExplosionScript, SpinsAHandNoFasterThanAChest) {
+    // A 0.3 kg hand and a 15 kg chest side by side: each gets a spin of 50 to 90 degrees per
+    // second about each of its axes (1.5 to 2.7 rad/s in all), not one scaled by 1/inertia.
+    GameWorld w([](Scene& s) {
+        pieces::box(s, {1.2f, 0, 0}, "Untagged", 0.3f, "Hand", {0.08f, 0.08f, 0.16f});
+        pieces::box(s, {-1.2f, 0, 0}, "Untagged", 15, "Chest", {0.4f, 0.5f, 0.25f});
+        s.createObject("Blast").addComponent<game::explosion_script>().explosion_radius = 2;
+    });
+    w.frames(3);
+    for (const char* name : {"Hand", "Chest"}) {
+        const float spin = w.scene().findPath(name)->getComponent<Rigidbody>()->angularVelocity().length();
+        EXPECT_GT(spin, 1.4f) << name;
+        EXPECT_LT(spin, 2.8f) << name;
+    }
+}
+
 TEST(AmmoInvisibleExplosion, PushesWhenItTouchesSomething) {
     GameWorld w(PushAt<game::ammoinvisibleexplosion>{});
     auto speed = [&](const char* name) { return w.scene().findPath(name)->getComponent<Rigidbody>()->speed(); };
