@@ -1,7 +1,6 @@
 // The GL side of the UI: Dear ImGui's draw lists and font atlas with its OpenGL3 backend.
 // Nothing here runs headless.
 #include <backends/imgui_impl_opengl3.h>
-#include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -12,6 +11,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/render/gl/Gl.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -50,7 +50,7 @@ public:
             error = "no current GL context";
             return false;
         }
-        bool es = std::strstr(version, "OpenGL ES") != nullptr;
+        bool es = glIsEs();
         context_ = ImGui::CreateContext();
         ImGui::SetCurrentContext(context_);
         ImGuiIO& io = ImGui::GetIO();

@@ -1,7 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/gl/Gl.h"
 
 #include <algorithm>
 

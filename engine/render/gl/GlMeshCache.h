@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/Gl.h"
 
 #include <memory>
 #include <unordered_map>

@@ -4,7 +4,7 @@
 
 namespace eng::gl {
 
-bool isEs() { return !epoxy_is_desktop_gl(); }
+bool isEs() { return glIsEs(); }
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/render/gl/Screenshot.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/Gl.h"
 
 #include <cerrno>
 #include <cstdio>
