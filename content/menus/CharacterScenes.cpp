@@ -1,40 +1,43 @@
-#include <array>
+#include <string_view>
 
 #include "content/SceneTable.h"
+#include "content/menus/CharacterSandbox.h"
+#include "content/menus/SandboxMenus.h"
 #include "content/scenes/KitchenScenes.h"
+#include "engine/core/Scene.h"
+#include "game/menus/SceneCatalogue.h"
 
 namespace content {
+
 namespace {
 
-// The six sandbox scenes of each character, in the rooms' order: kitchen, shooting range,
-// space, the giant space park, the sofa before a TV, the bedroom.
-constexpr std::array<std::array<const char*, 6>, 8> kCharacterScenes = {{
-    {"Scene19mansuitedkitchen", "manshootingrange", "Scene18spacegravitymansuit", "mangiantspace", "mansofatv",
-     "manbednightmare"},
-    {"womankitchen", "Scene34womaninrange", "Scene32womanspace", "womangiantspace", "Scene33womanwatchingtv",
-     "Scene31womanbed"},
-    {"Scene10soldierkitchen", "Scene02rangesoldiercrates", "Scene16spacegravitysoldier", "soldier giant space",
-     "Scene11soldiersofatv", "Scene13soldierbed"},
-    {"zombiekitchen", "Scene06rangezombie", "Scene17spacegravityzombie", "spacegiantzombie", "zombiesofatv",
-     "Scene14zombiebed"},
-    {"Scene20alienkitchen", "Scene07rangealien", "Scene15spacegravityalien", "aliengiantspace", "alientvsofa",
-     "Scene12alienbed"},
-    {"gorillakitchen", "gorillarange", "Scene21spacegravitygorilla", "spacegiantgorilla", "gorillatv",
-     "Scene22gorillabed"},
-    {"Scene27horsekitchen", "Scene29horserange", "Scene30horsespace", "horsespacegiant", "Scene28horsetv",
-     "Scene26horsebed"},
-    {"knightkitchencooking", "knightrange", "knightspace", "knightspacegiant", "knighttvsofa", "knightbed"},
-}};
+namespace catalogue = game::catalogue;
+
+// The man's kitchen is the sandbox's own first scene; it gets the menus on top.
+void buildManKitchen(eng::Scene& scene) {
+    scenes::buildKitchenSandbox(scene);
+    menus::addSandboxMenus(scene, {scene.find("Main Camera"), scene.find("Weapons"), scene.find("Weapons UI")},
+                           catalogue::Man);
+}
+
+eng::SceneBuilder builderOf(catalogue::Character character, catalogue::Room room) {
+    const char* name = catalogue::kCharacterScenes[character][room];
+    if (std::string_view(name) == scenes::kKitchenSandbox) return buildManKitchen;
+    menus::CharacterSandbox sandbox = menus::sandboxOf(character, room);
+    // The soldier's range has a stack of crates to blow apart.
+    sandbox.crates = std::string_view(name) == "Scene02rangesoldiercrates";
+    return [sandbox](eng::Scene& scene) { menus::buildCharacterSandbox(scene, sandbox); };
+}
 
 }  // namespace
 
-// Every character in every room. Only the man's kitchen is made so far.
+// Every character in every room, from the character table of the menus.
 void addCharacterScenes(SceneTable& table) {
-    for (const auto& character : kCharacterScenes)
-        for (const char* name : character) {
-            eng::SceneBuilder build;
-            if (std::string_view(name) == scenes::kKitchenSandbox) build = scenes::buildKitchenSandbox;
-            table.add({name, kListed, kByName, build});
+    for (int c = 0; c < catalogue::kCharacters; ++c)
+        for (int r = 0; r < catalogue::kRooms; ++r) {
+            const auto character = static_cast<catalogue::Character>(c);
+            const auto room = static_cast<catalogue::Room>(r);
+            table.add({catalogue::kCharacterScenes[c][r], kListed, kByName, builderOf(character, room)});
         }
 }
 

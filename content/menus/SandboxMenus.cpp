@@ -1,0 +1,145 @@
+#include "content/menus/SandboxMenus.h"
+
+#include <array>
+
+#include "content/menus/MenuKit.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/BlurEffect.h"
+#include "engine/render/Crosshair.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/services/Settings.h"
+#include "engine/ui/Button.h"
+#include "game/menus/CharacterMenus.h"
+#include "game/menus/Pause.h"
+#include "game/menus/alienmenuinsidescene.h"
+#include "game/menus/menuinside_UI_alien.h"
+#include "game/menus/setvolumemanager.h"
+
+namespace content::menus {
+
+namespace {
+
+using game::catalogue::Character;
+
+template <class Menu>
+game::GuiMenu& addMenu(eng::GameObject& o) {
+    return o.addComponent<Menu>();
+}
+
+// The in-scene character menu of everyone but the alien.
+game::GuiMenu* addInSceneMenu(eng::GameObject& o, Character c) {
+    switch (c) {
+        case game::catalogue::Man: return &addMenu<game::manmenuinsidescene>(o);
+        case game::catalogue::Woman: return &addMenu<game::womanmenuinsidescene>(o);
+        case game::catalogue::Soldier: return &addMenu<game::soldiermenuinsidescene>(o);
+        case game::catalogue::Zombie: return &addMenu<game::zombiemenuinsidescene>(o);
+        case game::catalogue::Gorilla: return &addMenu<game::gorillamenuinsidescene>(o);
+        case game::catalogue::Horse: return &addMenu<game::horsemenuinsidescene>(o);
+        case game::catalogue::Knight: return &addMenu<game::Knightmenuinsidescene>(o);
+        default: return nullptr;
+    }
+}
+
+void bind(eng::Button& b, void (game::GuiMenu::*fn)(), game::GuiMenu& menu) { b.onClick.add(&menu, fn); }
+
+// The alien's menu on the canvas: its six scenes and the chooser, in a panel the MENU
+// button shows and hides.
+eng::GameObject& alienPanel(eng::Scene& scene, eng::GameObject& canvasObject, game::menuinside_UI_alien& alien) {
+    eng::GameObject& p = panel(scene, canvasObject, "AlienMenu", {{0.5f, 0.5f}, {0, 0}, {760, 470}},
+                               eng::Color{0.05f, 0.06f, 0.09f, 0.82f});
+    text(scene, p, "Title", "THE ALIEN", {{0.5f, 1}, {0, -40}, {700, 60}}, 40, eng::TextAnchor::MiddleCenter,
+         colors::kTitle);
+    struct Entry {
+        const char* label;
+        void (game::menuinside_UI_alien::*op)();
+    };
+    const std::array<Entry, 6> entries = {{
+        {"Cooking", &game::menuinside_UI_alien::kitchen},
+        {"Shooting Range", &game::menuinside_UI_alien::range},
+        {"At space", &game::menuinside_UI_alien::space},
+        {"In the park", &game::menuinside_UI_alien::park},
+        {"Watch TV", &game::menuinside_UI_alien::watchtv},
+        {"Nightmare", &game::menuinside_UI_alien::bedroom},
+    }};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const float x = (static_cast<float>(i % 3) - 1) * 240;
+        const float y = 60 - static_cast<float>(i / 3) * 105;
+        button(scene, p, entries[i].label, entries[i].label, {{0.5f, 0.5f}, {x, y}, {220, 86}}, colors::kGo, 26)
+            .onClick.add(&alien, entries[i].op);
+    }
+    button(scene, p, "SelectRagdoll", "Select Another Ragdoll", {{0.5f, 0}, {0, 60}, {420, 80}}, colors::kInfo, 26)
+        .onClick.add(&alien, &game::menuinside_UI_alien::selectragdoll);
+    p.setActive(false);
+    return p;
+}
+
+}  // namespace
+
+void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character character) {
+    if (player.camera) {
+        if (!player.camera->getComponent<eng::Crosshair>()) player.camera->addComponent<eng::Crosshair>();
+        if (!player.camera->getComponent<eng::BlurEffect>())
+            player.camera->addComponent<eng::BlurEffect>().setEnabled(false);
+    }
+
+    eng::GameObject& ui = canvas(scene, "Menus", 6);
+    ui.addComponent<game::setvolumemanager>();
+
+    // The keyboard pause.
+    auto& pause = ui.addComponent<game::Pause>();
+    pause.customSkin = menuSkin(colors::kInfo);
+    pause.weapons = player.weapons;
+    pause.gui = player.controls;
+
+    // The touch pause and its four buttons, hidden until it opens.
+    auto& touch = ui.addComponent<game::alienmenuinsidescene>();
+    touch.gui = player.controls;
+    struct PauseButton {
+        const char* name;
+        const char* label;
+        const char* tag;
+        float y;
+        eng::Color color;
+        eng::Handle<eng::Button> game::alienmenuinsidescene::*field;
+    };
+    const std::array<PauseButton, 4> pauseButtons = {{
+        {"Resume", "RESUME", "resume", 165, colors::kGo, &game::alienmenuinsidescene::resume},
+        {"MainMenu", "MAIN MENU", "gotomainmenu", 55, colors::kInfo, &game::alienmenuinsidescene::mainmenu},
+        {"Restart", "RESTART", "restart", -55, colors::kPlay, &game::alienmenuinsidescene::restart},
+        {"RateUs", "RATE US", "rateus", -165, colors::kBack, &game::alienmenuinsidescene::rateusbutton},
+    }};
+    for (const PauseButton& pb : pauseButtons) {
+        eng::Button& b = button(scene, ui, pb.name, pb.label, {{0.5f, 0.5f}, {0, pb.y}, {380, 92}}, pb.color, 34);
+        b.gameObject().setTag(pb.tag);
+        b.gameObject().setActive(false);
+        touch.*pb.field = &b;
+    }
+    touch.resume->onClick.add(&touch, &game::alienmenuinsidescene::resumegame);
+    touch.mainmenu->onClick.add(&touch, &game::alienmenuinsidescene::startmenu);
+    touch.restart->onClick.add(&touch, &game::alienmenuinsidescene::restartlevel);
+    // The store page of the game, from the settings.
+    eng::Engine& engine = scene.engine();
+    touch.rateusbutton->onClick.add([&engine] { eng::links(engine).open(eng::settings(engine).rateUsLink); });
+
+    button(scene, ui, "PauseButton", "II", {{0, 1}, {18, -18}, {80, 80}}, colors::kBack, 34)
+        .onClick.add(&touch, &game::alienmenuinsidescene::menu_on);
+
+    eng::Button& menuButton =
+        button(scene, ui, "MenuButton", "MENU", {{0, 1}, {18, -180}, {150, 70}}, colors::kPlay, 30);
+    if (game::GuiMenu* menu = addInSceneMenu(ui, character)) {
+        menu->customSkin = menuSkin(colors::kGo);
+        menu->gui = player.controls;
+        bind(menuButton, &game::GuiMenu::menu_on, *menu);
+    } else {
+        auto& alien = ui.addComponent<game::menuinside_UI_alien>();
+        eng::GameObject& p = alienPanel(scene, ui, alien);
+        eng::Handle<eng::GameObject> shown(&p);
+        menuButton.onClick.add([shown] {
+            if (eng::GameObject* o = shown.get()) o->setActive(!o->activeSelf());
+        });
+    }
+}
+
+}  // namespace content::menus

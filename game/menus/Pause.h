@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/menus/MenuLayout.h"
+
+namespace game {
+
+// The keyboard pause of a sandbox scene. A press of the "Pause" button freezes the game
+// (time scale 0), turns the mouse look and crosshair off, blurs the view, hides `weapons`
+// and `gui`, shows the cursor and draws a grid of eighteen scene buttons and "More
+// levels"; a second press undoes all of it. A scene button resumes the time scale,
+// requests its scene and restores the player (the load happens after the frame).
+// A step whose tagged object or component is missing stops the rest of that operation.
+class Pause : public eng::ComponentOf<Pause> {
+public:
+    bool menu = false;
+    GuiSkinPtr customSkin;  // null: the default skin
+    eng::Handle<eng::GameObject> weapons;
+    eng::Handle<eng::GameObject> gui;
+
+    void reflect(eng::Reflector& r) override;
+    void update() override;
+    void onGUI() override;
+
+    // The buttons of the grid, in drawing order.
+    static std::span<const MenuButton> buttons();
+
+private:
+    void menu_on();
+    void menu_off();
+
+    eng::GuiSkin passSkin_;
+};
+
+}  // namespace game
