@@ -8,3 +8,5 @@ sandbox_test(saved_keys_tests DIRS game LIBS game engine_app)
 sandbox_test(levels_tests DIRS game/levels content/levels LIBS content game engine_app)
 # Adverts, rewards, links and the analytics catalogue, with the reward and share screens.
 sandbox_test(monetization_tests DIRS game/monetization LIBS content game engine_app)
+# The menus, pauses, settings and screen effects, on the game's real scenes.
+sandbox_test(menus_tests DIRS game/menus LIBS content game engine_app)

@@ -105,10 +105,10 @@ void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character c
         eng::Handle<eng::Button> game::alienmenuinsidescene::*field;
     };
     const std::array<PauseButton, 4> pauseButtons = {{
-        {"Resume", "RESUME", "resume", 165, colors::kGo, &game::alienmenuinsidescene::resume},
-        {"MainMenu", "MAIN MENU", "gotomainmenu", 55, colors::kInfo, &game::alienmenuinsidescene::mainmenu},
-        {"Restart", "RESTART", "restart", -55, colors::kPlay, &game::alienmenuinsidescene::restart},
-        {"RateUs", "RATE US", "rateus", -165, colors::kBack, &game::alienmenuinsidescene::rateusbutton},
+        {"PauseResume", "RESUME", "resume", 165, colors::kGo, &game::alienmenuinsidescene::resume},
+        {"PauseMainMenu", "MAIN MENU", "gotomainmenu", 55, colors::kInfo, &game::alienmenuinsidescene::mainmenu},
+        {"PauseRestart", "RESTART", "restart", -55, colors::kPlay, &game::alienmenuinsidescene::restart},
+        {"PauseRateUs", "RATE US", "rateus", -165, colors::kBack, &game::alienmenuinsidescene::rateusbutton},
     }};
     for (const PauseButton& pb : pauseButtons) {
         eng::Button& b = button(scene, ui, pb.name, pb.label, {{0.5f, 0.5f}, {0, pb.y}, {380, 92}}, pb.color, 34);

@@ -1,0 +1,89 @@
+// The main menu's buttons: where each leads and which report to analytics.
+#include <gtest/gtest.h>
+
+#include "engine/services/Analytics.h"
+#include "game/menus/mainmenuscript.h"
+#include "tests/game/menus/MenuWorld.h"
+
+namespace {
+
+// The main menu with small stand-in scenes at the build indices its buttons load, so
+// that a load by index lands on a scene whose index can be read back.
+class MainMenu : public testing::Test {
+protected:
+    MainMenu() : world(game::catalogue::kStartMenu) {
+        eng::BuildOrder order{"menu test", {game::catalogue::kStartMenu}};
+        for (int i = 1; i <= 7; ++i) {
+            const std::string name = "stand-in " + std::to_string(i);
+            world.engine.scenes().add(name, [](eng::Scene&) {});
+            order.scenes.push_back(name);
+        }
+        world.engine.setBuildOrder(order);
+        world.engine.loadSceneNow(game::catalogue::kStartMenu);
+        world.frames(2);
+    }
+    eng::Analytics& analytics() { return eng::analytics(world.engine); }
+
+    MenuWorld world;
+};
+
+TEST_F(MainMenu, OpeningTheMenuLoadsNothing) {
+    world.frames(30);
+    EXPECT_EQ(world.sceneName(), game::catalogue::kStartMenu);
+    EXPECT_FALSE(world.engine.loadPending());
+}
+
+TEST_F(MainMenu, EachButtonLoadsItsSceneAndOnlyTheThemedLevelsReportTheChoice) {
+    struct Case {
+        const char* button;
+        int buildIndex;  // -1: by name
+        const char* scene;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"Play", 3, nullptr, nullptr},
+        {"Farm", 3, nullptr, "farmlevel"},
+        {"Space", 2, nullptr, "spacelevel"},
+        {"Desert", 5, nullptr, "desertlevel"},
+        {"House", 7, nullptr, "houselevel"},
+        {"Options", 1, nullptr, nullptr},
+        {"Instructions", -1, game::catalogue::kInstructions, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        world.engine.loadSceneNow(game::catalogue::kStartMenu);
+        analytics().clear();
+        world.press(c.button);
+        world.frames(1);
+        if (c.buildIndex >= 0)
+            EXPECT_EQ(world.scene().buildIndex(), c.buildIndex);
+        else
+            EXPECT_EQ(world.sceneName(), c.scene);
+        if (c.event) {
+            ASSERT_EQ(analytics().events().size(), 1u);
+            EXPECT_EQ(analytics().last()->name, c.event);
+            EXPECT_EQ(analytics().last()->key, c.event);
+            EXPECT_EQ(analytics().last()->value, 0);
+        } else {
+            EXPECT_TRUE(analytics().events().empty());
+        }
+    }
+}
+
+TEST_F(MainMenu, RepeatedLevelPressesSendZeroEachTime) {
+    auto& menu = world.find<game::mainmenuscript>();
+    menu.farmlevel();
+    menu.farmlevel();
+    menu.farmlevel();
+    ASSERT_EQ(analytics().count("farmlevel"), 3u);
+    for (const eng::AnalyticsEvent& e : analytics().events()) EXPECT_EQ(e.value, 0);
+}
+
+TEST(MainMenuScenes, TheSandboxAndBackButtonsLoadByName) {
+    MenuWorld world(game::catalogue::kInstructions);
+    world.press("Back");
+    world.frames(1);
+    EXPECT_EQ(world.sceneName(), game::catalogue::kStartMenu);
+}
+
+}  // namespace

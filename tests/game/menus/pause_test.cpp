@@ -1,0 +1,158 @@
+// The two pauses of a sandbox scene: the keyboard pause with its grid of scenes, and the
+// touch pause with resume, main menu and restart, which must give back the sound and the
+// mouse look it took.
+#include "game/menus/Pause.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/BlurEffect.h"
+#include "engine/render/Crosshair.h"
+#include "game/menus/alienmenuinsidescene.h"
+#include "game/player/KVFPSControllerFree.h"
+#include "tests/game/menus/MenuWorld.h"
+
+namespace {
+
+constexpr const char* kScene = "Scene10soldierkitchen";
+
+struct PlayerState {
+    bool look, crosshair, blur, weapons, controls, cursor;
+};
+
+PlayerState stateOf(MenuWorld& w) {
+    eng::GameObject& cam = *w.scene().findWithTag("MainCamera");
+    return {w.scene().findWithTag("Player")->getComponent<game::KVFPSControllerFree>()->enabled(),
+            cam.getComponent<eng::Crosshair>()->enabled(),
+            cam.getComponent<eng::BlurEffect>()->enabled(),
+            w.named("Weapons")->activeSelf(),
+            w.named("Weapons UI")->activeSelf(),
+            w.engine.screen().cursorVisible};
+}
+
+TEST(Pause, APressFreezesAndReleasesThePlayerAndASecondPressRestoresEverything) {
+    MenuWorld world(kScene);
+    auto& pause = world.find<game::Pause>();
+    world.key(eng::Key::Escape);
+    EXPECT_TRUE(pause.menu);
+    EXPECT_FLOAT_EQ(world.timeScale(), 0);
+    PlayerState paused = stateOf(world);
+    EXPECT_FALSE(paused.look);
+    EXPECT_FALSE(paused.crosshair);
+    EXPECT_TRUE(paused.blur);
+    EXPECT_FALSE(paused.weapons);
+    EXPECT_FALSE(paused.controls);
+    EXPECT_TRUE(paused.cursor);
+
+    world.key(eng::Key::P);
+    EXPECT_FALSE(pause.menu);
+    EXPECT_FLOAT_EQ(world.timeScale(), 1);
+    PlayerState running = stateOf(world);
+    EXPECT_TRUE(running.look);
+    EXPECT_TRUE(running.crosshair);
+    EXPECT_FALSE(running.blur);
+    EXPECT_TRUE(running.weapons);
+    EXPECT_TRUE(running.controls);
+    EXPECT_FALSE(running.cursor);
+}
+
+TEST(Pause, ASceneButtonPressedWhilePausedLoadsItAtFullSpeed) {
+    MenuWorld world(kScene);
+    world.key(eng::Key::Escape);
+    ASSERT_FLOAT_EQ(world.timeScale(), 0);
+    const auto buttons = game::Pause::buttons();
+    world.click(buttons[6], buttons);  // "Alien"
+    EXPECT_EQ(world.sceneName(), "Scene07rangealien");
+    EXPECT_FLOAT_EQ(world.timeScale(), 1);
+}
+
+TEST(Pause, TheButtonsAreOnlyPressableWhilePaused) {
+    MenuWorld world(kScene);
+    const auto buttons = game::Pause::buttons();
+    world.click(buttons[18], buttons);  // "More levels", not drawn
+    EXPECT_EQ(world.sceneName(), kScene);
+    world.key(eng::Key::Escape);
+    world.click(buttons[18], buttons);
+    EXPECT_EQ(world.sceneName(), game::catalogue::kMoreLevels);
+}
+
+// The touch pause on a fresh store (no "volume" written) or with a chosen volume.
+class TouchPause : public testing::Test {
+protected:
+    void open(std::optional<float> storedVolume) {
+        world = std::make_unique<MenuWorld>(game::catalogue::kStartMenu);
+        if (storedVolume) world->prefs().setFloat("volume", *storedVolume);
+        world->engine.loadSceneNow(kScene);
+        world->frames(2);
+        menu = &world->find<game::alienmenuinsidescene>();
+    }
+    bool lookOn() { return world->scene().findWithTag("Player")->getComponent<game::KVFPSControllerFree>()->enabled(); }
+    bool shown(const char* tag) { return world->scene().findWithTag(tag) != nullptr; }
+
+    std::unique_ptr<MenuWorld> world;
+    game::alienmenuinsidescene* menu = nullptr;
+};
+
+TEST_F(TouchPause, OpeningMutesFreezesAndShowsTheFourButtons) {
+    open(0.7f);
+    EXPECT_FLOAT_EQ(world->masterVolume(), 0.7f);
+    world->press("PauseButton");
+    EXPECT_FLOAT_EQ(world->masterVolume(), 0);
+    EXPECT_FLOAT_EQ(world->timeScale(), 0);
+    EXPECT_FALSE(lookOn());
+    for (const char* tag : {"resume", "gotomainmenu", "restart", "rateus"}) EXPECT_TRUE(shown(tag)) << tag;
+}
+
+TEST_F(TouchPause, ResumingGivesBackTheSoundAndTheMouseLook) {
+    struct Case {
+        std::optional<float> stored;
+        float expected;
+    };
+    // A fresh store plays at full volume, as the settings screen shows it.
+    for (const Case& c : {Case{std::nullopt, 1.0f}, Case{0.4f, 0.4f}}) {
+        open(c.stored);
+        world->press("PauseButton");
+        world->press("PauseResume");
+        EXPECT_FLOAT_EQ(world->masterVolume(), c.expected);
+        EXPECT_FLOAT_EQ(world->timeScale(), 1);
+        EXPECT_TRUE(lookOn());
+        EXPECT_FALSE(world->scene().findWithTag("MainCamera")->getComponent<eng::BlurEffect>()->enabled());
+        for (const char* tag : {"resume", "gotomainmenu", "restart", "rateus"}) EXPECT_FALSE(shown(tag)) << tag;
+    }
+}
+
+TEST_F(TouchPause, ClosingRestoresTheStoredVolumeAndTheLook) {
+    open(0.3f);
+    menu->menu_on();
+    menu->menu_off();
+    EXPECT_FLOAT_EQ(world->masterVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(world->timeScale(), 1);
+    EXPECT_TRUE(lookOn());
+}
+
+TEST_F(TouchPause, ALookTheSceneHadSwitchedOffStaysOff) {
+    open(1.0f);
+    world->scene().findWithTag("Player")->getComponent<game::KVFPSControllerFree>()->setEnabled(false);
+    menu->menu_on();
+    menu->resumegame();
+    EXPECT_FALSE(lookOn());
+}
+
+TEST_F(TouchPause, MainMenuAndRestartLeaveAtFullSpeedWithTheRightVolume) {
+    open(std::nullopt);
+    world->press("PauseButton");
+    world->press("PauseMainMenu");
+    world->frames(1);
+    EXPECT_EQ(world->sceneName(), game::catalogue::kStartMenu);
+    EXPECT_FLOAT_EQ(world->masterVolume(), 1);
+    EXPECT_FLOAT_EQ(world->timeScale(), 1);
+
+    open(std::nullopt);
+    world->press("PauseButton");
+    world->press("PauseRestart");
+    world->frames(1);
+    EXPECT_EQ(world->sceneName(), kScene);
+    EXPECT_FLOAT_EQ(world->masterVolume(), 1);  // the value read when the scene started
+    EXPECT_FLOAT_EQ(world->timeScale(), 1);
+}
+
+}  // namespace
