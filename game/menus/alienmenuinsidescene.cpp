@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/menus/SceneCatalogue.h"
 #include "game/menus/ViewSwitches.h"
 
@@ -41,7 +42,7 @@ void alienmenuinsidescene::reflect(eng::Reflector& r) {
     r.operation("resumegame", this, &alienmenuinsidescene::resumegame);
 }
 
-float alienmenuinsidescene::storedVolume() const { return eng::prefs(engine()).getFloat("volume", kVolumeDefault); }
+float alienmenuinsidescene::storedVolume() const { return get(eng::prefs(engine()), kVolume, kVolumeDefault); }
 
 void alienmenuinsidescene::start() { volume = storedVolume(); }
 

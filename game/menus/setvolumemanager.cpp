@@ -3,11 +3,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 
 namespace game {
 
 void setvolumemanager::start() {
-    volume = eng::prefs(engine()).getFloat("volume", 1.0f);
+    volume = get(eng::prefs(engine()), kVolume, 1.0f);
     if (auto* audio = engine().system<eng::AudioSystem>()) audio->setMasterVolume(volume);
 }
 

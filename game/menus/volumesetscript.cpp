@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 #include "game/menus/SceneCatalogue.h"
 
 namespace game {
@@ -23,30 +24,30 @@ void volumesetscript::start() {
     // Placed without notifying: showing a value is not choosing it.
     eng::Slider* volumeSlider = slidervolume.get();
     if (!volumeSlider) return;
-    volumeSlider->setValueWithoutNotify(store.getFloat("volume", kVolumeDefault));
+    volumeSlider->setValueWithoutNotify(get(store, kVolume, kVolumeDefault));
     eng::Slider* move = moveslidersensitivity.get();
     if (!move) return;
-    move->setValueWithoutNotify(store.getFloat("movespeed", kMoveSpeedDefault));
+    move->setValueWithoutNotify(get(store, kMoveSpeed, kMoveSpeedDefault));
     eng::Slider* aim = aimslidersensitivity.get();
     if (!aim) return;
-    aim->setValueWithoutNotify(store.getFloat("rotatespeed", kRotateSpeedDefault));
+    aim->setValueWithoutNotify(get(store, kRotateSpeed, kRotateSpeedDefault));
 }
 
 void volumesetscript::OnVolumeChanged(float value) {
     if (auto* audio = engine().system<eng::AudioSystem>()) audio->setMasterVolume(value);
-    eng::prefs(engine()).setFloat("volume", value);
+    set(eng::prefs(engine()), kVolume, value);
 }
 
 void volumesetscript::moveslidersensitivityfunc(float value) {
     playerProgress = eng::PlayerProgress{};
     playerProgress.movespeed = value;
-    eng::prefs(engine()).setFloat("movespeed", playerProgress.movespeed);
+    set(eng::prefs(engine()), kMoveSpeed, playerProgress.movespeed);
 }
 
 void volumesetscript::aimslidersensitivityfunc(float value) {
     playerProgress = eng::PlayerProgress{};
     playerProgress.rotatespeed = value;
-    eng::prefs(engine()).setFloat("rotatespeed", playerProgress.rotatespeed);
+    set(eng::prefs(engine()), kRotateSpeed, playerProgress.rotatespeed);
 }
 
 void volumesetscript::MAINMENUSETVOLUMME() { engine().loadScene(catalogue::kStartMenu); }
