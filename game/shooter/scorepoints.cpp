@@ -1,0 +1,28 @@
+#include "game/shooter/scorepoints.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/services/Preferences.h"
+
+namespace game {
+
+void scorepoints::reflect(eng::Reflector& r) {
+    r.field("scorepointstext", scorepointstext);
+    r.field("headshotstext", headshotstext);
+    r.field("scoretotal", scoretotal);
+    r.field("headshotstotal", headshotstotal);
+}
+
+void scorepoints::awake() {
+    const eng::Preferences& store = eng::prefs(engine());
+    scoretotal = store.getInt("score", 0);
+    headshotstotal = store.getInt("headshots", 0);
+}
+
+void scorepoints::update() {
+    if (eng::Text* t = scorepointstext.get()) t->text = "KILLS " + std::to_string(scoretotal);
+    if (eng::Text* t = headshotstext.get()) t->text = "HEADSHOTS " + std::to_string(headshotstotal);
+}
+
+}  // namespace game
