@@ -10,3 +10,5 @@ sandbox_test(levels_tests DIRS game/levels content/levels LIBS content game engi
 sandbox_test(monetization_tests DIRS game/monetization LIBS content game engine_app)
 # The menus, pauses, settings and screen effects, on the game's real scenes.
 sandbox_test(menus_tests DIRS game/menus LIBS content game engine_app)
+# Guns, kill score, tracers, enemy health, the fire area and the touch sticks.
+sandbox_test(shooter_tests DIRS game/shooter LIBS content game engine_app)

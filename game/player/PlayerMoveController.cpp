@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void PlayerMoveController::reflect(eng::Reflector& r) {
 }
 
 void PlayerMoveController::awake() {
-    speedContinuousLook = eng::prefs(engine()).getFloat("sensitivityfloat", 30);
+    speedContinuousLook = get(eng::prefs(engine()), kSensitivity, 30.f);
     _rigidbody = getComponent<eng::Rigidbody>();
     // Bound listeners end with this component: the stick skips a destroyed target.
     if (Thumbpad* right = rightController.get()) {
@@ -60,8 +61,12 @@ void PlayerMoveController::rightStickTouched(bool) {
 }
 
 void PlayerMoveController::turnBy(float pitchDeg, float yawDeg) {
+    // No turn leaves the rotation as it is (an Euler round trip would drift it).
+    if (pitchDeg == 0 && yawDeg == 0) return;
     eng::Vec3 e = transform().localEulerAngles();
     transform().setLocalEulerAngles({e.x + pitchDeg, e.y + yawDeg, 0});
+    // The body is moved by the physics: it takes the turn along with its next move.
+    if (eng::Rigidbody* body = _rigidbody.get()) body->moveRotation(transform().rotation());
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/services/Preferences.h"
 #include "game/ragdolls/navmeshtarget.h"
+#include "game/SavedKeys.h"
 
 namespace game {
 
@@ -49,14 +50,14 @@ bool SnaiperRifle::countKill(EnemyHealth& health, eng::GameObject& object) {
 void SnaiperRifle::addKill() {
     if (scorepoints* score = scorepoint.get()) {
         score->scoretotal += 1;
-        eng::prefs(engine()).setInt("score", score->scoretotal);
+        set(eng::prefs(engine()), kScore, score->scoretotal);
     }
 }
 
 void SnaiperRifle::addHeadshot() {
     if (scorepoints* score = scorepoint.get()) {
         score->headshotstotal += 1;
-        eng::prefs(engine()).setInt("headshots", score->headshotstotal);
+        set(eng::prefs(engine()), kHeadshots, score->headshotstotal);
     }
 }
 

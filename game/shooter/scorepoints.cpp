@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Preferences.h"
+#include "game/SavedKeys.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ void scorepoints::reflect(eng::Reflector& r) {
 
 void scorepoints::awake() {
     const eng::Preferences& store = eng::prefs(engine());
-    scoretotal = store.getInt("score", 0);
-    headshotstotal = store.getInt("headshots", 0);
+    scoretotal = get(store, kScore, 0);
+    headshotstotal = get(store, kHeadshots, 0);
 }
 
 void scorepoints::update() {
