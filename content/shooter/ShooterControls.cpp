@@ -22,10 +22,14 @@ game::butoonfire& buildFireArea(eng::Scene& scene, eng::GameObject& canvas) {
     area.transform().setSiblingIndex(0);  // under everything else of the canvas
     area.addComponent<eng::RectTransform>().stretch();
     area.addComponent<eng::Image>().color = eng::Color{1, 1, 1, 0};
-    auto& fire = area.addComponent<game::butoonfire>();
+    return area.addComponent<game::butoonfire>();
+}
 
-    eng::GameObject& ring = scene.createObject("FireRing", &area);
-    ring.addComponent<eng::RectTransform>().place({1, 0}, {-150, 400}, {kFireRing, kFireRing});
+eng::GameObject& buildFireHint(eng::Scene& scene, eng::GameObject& aimStick) {
+    eng::GameObject& ring = scene.createObject("FireRing", &aimStick);
+    auto& rt = ring.addComponent<eng::RectTransform>();
+    rt.place({0.5f, 1}, {0, 40}, {kFireRing, kFireRing});
+    rt.pivot = {0.5f, 0};
     auto& img = ring.addComponent<eng::Image>();
     img.color = eng::Color{0.9f, 0.2f, 0.15f, 0.35f};
     img.cornerRadius = kFireRing / 2;
@@ -33,7 +37,7 @@ game::butoonfire& buildFireArea(eng::Scene& scene, eng::GameObject& canvas) {
     eng::Text& label = hudText(scene, ring, "FireLabel", {0.5f, 0.5f}, {0, 0}, {kFireRing, 60}, 34);
     label.text = "FIRE";
     label.alignment = eng::TextAnchor::MiddleCenter;
-    return fire;
+    return ring;
 }
 
 game::Thumbpad& buildThumbpad(eng::Scene& scene, eng::GameObject& canvas, const char* name, eng::Vec2 anchor,
@@ -62,8 +66,8 @@ game::Thumbpad& buildThumbpad(eng::Scene& scene, eng::GameObject& canvas, const 
     return stick;
 }
 
-eng::Text& hudText(eng::Scene& scene, eng::GameObject& canvas, const char* name, eng::Vec2 anchor,
-                   eng::Vec2 position, eng::Vec2 size, int fontSize) {
+eng::Text& hudText(eng::Scene& scene, eng::GameObject& canvas, const char* name, eng::Vec2 anchor, eng::Vec2 position,
+                   eng::Vec2 size, int fontSize) {
     eng::GameObject& o = scene.createObject(name, &canvas);
     o.addComponent<eng::RectTransform>().place(anchor, position, size);
     auto& t = o.addComponent<eng::Text>();

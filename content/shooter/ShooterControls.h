@@ -17,9 +17,13 @@ namespace content::shooter {
 
 // The hold-to-fire area of a shooter scene: "FireArea" over the whole screen under every
 // other control of `canvas` (a transparent image, so any press that no stick or button
-// takes holds the trigger: a thumb on a phone, the left mouse button on a desktop), with
-// a "FIRE" ring drawn on the right as the thumb's place on a touch screen.
+// takes holds the trigger: a thumb on a phone, the left mouse button on a desktop).
 game::butoonfire& buildFireArea(eng::Scene& scene, eng::GameObject& canvas);
+
+// The "FIRE" ring drawn above `aimStick` as the thumb's place on a touch screen; it only
+// shows the way (presses pass through it to the fire area) and comes and goes with the
+// stick.
+eng::GameObject& buildFireHint(eng::Scene& scene, eng::GameObject& aimStick);
 
 // A touch stick of `canvas`: a round pad of 220 canvas units with its knob, placed with
 // its centre at `position` from the `anchor` corner, a ScrollRect moving the knob and the
@@ -28,7 +32,7 @@ game::Thumbpad& buildThumbpad(eng::Scene& scene, eng::GameObject& canvas, const 
                               eng::Vec2 position);
 
 // A bold shadowed label of the HUD, in a rectangle placed from `anchor`.
-eng::Text& hudText(eng::Scene& scene, eng::GameObject& canvas, const char* name, eng::Vec2 anchor,
-                   eng::Vec2 position, eng::Vec2 size, int fontSize);
+eng::Text& hudText(eng::Scene& scene, eng::GameObject& canvas, const char* name, eng::Vec2 anchor, eng::Vec2 position,
+                   eng::Vec2 size, int fontSize);
 
 }  // namespace content::shooter

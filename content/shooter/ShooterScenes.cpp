@@ -1,12 +1,244 @@
+#include "content/shooter/ShooterScenes.h"
+
 #include "content/SceneTable.h"
+#include "content/characters/Looks.h"
+#include "content/characters/WalkingEnemy.h"
+#include "content/player/WalkerRig.h"
+#include "content/rooms/Rooms.h"
+#include "content/shooter/GunModels.h"
+#include "content/shooter/ShooterControls.h"
+#include "content/sounds/Sounds.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/player/butoonfire.h"
+#include "game/ragdolls/navmeshspeed.h"
+#include "game/ragdolls/navmeshtarget.h"
+#include "game/shooter/AmmoCounter.h"
+#include "game/shooter/EnemyHealth.h"
+#include "game/shooter/EnemyWaves.h"
+#include "game/shooter/ExplosionDamage.h"
+#include "game/shooter/Improved_Tracer.h"
+#include "game/shooter/Missile.h"
+#include "game/shooter/ShootImprovedTracer.h"
+#include "game/shooter/ShootObject.h"
+#include "game/shooter/ShootTracer.h"
+#include "game/shooter/SnaiperRifle.h"
+#include "game/shooter/Tracer.h"
+#include "game/shooter/scorepoints.h"
+#include "game/shooter/scorpionscript.h"
+#include "game/shooter/umpscript.h"
+
+namespace content::shooter {
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec3;
+
+// Where the soldiers come from: the far end of the lanes, facing the firing line.
+constexpr Vec3 kSpawnPoints[] = {{-3.6f, 0, 13}, {3.6f, 0, 12}, {0, 0, 14}, {-1.2f, 0, 11}, {1.2f, 0, 13.5f}};
+
+struct Range {
+    player::WalkerRig walker;
+    eng::GameObject* hud = nullptr;
+    game::butoonfire* fire = nullptr;
+    game::scorepoints* score = nullptr;
+    eng::Text* ammo = nullptr;
+    eng::Button* reload = nullptr;
+    eng::GameObject* templates = nullptr;
+};
+
+// The soldier of the ranges: walks the navigation mesh after the player at a steady
+// pace, 50 hit points, falls as a ragdoll at 0.
+eng::GameObject& soldier(eng::Scene& scene, eng::Vec3 at, float yaw, bool asTemplate) {
+    eng::Scene& where = asTemplate ? scene.templates() : scene;
+    WalkingEnemyParts parts = buildWalkingEnemy(where, looks::soldier());
+    eng::GameObject& root = *parts.body.root;
+    root.transform().setPositionAndRotation(at, eng::Quat::euler(0, yaw, 0));
+    auto& speed = root.addComponent<game::navmeshspeed>();
+    speed.navspeed = 2;
+    speed.navacell = 6;
+    root.addComponent<game::navmeshtarget>();
+    auto& health = root.addComponent<game::EnemyHealth>();
+    health.startingHealth = 50;
+    for (eng::Rigidbody* rb : parts.bodies) health.enemy_rigidibodies.emplace_back(rb);
+    health.spawn = &root;
+    // The death cry, on the head (a headshot turns it on).
+    auto& cry = parts.body.head->addComponent<eng::AudioSource>();
+    cry.clip = sounds::get("scream");
+    cry.spatialBlend = 1;
+    cry.setEnabled(false);
+    return root;
+}
+
+Range buildRange(eng::Scene& scene, int soldiers, bool waves) {
+    Range r;
+    eng::GameObject& room = buildShootingRange(scene);
+    eng::GameObject* spot = room.transform().find("Player spot");
+    Vec3 feet = spot ? spot->transform().position() : Vec3{};
+    r.walker = player::buildWalker(scene, feet, 0);
+
+    eng::GameObject& hud = scene.createObject("Shooter HUD");
+    hud.addComponent<eng::Canvas>().sortOrder = 0;  // under the walker's sticks
+    r.hud = &hud;
+    r.fire = &buildFireArea(scene, hud);
+    eng::Text& kills = hudText(scene, hud, "Kills", {0, 1}, {28, -20}, {420, 44}, 32);
+    eng::Text& heads = hudText(scene, hud, "Headshots", {0, 1}, {28, -64}, {420, 36}, 24);
+    heads.color = eng::Color::rgb(255, 210, 90);
+    kills.text = "KILLS 0";
+    heads.text = "HEADSHOTS 0";
+    r.ammo = &hudText(scene, hud, "Ammo", {1, 1}, {-28, -20}, {260, 52}, 40);
+    r.ammo->alignment = eng::TextAnchor::UpperRight;
+
+    // The touch layout's fire ring and reload button sit by the aim stick and come and go
+    // with it; a desktop reloads with R.
+    buildFireHint(scene, *r.walker.aimStick);
+    eng::GameObject& reload = scene.createObject("ReloadButton", r.walker.aimStick);
+    auto& reloadRect = reload.addComponent<eng::RectTransform>();
+    reloadRect.place({0, 1}, {-40, 40}, {150, 64});
+    reloadRect.pivot = {1, 0};
+    auto& plate = reload.addComponent<eng::Image>();
+    plate.color = eng::Color{0.15f, 0.15f, 0.18f, 0.55f};
+    plate.cornerRadius = 14;
+    r.reload = &reload.addComponent<eng::Button>();
+    eng::Text& label = hudText(scene, reload, "Label", {0.5f, 0.5f}, {0, 0}, {150, 64}, 26);
+    label.text = "RELOAD";
+    label.alignment = eng::TextAnchor::MiddleCenter;
+
+    eng::GameObject& keeper = scene.createObject("ScorePoints");
+    r.score = &keeper.addComponent<game::scorepoints>();
+    r.score->scorepointstext = &kills;
+    r.score->headshotstext = &heads;
+
+    for (int i = 0; i < soldiers && !waves; ++i) soldier(scene, kSpawnPoints[i], 180, false);
+    if (waves) {
+        eng::GameObject& w = scene.createObject("Waves");
+        auto& spawner = w.addComponent<game::EnemyWaves>();
+        spawner.alive = soldiers;
+        spawner.delay = 1.5f;
+        spawner.enemy = &soldier(scene, {}, 0, true);
+        for (const Vec3& p : kSpawnPoints) {
+            eng::GameObject& point = scene.createObject("Spawn point", &w);
+            point.transform().setPositionAndRotation(p, eng::Quat::euler(0, 180, 0));
+            spawner.spawnPoints.emplace_back(&point);
+        }
+    }
+    return r;
+}
+
+// Wires a gun's shared parts: camera, muzzle flash and light, sounds and clip, the
+// effects, the reload button.
+template <class Gun>
+Gun& arm(eng::Scene& scene, Range& r, GunKind kind, const char* shot) {
+    GunModel built = buildGunModel(scene, *r.walker.camera, kind);
+    eng::GameObject& model = *built.object;
+    Gun& gun = model.addComponent<Gun>();
+    gun._Shoot = built.shot;
+    gun.camera1 = r.walker.camera;
+    gun.MuzzleFlash = model.transform().find("MuzzleFlash");
+    gun.Light = model.transform().find("MuzzleFlash/MuzzleLight")->template getComponent<eng::Light>();
+    gun.Shoot = sounds::get(shot);
+    gun.Reloaded = sounds::get("reload");
+    gun.metalHit = &bulletHoleTemplate(scene);
+    gun.MetalSparks = &sparksTemplate(scene);
+    r.reload->onClick.add(static_cast<game::HitscanGun*>(&gun), &game::HitscanGun::beginReload);
+    return gun;
+}
+
+game::SnaiperRifle& sniper(eng::Scene& scene, Range& r) {
+    auto& gun = arm<game::SnaiperRifle>(scene, r, GunKind::SniperRifle, "gunshot_sniper");
+    gun.areabutton = r.fire;
+    gun.source = gun.gameObject().template getComponent<eng::AudioSource>();
+    gun.scorepoint = r.score;
+    gun.curAmmo = 12;
+    gun.maxAmmo = 12;
+    gun.inventoryAmmo = 48;
+    gun.damagePerShot = 25;
+    auto& counter = gun.gameObject().template addComponent<game::AmmoCounter>();
+    counter.gun = &gun;
+    counter.text = r.ammo;
+    return gun;
+}
+
+// A homing projectile of flight type T with its blast, and the launcher L that fires it
+// from below the camera.
+template <class L, class T>
+L& homingLauncher(eng::Scene& scene, Range& r, int limit) {
+    eng::GameObject& tpl = projectileTemplate(scene);
+    T& flight = tpl.addComponent<T>();
+    flight.Speed = 40;  // 24 m/s
+    flight.LookSpeed = 4;
+    flight.TimeTillTrack = 0.25f;
+    flight.TimeTillExpire = 6;
+    flight.DistanceTillStopLooking = 0.7f;
+    eng::GameObject& blast = explosionTemplate(scene);
+    blast.addComponent<game::ExplosionDamage>();
+    flight.Explosion = &blast;
+
+    eng::GameObject& o = scene.createObject("Homing launcher", r.walker.camera);
+    o.setTag("Shooter");
+    o.transform().setLocalPosition({-0.25f, -0.25f, 0.6f});
+    L& launcher = o.addComponent<L>();
+    launcher.Miss = &tpl;
+    launcher.MissileLimit = limit;
+    return launcher;
+}
+
+}  // namespace
+
+void buildRangeSoldier(eng::Scene& scene) {
+    Range r = buildRange(scene, 2, true);
+    sniper(scene, r);
+}
+
+void buildRangeThreeSoldiers(eng::Scene& scene) {
+    Range r = buildRange(scene, 3, false);
+    sniper(scene, r);
+    auto& launcher = homingLauncher<game::ShootImprovedTracer, game::Improved_Tracer>(scene, r, 1);
+    eng::GameObject& marker = scene.templates().createObject("Tracer target");
+    launcher.Target_ = &marker;
+}
+
+void buildRangeScorpion(eng::Scene& scene) {
+    Range r = buildRange(scene, 2, true);
+    auto& gun = arm<game::scorpionscript>(scene, r, GunKind::Scorpion, "gunshot_pistol");
+    gun.bulletGUI = r.ammo;
+    homingLauncher<game::ShootObject, game::Missile>(scene, r, 2);
+    eng::GameObject& target = scene.createObject("Missile target");
+    target.setTag("Target");
+}
+
+void buildRangeUmp(eng::Scene& scene) {
+    Range r = buildRange(scene, 2, true);
+    auto& gun = arm<game::umpscript>(scene, r, GunKind::Ump, "gunshot_rifle");
+    gun.RateOfSpeed = 0.09f;
+    gun.curAmmo = 25;
+    gun.maxAmmo = 25;
+    gun.inventoryAmmo = 75;
+    auto& counter = gun.gameObject().addComponent<game::AmmoCounter>();
+    counter.gun = &gun;
+    counter.text = r.ammo;
+    homingLauncher<game::ShootTracer, game::Tracer>(scene, r, 2);
+}
+
+}  // namespace content::shooter
 
 namespace content {
 
 // The shooting-range scenes with guns and walking enemies, loaded from the pause menu.
 void addShooterScenes(SceneTable& table) {
-    for (const char* name : {"Scene04rangesoldier", "Scene05rangethreesoldiers", "Scene08rangesoldierscorpion",
-                             "Scene09rangesoldierUMP45"})
-        table.add({name, kListed, kByName, {}});
+    table.add({shooter::kRangeSoldier, kListed, kByName, shooter::buildRangeSoldier});
+    table.add({shooter::kRangeThreeSoldiers, kListed, kByName, shooter::buildRangeThreeSoldiers});
+    table.add({shooter::kRangeScorpion, kListed, kByName, shooter::buildRangeScorpion});
+    table.add({shooter::kRangeUmp, kListed, kByName, shooter::buildRangeUmp});
 }
 
 }  // namespace content

@@ -9,9 +9,7 @@ namespace game {
 // press of one pointer until that same pointer comes up. A second finger pressed while
 // the first holds it neither takes it over nor keeps it held once the first is lifted,
 // so a thumb on a stick never fires by accident. The guns ask CanFire() every frame.
-class butoonfire : public eng::ComponentOf<butoonfire>,
-                   public eng::PointerDownHandler,
-                   public eng::PointerUpHandler {
+class butoonfire : public eng::ComponentOf<butoonfire>, public eng::PointerDownHandler, public eng::PointerUpHandler {
 public:
     bool touched = false;
     int pointerID = 0;

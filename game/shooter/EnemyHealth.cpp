@@ -69,7 +69,8 @@ void EnemyHealth::TakeDamage(int amount, eng::Vec3 /*hitPoint*/) {
     clips->setEnabled(false);
 
     // The corpse no longer reads as a head or a lamp to any gun.
-    for (eng::Collider* c : gameObject().getComponentsInChildren<eng::Collider>(true)) c->gameObject().setTag("options");
+    for (eng::Collider* c : gameObject().getComponentsInChildren<eng::Collider>(true))
+        c->gameObject().setTag("options");
     for (eng::GameObject* o = gameObject().transform().parent(); o; o = o->transform().parent()) {
         std::vector<eng::Collider*> own;
         o->getComponents(own);

@@ -28,9 +28,9 @@ namespace game {
 // without one of them the death stops before the tags and the removal.
 class EnemyHealth : public eng::ComponentOf<EnemyHealth> {
 public:
-    static constexpr float kRemoveAfter = 3.5f;         // s
-    static constexpr float kRemoveAfterLevel2 = 7.0f;   // s, in the scene at build index 2
-    static constexpr float kRagdollMass = 15;           // kg per bone once dead
+    static constexpr float kRemoveAfter = 3.5f;        // s
+    static constexpr float kRemoveAfterLevel2 = 7.0f;  // s, in the scene at build index 2
+    static constexpr float kRagdollMass = 15;          // kg per bone once dead
 
     int startingHealth = 50;
     int currentHealth = 0;

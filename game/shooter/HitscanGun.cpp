@@ -66,8 +66,7 @@ void HitscanGun::update() {
         if (auto* ps = flash->getComponent<eng::ParticleSystem>()) ps->emissionEnabled = false;
     }
 
-    if (engine().input().buttonDown("Reload") && inventoryAmmo > 0 && curAmmo != maxAmmo && !reloading())
-        startReload();
+    if (engine().input().buttonDown("Reload")) beginReload();
 }
 
 void HitscanGun::fire() {
@@ -140,7 +139,8 @@ void HitscanGun::Reload() {
     }
 }
 
-void HitscanGun::startReload() {
+void HitscanGun::beginReload() {
+    if (inventoryAmmo <= 0 || curAmmo == maxAmmo || reloading()) return;
     eng::GameObject* cam = camera1.get();
     if (cam)
         if (auto* view = cam->getComponent<eng::Camera>()) view->fieldOfView = kReloadFieldOfView;

@@ -30,14 +30,14 @@ namespace game {
 // magazine (Reload()) and the gun fires again (`svumode` 0).
 class HitscanGun : public eng::Component {
 public:
-    static constexpr float kPushOut = 0.01f;  // m off the surface for sparks
-    static constexpr float kMarkOut = 0.001f;  // m off the surface for a bullet mark
+    static constexpr float kPushOut = 0.01f;       // m off the surface for sparks
+    static constexpr float kMarkOut = 0.001f;      // m off the surface for a bullet mark
     static constexpr float kMetalFriction = 0.2f;  // metal is told by this static friction
     static constexpr float kMuzzleLightRange = 15;
     static constexpr float kMuzzleLightTime = 0.1f;  // s the light shines after a shot
 
     eng::Handle<eng::GameObject> camera1;
-    eng::Handle<eng::GameObject> metalHit;    // template: the mark on metal
+    eng::Handle<eng::GameObject> metalHit;     // template: the mark on metal
     eng::Handle<eng::GameObject> MetalSparks;  // template: sparks at a hit
     eng::Handle<eng::GameObject> MuzzleFlash;  // carries the muzzle flash's particles
     eng::Handle<eng::Light> Light;
@@ -62,6 +62,9 @@ public:
 
     // Moves bullets from the reserve into the magazine, as many as fit.
     void Reload();
+    // What the reload key does (a touch screen's reload button calls it too): lowers the
+    // gun to reload when the reserve holds bullets and the magazine is not full.
+    void beginReload();
     bool reloading() const { return svumode == kReloadingMode; }
     // Shows `curAmmo` "/" `inventoryAmmo` run together ("33/33") on `text`.
     void showAmmo(eng::Text* text) const;
@@ -96,7 +99,6 @@ protected:
 
 private:
     void fire();
-    void startReload();
     eng::Routine reloadDone();
 };
 

@@ -33,8 +33,7 @@ void HomingLauncher::update() {
 }
 
 void HomingLauncher::launch() {
-    if (eng::GameObject* tpl = Miss.get())
-        scene().instantiate(*tpl, transform().position(), transform().rotation());
+    if (eng::GameObject* tpl = Miss.get()) scene().instantiate(*tpl, transform().position(), transform().rotation());
 }
 
 }  // namespace game

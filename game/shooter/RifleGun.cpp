@@ -35,7 +35,8 @@ void RifleGun::playShot() {
 
 void RifleGun::plainBodyHit(const eng::RaycastHit& hit, eng::GameObject& object, eng::Vec3 direction) {
     if (push(object, direction, hit.point)) sparks(hit);
-    if (auto* health = hit.collider->gameObject().getComponent<EnemyHealth>()) health->TakeDamage(damagePerShot, hit.point);
+    if (auto* health = hit.collider->gameObject().getComponent<EnemyHealth>())
+        health->TakeDamage(damagePerShot, hit.point);
 }
 
 }  // namespace game

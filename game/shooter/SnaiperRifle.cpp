@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/Preferences.h"
-#include "game/ragdolls/navmeshtarget.h"
 #include "game/SavedKeys.h"
+#include "game/ragdolls/navmeshtarget.h"
 
 namespace game {
 

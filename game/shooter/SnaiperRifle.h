@@ -10,7 +10,7 @@ namespace game {
 // pushed (a killing shot pushes twice), metal keeps a mark.
 class SnaiperRifle : public eng::ComponentOf<SnaiperRifle, RifleGun> {
 public:
-    static constexpr float kReach = 80;        // m
+    static constexpr float kReach = 80;  // m
     static constexpr int kHeadshotDamage = 100;
 
     void reflect(eng::Reflector& r) override { reflectRifle(r); }

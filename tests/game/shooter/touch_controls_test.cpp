@@ -41,9 +41,7 @@ struct TouchPlayer {
         world.frames(2);
     }
 
-    Vec2 centreOf(const game::Thumbpad& pad) {
-        return pad.getComponent<eng::RectTransform>()->screenRect().center();
-    }
+    Vec2 centreOf(const game::Thumbpad& pad) { return pad.getComponent<eng::RectTransform>()->screenRect().center(); }
     // A finger down on a stick and dragged by `by` pixels over a few frames.
     void drag(int finger, const game::Thumbpad& pad, Vec2 by) {
         Vec2 from = centreOf(pad);
@@ -101,7 +99,8 @@ TEST(ThumbpadTest, TheKnobsPlaceBecomesTheStickVectorOnlyDuringADrag) {
     pad.OnValueChanged({0, 0});
     EXPECT_EQ(pad.movementVector, Vec2(0, 0)) << "ignored outside a drag";
     pad.BeginDrag();
-    for (Case k : {Case{{0, 0}, {1, 1}}, Case{{1, 1}, {-1, -1}}, Case{{0.5f, 0.5f}, {0, 0}}, Case{{0.25f, 1}, {0.5f, -1}}}) {
+    for (Case k :
+         {Case{{0, 0}, {1, 1}}, Case{{1, 1}, {-1, -1}}, Case{{0.5f, 0.5f}, {0, 0}}, Case{{0.25f, 1}, {0.5f, -1}}}) {
         pad.OnValueChanged(k.knob);
         EXPECT_EQ(pad.GetTouchPosition(), k.vector) << k.knob.x << ", " << k.knob.y;
     }

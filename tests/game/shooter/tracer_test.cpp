@@ -1,3 +1,5 @@
+#include "game/shooter/Tracer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -7,7 +9,6 @@
 #include "game/shooter/ShootImprovedTracer.h"
 #include "game/shooter/ShootObject.h"
 #include "game/shooter/ShootTracer.h"
-#include "game/shooter/Tracer.h"
 #include "tests/game/GameWorld.h"
 #include "tests/game/weapons/WeaponPieces.h"
 

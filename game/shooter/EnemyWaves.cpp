@@ -1,0 +1,34 @@
+#include "game/shooter/EnemyWaves.h"
+
+#include "engine/core/Scene.h"
+#include "game/shooter/EnemyHealth.h"
+
+namespace game {
+
+void EnemyWaves::reflect(eng::Reflector& r) {
+    r.field("enemy", enemy);
+    r.field("spawnPoints", spawnPoints);
+    r.field("alive", alive);
+    r.field("delay", delay);
+    r.field("spawned", spawned);
+    r.operation("spawnOne", this, &EnemyWaves::spawnOne);
+}
+
+void EnemyWaves::update() {
+    if (isInvoking(&EnemyWaves::spawnOne)) return;
+    int living = 0;
+    for (EnemyHealth* h : scene().findComponents<EnemyHealth>())
+        if (!h->isdead) ++living;
+    if (living < alive) invoke(&EnemyWaves::spawnOne, delay);
+}
+
+void EnemyWaves::spawnOne() {
+    eng::GameObject* tpl = enemy.get();
+    if (!tpl || spawnPoints.empty()) return;
+    eng::GameObject* at = spawnPoints[static_cast<size_t>(spawned) % spawnPoints.size()].get();
+    ++spawned;
+    if (!at) return;
+    scene().instantiate(*tpl, at->transform().position(), at->transform().rotation());
+}
+
+}  // namespace game
