@@ -14,12 +14,23 @@ namespace content::monetization {
 
 namespace {
 
+// Placed by its centre in canvas units of the 1280x720 reference. Directly on a canvas
+// it keeps to the edge it is near (top band, bottom band, else the middle) and to the
+// horizontal centre, so it stays in view when the screen is another shape or the banner
+// strip takes the bottom of it; inside a panel it is placed from the panel's lower left.
 eng::RectTransform& centred(eng::GameObject& o, eng::Vec2 centre, eng::Vec2 size) {
     auto& rt = o.addComponent<eng::RectTransform>();
-    rt.anchorMin = rt.anchorMax = {0, 0};
     rt.pivot = {0.5f, 0.5f};
-    rt.anchoredPosition = centre;
     rt.sizeDelta = size;
+    const eng::GameObject* parent = o.transform().parent();
+    if (parent && parent->getComponent<eng::Canvas>()) {
+        const float ay = centre.y > 520 ? 1.f : centre.y < 200 ? 0.f : 0.5f;
+        rt.anchorMin = rt.anchorMax = {0.5f, ay};
+        rt.anchoredPosition = {centre.x - 640, centre.y - 720 * ay};
+    } else {
+        rt.anchorMin = rt.anchorMax = {0, 0};
+        rt.anchoredPosition = centre;
+    }
     return rt;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/monetization/advertisingstart.h"
 #include "game/monetization/amazon_chack.h"
 #include "game/monetization/bannerscript.h"
 #include "game/monetization/crosspromoton.h"
@@ -23,12 +24,13 @@ void buildShareScreen(eng::Scene& scene) {
     eng::GameObject& canvas = screenCanvas(scene, "ShareCanvas");
     eng::GameObject& screen = scene.createObject("Share");
 
-    panel(scene, canvas, "ShareCard", {440, 400}, {640, 380}, Color{0.14f, 0.2f, 0.34f, 0.95f});
-    label(scene, canvas, "Heading", "SHARE WITH FRIENDS", 46, {440, 540}, {600, 60}, Color::rgb(255, 214, 90));
-    label(scene, canvas, "Offer", "Share our video and a new ragdoll joins your level roster.", 26, {440, 450},
-          {560, 90}, Color::rgb(220, 228, 240));
+    eng::GameObject& card =
+        panel(scene, canvas, "ShareCard", {440, 400}, {640, 380}, Color{0.14f, 0.2f, 0.34f, 0.95f}).gameObject();
+    label(scene, card, "Heading", "SHARE WITH FRIENDS", 46, {320, 320}, {600, 60}, Color::rgb(255, 214, 90));
+    label(scene, card, "Offer", "Share our video and a new ragdoll joins your level roster.", 26, {320, 220}, {560, 90},
+          Color::rgb(220, 228, 240));
     auto& share = screen.addComponent<game::sharewithfriends>();
-    pillButton(scene, canvas, "ShareButton", "Share video", {440, 330}, {320, 80}, Color::rgb(60, 130, 220))
+    pillButton(scene, card, "ShareButton", "Share video", {320, 90}, {320, 80}, Color::rgb(60, 130, 220))
         .onClick.add(&share, &game::sharewithfriends::sharewithfriendes);
     pillButton(scene, canvas, "Continue", "Continue", {440, 110}, {300, 72}, Color::rgb(70, 80, 100))
         .onClick.add(&share, &game::sharewithfriends::nothanks);
@@ -63,6 +65,7 @@ void buildShareScreen(eng::Scene& scene) {
                    Color::rgb(50, 60, 80))
             .onClick.add(&links, row[i].open);
 
+    screen.addComponent<game::advertisingstart>();  // for the banner
     screen.addComponent<game::amazon_chack>();
     screen.addComponent<game::bannerscript>();
 }

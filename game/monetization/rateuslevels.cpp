@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ void rateuslevels::start() {
     if (eng::Button* b = rate_us_button.get()) {
         b->setEnabled(shown);
         if (auto* image = b->getComponent<eng::Image>()) image->setEnabled(shown);
+        // Its caption goes with it, so no label floats where the button is not.
+        for (eng::Text* caption : b->gameObject().getComponentsInChildren<eng::Text>(true)) caption->setEnabled(shown);
     }
 }
 

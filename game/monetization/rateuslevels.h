@@ -5,7 +5,7 @@
 
 namespace game {
 
-// Shows the rate-us button (and its image) only in the levels at build indices 6, 10, 14
+// Shows the rate-us button (its image and caption) only in the levels at build indices 6, 10, 14
 // and 18, and hides it in every other scene.
 class rateuslevels : public eng::ComponentOf<rateuslevels> {
 public:

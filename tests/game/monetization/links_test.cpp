@@ -8,6 +8,7 @@
 #include "content/monetization/ShareScreen.h"
 #include "engine/services/Settings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/monetization/amazon_chack.h"
 #include "game/monetization/crosspromoton.h"
 #include "game/monetization/rateus.h"
@@ -75,13 +76,14 @@ TEST(Links, RateUsSendsItsClickAndOpensTheStoreListing) {
     EXPECT_EQ(w.links().back(), eng::settings(w.engine).rateUsLink);
 }
 
-// The rate-us button and its image show at build indices 6, 10, 14 and 18 only.
+// The rate-us button, its image and its caption show at build indices 6, 10, 14 and 18 only.
 TEST(Links, RateUsShowsOnlyInItsLevels) {
     SequenceWorld w;
     for (int index = 3; index <= 24; ++index) {
         w.place(index, [](eng::Scene& s) {
             eng::GameObject& button = s.createObject("RateUs");
             button.addComponent<eng::Image>();
+            s.createObject("Caption", &button).addComponent<eng::Text>().text = "Rate us";
             auto& b = button.addComponent<eng::Button>();
             s.createObject("Placement").addComponent<game::rateuslevels>().rate_us_button = &b;
         });
@@ -89,6 +91,7 @@ TEST(Links, RateUsShowsOnlyInItsLevels) {
         const bool want = index == 6 || index == 10 || index == 14 || index == 18;
         EXPECT_EQ(w.button("RateUs").enabled(), want) << index;
         EXPECT_EQ(w.object("RateUs").getComponent<eng::Image>()->enabled(), want) << index;
+        EXPECT_EQ(w.object("RateUs/Caption").getComponent<eng::Text>()->enabled(), want) << index;
     }
 }
 
