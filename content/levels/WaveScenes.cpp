@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/SceneTable.h"
+#include "content/levels/LevelBuilders.h"
 
 namespace content {
 namespace {
@@ -19,8 +20,8 @@ std::string waveName(int wave) {
 }  // namespace
 
 void addWaveScenes(SceneTable& table) {
-    for (int wave = 1; wave <= 40; ++wave) table.add({waveName(wave), kByName, wave + 2, {}});
-    table.add({"finalcredits", kByName, 43, {}});
+    for (int wave = 1; wave <= 40; ++wave) table.add({waveName(wave), kByName, wave + 2, levels::buildWave});
+    table.add({"finalcredits", kByName, 43, levels::buildFinalCredits});
 }
 
 }  // namespace content

@@ -1,0 +1,185 @@
+#include "content/levels/PlayLevel.h"
+
+#include "content/characters/Cast.h"
+#include "content/levels/LevelKit.h"
+#include "content/ragdolls/GameRagdoll.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/levels/TargetClock.h"
+#include "game/levels/levelchange.h"
+#include "game/levels/sliderunlock.h"
+#include "game/levels/slowmotion.h"
+#include "game/ragdolls/RestingRagdoll.h"
+#include "game/ragdolls/somadasmagnitudes.h"
+
+namespace content::levels {
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+using eng::Vec3;
+
+constexpr Color kPanel{0.12f, 0.12f, 0.14f, 0.78f};
+
+eng::Vec3 spot(eng::GameObject& room, const char* name, eng::Quat* turn) {
+    eng::GameObject* m = room.transform().find(name);
+    if (!m) return {};
+    if (turn) *turn = m->transform().rotation();
+    return m->transform().position();
+}
+
+// Previous and next under the weapons' restart button, the slow-motion toggle below them.
+void levelButtons(eng::Scene& scene, PlayLevel& level) {
+    eng::GameObject& hud = *level.hud;
+    eng::Button& back = button(scene, hud, "PreviousLevel", "< BACK", {0, 1}, {18, -176}, {150, 52}, kPanel);
+    eng::Button& next =
+        button(scene, hud, "NextLevel", "NEXT >", {0, 1}, {178, -176}, {150, 52}, Color{0.10f, 0.42f, 0.18f, 0.85f});
+    back.onClick.add(level.changer, &game::levelchange::previous_sceneload);
+    next.onClick.add(level.changer, &game::levelchange::next_sceneload);
+
+    eng::Button& slow = button(scene, hud, "SlowMotion", "SLOW-MO", {0, 1}, {18, -238}, {150, 52}, kPanel);
+    auto& toggle = hud.addComponent<game::slowmotion>();
+    toggle.slowmotionbuttonimage = slow.getComponent<eng::Image>();
+    toggle.msfpscontroller = level.walker.walker;
+    slow.onClick.add(&toggle, &game::slowmotion::slowmotion_ON);
+}
+
+}  // namespace
+
+PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const std::string& title,
+                         const std::string& goal) {
+    PlayLevel level;
+    level.room = &room(scene);
+    level.ragdollSpot = spot(*level.room, "Ragdoll spot", &level.ragdollTurn);
+    eng::Quat playerTurn;
+    const Vec3 feet = spot(*level.room, "Player spot", &playerTurn);
+    level.walker = player::buildWalker(scene, feet, playerTurn.eulerAngles().y);
+    level.weapons = scenes::buildWeaponRig(scene, *level.walker.camera);
+
+    eng::GameObject& back = scene.createObject("Back");
+    back.setTag("Back");
+    level.keeper = &back.addComponent<game::somadasmagnitudes>();
+    level.keeper->setEnabled(false);
+
+    level.hud = &levelCanvas(scene, "Level HUD", 4);
+    scenes::buildDamageText(scene, *level.hud);
+    caption(scene, *level.hud, "LevelTitle", "LEVEL " + std::to_string(number) + "  " + title, 26, {0, 1}, {24, -18},
+            {520, 36}, eng::TextAnchor::UpperLeft, Color::rgb(255, 255, 255));
+    caption(scene, *level.hud, "LevelGoal", goal, 19, {0, 1}, {24, -54}, {620, 50}, eng::TextAnchor::UpperLeft,
+            Color::rgb(190, 230, 255));
+
+    eng::GameObject& changer = scene.createObject("LevelChanger");
+    level.changer = &changer.addComponent<game::levelchange>();
+    level.changer->actual_level = number;
+    levelButtons(scene, level);
+    return level;
+}
+
+std::vector<eng::GameObject*> standRagdolls(eng::Scene& scene, Vec3 at, eng::Quat turn,
+                                            std::initializer_list<int> looks, float spacing) {
+    std::vector<eng::GameObject*> roots;
+    const Vec3 side = turn * Vec3{1, 0, 0};
+    float offset = -spacing * static_cast<float>(looks.size() - 1) / 2;
+    for (int look : looks) {
+        auto r = ragdolls::buildGameRagdoll(scene, cast::throwerLook(look), at + side * offset, turn);
+        r.parts.root->addComponent<game::RestingRagdoll>();
+        roots.push_back(r.parts.root);
+        offset += spacing;
+    }
+    return roots;
+}
+
+eng::GameObject& winEffect(eng::Scene& scene, Vec3 at) {
+    eng::GameObject& o = scene.createObject("WinEffect");
+    o.transform().setPosition(at + Vec3{0, 3, 0});
+    o.transform().setRotation(eng::Quat::euler(90, 0, 0));  // the cone opens downwards
+    auto& ps = o.addComponent<eng::ParticleSystem>();
+    ps.duration = 3;
+    ps.looping = true;
+    ps.startLifetime = 2.2f;
+    ps.startSpeed = 2.5f;
+    ps.startSize = 0.08f;
+    ps.endSize = 0.6f;
+    ps.startColor = Color::rgb(120, 255, 140);
+    ps.endColor = Color{1, 0.9f, 0.2f, 0.6f};
+    ps.rate = 140;
+    ps.burst = 90;
+    ps.gravityModifier = 0.25f;
+    ps.shape = eng::ParticleShape::Cone;
+    ps.shapeRadius = 1.5f;
+    ps.shapeAngle = 55;
+    ps.randomness = 0.8f;
+    ps.drag = 0.5f;
+    o.setActive(false);
+    return o;
+}
+
+game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, Vec3 effectAt) {
+    eng::GameObject& hud = *level.hud;
+    eng::GameObject& o = scene.createObject("DamageTarget", &hud);
+    auto& rt = o.addComponent<eng::RectTransform>();
+    rt.place({0.5f, 1}, {0, -84}, {440, 24});
+    rt.pivot = {0.5f, 1};
+    auto& track = o.addComponent<eng::Image>();
+    track.color = Color{0, 0, 0, 0.5f};
+    track.cornerRadius = 12;
+    eng::GameObject& fillArea = scene.createObject("Fill Area", &o);
+    fillArea.addComponent<eng::RectTransform>().stretch(3, 3, 3, 3);
+    eng::GameObject& fill = scene.createObject("Fill", &fillArea);
+    auto& fillRt = fill.addComponent<eng::RectTransform>();
+    fillRt.stretch();
+    auto& fillImage = fill.addComponent<eng::Image>();
+    fillImage.color = Color::rgb(90, 220, 110);
+    fillImage.cornerRadius = 9;
+    fillImage.raycastTarget = false;
+    auto& slider = o.addComponent<eng::Slider>();
+    slider.minValue = 0;
+    slider.maxValue = game::sliderunlock::kTarget;
+    slider.fillRect = &fillRt;
+    slider.interactable = false;  // it shows the damage; the player cannot drag it
+    caption(scene, o, "Goal", "TARGET 10000", 16, {0.5f, 0.5f}, {0, 0}, {440, 24});
+
+    auto& target = o.addComponent<game::sliderunlock>();
+    target.unlockslider = &slider;
+    target.somadasmagnitudesvar = level.keeper;
+    target.newlevelparticles = &winEffect(scene, effectAt);
+    target.winaudio = &switchedSound(o, "applause");
+    target.gameoversource = &switchedSound(*level.hud, "alarm", 0.7f);
+    eng::Text& win = caption(scene, hud, "WinLevelText", "LEVEL COMPLETE!", 72, {0.5f, 0.5f}, {0, 90}, {1000, 110},
+                             eng::TextAnchor::MiddleCenter, Color::rgb(120, 255, 140));
+    win.gameObject().setActive(false);
+    eng::Text& lost = caption(scene, hud, "GameOverText", "TIME IS UP - TRY AGAIN", 64, {0.5f, 0.5f}, {0, 90},
+                              {1000, 110}, eng::TextAnchor::MiddleCenter, Color::rgb(255, 110, 90));
+    lost.gameObject().setActive(false);
+    target.winleveltext = &win;
+    target.gameovertext = &lost;
+
+    auto& clock = o.addComponent<game::TargetClock>();
+    clock.target = &target;
+    clock.text = &caption(scene, hud, "TargetTime", "TIME 60", 24, {0.5f, 1}, {0, -112}, {300, 34});
+    return target;
+}
+
+void addPlayerBody(eng::Scene& scene, const PlayLevel& level) {
+    eng::GameObject& o = scene.createObject("PlayerBody", level.walker.player);
+    o.setTag("Player");
+    auto& body = o.addComponent<eng::Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    auto& shape = o.addComponent<eng::CapsuleCollider>();
+    shape.isTrigger = true;
+    shape.radius = 0.4f;
+    shape.height = 1.8f;
+}
+
+}  // namespace content::levels

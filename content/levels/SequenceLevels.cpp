@@ -1,0 +1,316 @@
+// The play levels of the level sequence and the space level before it. Each is a room
+// with the walker, the sandbox weapons and ragdolls to hit, a goal (a damage target, a
+// win object, the pit) and, in some, a trap that restarts the level.
+#include "content/characters/Statue.h"
+#include "content/levels/LevelBuilders.h"
+#include "content/levels/LevelKit.h"
+#include "content/levels/Pit.h"
+#include "content/levels/PlayLevel.h"
+#include "content/ragdolls/GameRagdoll.h"
+#include "content/rooms/Breakables.h"
+#include "content/rooms/Kitchen.h"
+#include "content/rooms/RoomKit.h"
+#include "content/rooms/Rooms.h"
+#include "content/rooms/SceneGravity.h"
+#include "content/sounds/Sounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/levels/Losecollision.h"
+#include "game/levels/UI_trigger.h"
+#include "game/levels/losegame.h"
+#include "game/levels/restart_button.h"
+#include "game/levels/restartbutton.h"
+#include "game/levels/rewardbuttonnotime.h"
+#include "game/levels/rewardbuttonslowmotion.h"
+#include "game/levels/rewardscreen.h"
+#include "game/levels/unlockLevel.h"
+#include "game/levels/win_collision.h"
+#include "game/ragdolls/somadasmagnitudes.h"
+
+namespace content::levels {
+
+namespace {
+
+using eng::Color;
+using eng::Quat;
+using eng::Vec3;
+
+// A win object: a static block that any touch wins, cheering when touched. Tagged "Low"
+// so the tap-fired weapons aim at it.
+eng::GameObject& winBlock(eng::Scene& scene, const char* name, Vec3 at, Vec3 size, Color color,
+                          RoomSurface surface = RoomSurface::Glow) {
+    eng::GameObject& o = scene.createObject(name);
+    o.transform().setPosition(at);
+    o.setTag("Low");
+    RoomKit kit(scene, o);
+    kit.solid(surface, {}, size, color);
+    kit.finish();
+    o.addComponent<game::win_collision>();
+    auto& cheer = o.addComponent<eng::AudioSource>();
+    cheer.clip = sounds::get("applause");
+    cheer.playOnAwake = false;
+    for (eng::GameObject* child : o.transform().children()) child->setTag("Low");
+    return o;
+}
+
+// A red-and-white bullseye board on a post, facing -z: the win object of the house.
+eng::GameObject& bullseye(eng::Scene& scene, Vec3 at) {
+    eng::GameObject& o =
+        winBlock(scene, "Bullseye", at, {1.4f, 1.4f, 0.15f}, Color::rgb(240, 240, 240), RoomSurface::Plain);
+    RoomKit kit(scene, o);
+    kit.decoBox(RoomSurface::Glow, {0, 0, -0.08f}, {1.0f, 1.0f, 0.01f}, Color::rgb(220, 40, 40));
+    kit.decoBox(RoomSurface::Plain, {0, 0, -0.09f}, {0.62f, 0.62f, 0.01f}, Color::rgb(245, 245, 245));
+    kit.decoBox(RoomSurface::Glow, {0, 0, -0.1f}, {0.28f, 0.28f, 0.01f}, Color::rgb(220, 40, 40));
+    kit.solid(RoomSurface::Wood, {0, -at.y / 2 - 0.35f, 0.15f}, {0.15f, at.y - 0.7f, 0.15f}, Color::rgb(110, 80, 50));
+    kit.finish();
+    return o;
+}
+
+// Glowing hot tiles on the ground: the player who steps on one starts the level again.
+void hotTiles(eng::Scene& scene, std::initializer_list<Vec3> at) {
+    eng::GameObject& root = scene.createObject("HotTiles");
+    RoomKit kit(scene, root);
+    for (Vec3 p : at)
+        kit.decoBox(RoomSurface::Glow, p + Vec3{0, 0.01f, 0}, {1.6f, 0.02f, 1.6f}, Color::rgb(255, 80, 20));
+    kit.finish();
+    for (Vec3 p : at) {
+        eng::GameObject& t = scene.createObject("HotTile", &root);
+        t.transform().setPosition(p + Vec3{0, 0.5f, 0});
+        auto& box = t.addComponent<eng::BoxCollider>();
+        box.size = {1.5f, 1.0f, 1.5f};
+        box.isTrigger = true;
+        t.addComponent<game::losegame>();
+    }
+}
+
+}  // namespace
+
+void buildSpaceLevel(eng::Scene& scene) {
+    PlayLevel level =
+        buildPlayLevel(scene, buildOpenSpace, 0, "OPEN SPACE", "Low gravity: float them to 10000 damage in 60 s");
+    // Open space floats at a tenth of the earth's pull (the room sets it when the scene
+    // starts); make sure of it even if the room's own setting changes.
+    if (!level.room->getComponent<SceneGravity>()) level.room->addComponent<SceneGravity>().gravity = {0, -0.98f, 0};
+    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {11, 4, 12});
+    addDamageTarget(scene, level, level.ragdollSpot);
+    // The space level sits before the sequence: back leads nowhere, next into the farm.
+    scene.findPath("Level HUD/PreviousLevel")->setActive(false);
+}
+
+void buildFarmLevel(eng::Scene& scene) {
+    PlayLevel level =
+        buildPlayLevel(scene, buildFarm, 1, "THE FARM", "Knock them and the pigs into the pit: 10000 damage in 60 s");
+    const Vec3 pitAt = level.ragdollSpot + Vec3{0, 0, 2.6f};
+    buildPit(scene, pitAt, level.keeper, *level.hud);
+    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 1, 2});
+    pitPig(scene, pitAt + Vec3{-2.6f, 0, -0.6f}, 80);
+    pitPig(scene, pitAt + Vec3{2.6f, 0, 0.4f}, 260);
+    addDamageTarget(scene, level, pitAt);
+}
+
+void buildDesertLevel(eng::Scene& scene) {
+    PlayLevel level = buildPlayLevel(scene, buildDesert, 2, "THE DESERT", "10000 damage in 60 s");
+    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {1, 3, 6});
+    addDamageTarget(scene, level, level.ragdollSpot);
+
+    // A secret level behind a video: the bonus farm's button shows once it was watched.
+    eng::GameObject& hud = *level.hud;
+    eng::Button& offer = button(scene, hud, "UnlockButton", "SECRET LEVEL (VIDEO)", {0, 1}, {18, -300}, {310, 52},
+                                Color{0.55f, 0.35f, 0.05f, 0.9f}, 19);
+    eng::Button& secret = button(scene, hud, "DesertButton", "PLAY BONUS FARM", {0, 1}, {18, -300}, {310, 52},
+                                 Color{0.10f, 0.42f, 0.18f, 0.9f}, 19);
+    eng::Engine& engine = scene.engine();
+    secret.onClick.add([&engine] { engine.loadScene(kBonusFarm); });
+    secret.gameObject().setActive(false);
+    auto& unlock = hud.addComponent<game::unlockLevel>();
+    unlock.unlockbutton = &offer;
+    unlock.desertbutton = &secret;
+    offer.onClick.add(&unlock, &game::unlockLevel::ShowAd);
+}
+
+void buildHouseLevel(eng::Scene& scene) {
+    PlayLevel level =
+        buildPlayLevel(scene, buildHouse, 3, "THE HOUSE", "Hit the bullseye by the garage. Keep off the hot tiles!");
+    addPlayerBody(scene, level);
+    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 5});
+    bullseye(scene, {9.5f, 1.8f, 2});
+    hotTiles(scene, {{3, 0, -6}, {5, 0, -3}, {7, 0, -6}, {2, 0, -1.5f}, {8, 0, -1}});
+}
+
+void buildKitchenLevel(eng::Scene& scene) {
+    PlayLevel level =
+        buildPlayLevel(scene, buildKitchen, 4, "THE KITCHEN", "10000 damage in 60 s. Don't knock the gas bottle over!");
+    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 2});
+    addDamageTarget(scene, level, level.ragdollSpot);
+
+    // The gas bottle on its stool beside him, and the floor it must never hit.
+    const Vec3 stoolAt = level.ragdollSpot + Vec3{1.5f, 0, 0.5f};
+    eng::GameObject& stool = scene.createObject("BottleStool");
+    stool.transform().setPosition(stoolAt);
+    RoomKit stoolKit(scene, stool);
+    stoolKit.solid(RoomSurface::Wood, {0, 0.3f, 0}, {0.45f, 0.6f, 0.45f}, Color::rgb(150, 110, 70));
+    stoolKit.finish();
+    eng::GameObject& bottle = scene.createObject("GasBottle");
+    bottle.setTag("losegame");
+    bottle.transform().setPosition(stoolAt + Vec3{0, 0.61f + 0.45f, 0});
+    RoomKit kit(scene, bottle);
+    kit.decoBox(RoomSurface::Gloss, {0, 0, 0}, {0.32f, 0.8f, 0.32f}, Color::rgb(210, 40, 30));
+    kit.decoBox(RoomSurface::Metal, {0, 0.46f, 0}, {0.12f, 0.12f, 0.12f}, Color::rgb(180, 180, 180));
+    kit.finish();
+    bottle.addComponent<eng::BoxCollider>().size = {0.32f, 0.9f, 0.32f};
+    bottle.addComponent<eng::Rigidbody>().mass = 12;
+    // A thin slab over the kitchen floor: the bottle touching it ends the try.
+    eng::GameObject& floor = scene.createObject("KitchenFloorTrap");
+    floor.transform().setPosition({0, 0.005f, 0});
+    floor.addComponent<eng::BoxCollider>().size = {20, 0.02f, 20};
+    floor.addComponent<game::Losecollision>();
+}
+
+void buildBedroomLevel(eng::Scene& scene) {
+    PlayLevel level = buildPlayLevel(scene, buildBedroom, 5, "THE BEDROOM",
+                                     "Hit the piggy bank on the wardrobe before the time runs out");
+    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {5});
+    winBlock(scene, "PiggyBank", {-2.6f, 2.35f, 1.2f}, {0.45f, 0.35f, 0.3f}, Color::rgb(255, 140, 170));
+
+    // The challenge clock of the score keeper runs here, and the offer that opens the
+    // level pauses it: slow motion or no time limit for a video.
+    game::somadasmagnitudes& keeper = *level.keeper;
+    keeper.setEnabled(true);
+    eng::GameObject& hud = *level.hud;
+    keeper.timelefttext = &caption(scene, hud, "TimeLeft", "TIME LEFT 60", 26, {0.5f, 1}, {0, -84}, {400, 36});
+    keeper.hightext = &caption(scene, hud, "HighScore", "", 20, {0.5f, 1}, {0, -118}, {400, 30},
+                               eng::TextAnchor::MiddleCenter, Color::rgb(150, 220, 255));
+    keeper.newrecord = &caption(scene, hud, "NewRecord", "", 60, {0.5f, 0.5f}, {0, 80}, {800, 90},
+                                eng::TextAnchor::MiddleCenter, Color::rgb(255, 200, 40));
+    keeper.damagetext = scene.findPath("Level HUD/hurtmagsoma")->getComponent<eng::Text>();
+    keeper.congratulationsparticles = &winEffect(scene, level.ragdollSpot);
+    keeper.applause = sounds::get("applause");
+    keeper.alarmclip = sounds::get("alarm");
+    auto& speaker = keeper.gameObject().addComponent<eng::AudioSource>();
+    speaker.playOnAwake = false;
+    keeper.winaudiosource = &speaker;
+
+    eng::GameObject& offerCanvas = levelCanvas(scene, "RewardOffer", 8);
+    eng::GameObject& dim = scene.createObject("Dim", &offerCanvas);
+    dim.addComponent<eng::RectTransform>().stretch();
+    dim.addComponent<eng::Image>().color = Color{0, 0, 0, 0.55f};
+    caption(scene, offerCanvas, "OfferTitle", "WATCH A VIDEO FOR A BONUS?", 44, {0.5f, 0.5f}, {0, 170}, {1100, 70});
+    eng::Button& slow = button(scene, offerCanvas, "SlowMotionReward", "SLOW MOTION", {0.5f, 0.5f}, {-180, 40},
+                               {320, 90}, Color{0.15f, 0.35f, 0.75f, 0.95f}, 26);
+    eng::Button& notime = button(scene, offerCanvas, "NoTimeReward", "NO TIME LIMIT", {0.5f, 0.5f}, {180, 40},
+                                 {320, 90}, Color{0.65f, 0.35f, 0.05f, 0.95f}, 26);
+    eng::Button& nothanks =
+        button(scene, offerCanvas, "NoThanks", "", {0.5f, 0.5f}, {0, -90}, {260, 60}, Color{0.2f, 0.2f, 0.22f, 0.9f});
+    eng::Text& thanksText = *nothanks.gameObject().transform().find("Title")->getComponent<eng::Text>();
+    thanksText.text = "NO THANKS";
+
+    eng::GameObject& adsMinutes = scene.createObject("AdsMinutes");
+    adsMinutes.setActive(false);
+
+    auto& screen = offerCanvas.addComponent<game::rewardscreen>();
+    screen.rewardbuton = slow.getComponent<eng::Image>();
+    screen.rewardbuton2 = notime.getComponent<eng::Image>();
+    screen.nothanks = nothanks.getComponent<eng::Image>();
+    screen.nothankstext = &thanksText;
+    auto& slowReward = slow.gameObject().addComponent<game::rewardbuttonslowmotion>();
+    auto& notimeReward = notime.gameObject().addComponent<game::rewardbuttonnotime>();
+    auto* canvas = offerCanvas.getComponent<eng::Canvas>();
+    for (auto* r : {&slowReward.rewardbuton, &notimeReward.rewardbuton}) *r = &slow;
+    for (auto* r : {&slowReward.rewardbuton2, &notimeReward.rewardbuton2}) *r = &notime;
+    for (auto* r : {&slowReward.nothanks, &notimeReward.nothanks}) *r = &nothanks;
+    slowReward.rewardcanvas = canvas;
+    notimeReward.rewardcanvas = canvas;
+    notimeReward.gamecontrolleeee = &keeper.gameObject();
+    notimeReward.timertext = keeper.timelefttext;
+    notimeReward.adsminutes = &adsMinutes;
+    slow.onClick.add(&slowReward, &game::rewardbuttonslowmotion::ShowAd);
+    notime.onClick.add(&notimeReward, &game::rewardbuttonnotime::ShowAd);
+    // No thanks closes the offer and lets the clock run.
+    nothanks.onClick.add(&screen, &game::rewardscreen::nothankyou);
+    nothanks.onClick.add(&notimeReward, &game::rewardbuttonnotime::nothankyou);
+}
+
+void buildRangeLevel(eng::Scene& scene) {
+    PlayLevel level = buildPlayLevel(scene, buildShootingRange, 6, "THE RANGE", "10000 damage in 60 s");
+    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {1, 1, 7, 1}, 2.2f);
+    addDamageTarget(scene, level, level.ragdollSpot);
+}
+
+void buildParkLevel(eng::Scene& scene) {
+    PlayLevel level = buildPlayLevel(scene, buildPark, 7, "THE PARK", "Knock him into the fountain");
+    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {9});
+    // The water of the basin: whatever lands in it wins.
+    winBlock(scene, "FountainWater", {0, 0.66f, 0}, {4.0f, 0.1f, 4.0f}, Color::rgb(70, 150, 210), RoomSurface::Gloss);
+}
+
+void buildSofaLevel(eng::Scene& scene) {
+    PlayLevel level = buildPlayLevel(scene, buildLivingRoom, 8, "THE SOFA", "10000 damage in 60 s. Try the TV!");
+    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 10});
+    addDamageTarget(scene, level, level.ragdollSpot);
+
+    // The TV's face groans once when a stone hits it.
+    eng::GameObject& face = scene.createObject("TVFace");
+    face.transform().setPosition({0, 1.2f, 3.75f - 0.35f});
+    auto& volume = face.addComponent<eng::BoxCollider>();
+    volume.size = {1.9f, 1.1f, 0.3f};
+    volume.isTrigger = true;
+    auto& head = face.addComponent<game::UI_trigger>();
+    head.head_face_audio = &switchedSound(face, "scream");
+
+    // Clear every ragdoll and stone, and bring a fresh man in; or just clear the ragdolls.
+    eng::GameObject& fresh = scene.templates().createObject("FreshMan");
+    ragdolls::buildManInSuit(scene.templates(), {}, {}, &fresh);
+    eng::GameObject& buttons = scene.createObject("ClearButtons");
+    auto& full = buttons.addComponent<game::restart_button>();
+    full.objects_full.emplace_back(&fresh);
+    full.InstantiatePosition = &marker(scene, "FreshManSpot", level.ragdollSpot, level.ragdollTurn);
+    auto& small = buttons.addComponent<game::restartbutton>();
+    button(scene, *level.hud, "NewMan", "NEW MAN", {0, 1}, {178, -238}, {150, 52}, Color{0.12f, 0.12f, 0.14f, 0.78f})
+        .onClick.add(&full, &game::restart_button::restart);
+    button(scene, *level.hud, "ClearRagdolls", "CLEAR", {0, 1}, {18, -300}, {150, 52},
+           Color{0.12f, 0.12f, 0.14f, 0.78f})
+        .onClick.add(&small, &game::restartbutton::clearbutton2);
+}
+
+void buildCratesLevel(eng::Scene& scene) {
+    PlayLevel level = buildPlayLevel(scene, buildPark, 9, "THE CRATES", "Knock him off the tower onto the red mat");
+    const Vec3 tower = level.ragdollSpot + Vec3{0, 0, 4};
+    for (int row = 0; row < 3; ++row)
+        for (int col = -1; col <= 1; ++col)
+            buildCrate(scene, nullptr,
+                       tower + Vec3{0.72f * static_cast<float>(col), 0.72f * static_cast<float>(row), 0}, 0.7f, 25);
+    standRagdolls(scene, tower + Vec3{0, 2.2f, 0}, level.ragdollTurn, {2});
+    winBlock(scene, "LandingMat", tower + Vec3{0, 0.05f, 3.2f}, {4, 0.1f, 2.4f}, Color::rgb(220, 40, 40));
+}
+
+void buildGiantLevel(eng::Scene& scene) {
+    PlayLevel level =
+        buildPlayLevel(scene, buildDesert, 10, "THE GIANT", "Topple the giant statue's friends: 10000 in 60 s");
+    StatueParts statue = buildStatue(scene, 3);
+    statue.root->transform().setPosition(level.ragdollSpot + Vec3{0, 0, 4});
+    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {1, 6, 7, 8}, 1.5f);
+    addDamageTarget(scene, level, level.ragdollSpot);
+}
+
+void buildBarnLevel(eng::Scene& scene) {
+    PlayLevel level = buildPlayLevel(scene, buildFarm, 11, "THE BARN", "Send a pig or a farmhand into the barn");
+    const Vec3 pitAt = level.ragdollSpot + Vec3{-4, 0, 3};
+    buildPit(scene, pitAt, level.keeper, *level.hud);
+    standRagdolls(scene, level.ragdollSpot + Vec3{0, 0, 3}, level.ragdollTurn, {0, 13});
+    pitPig(scene, level.ragdollSpot + Vec3{1.5f, 0, 5}, 10);
+    pitPig(scene, level.ragdollSpot + Vec3{-1.5f, 0, 5.5f}, 200);
+    // The barn's open doors: a body that gets inside wins.
+    winBlock(scene, "BarnFloor", {0, 0.06f, 12}, {4, 0.08f, 3}, Color::rgb(255, 220, 90));
+}
+
+}  // namespace content::levels

@@ -1,0 +1,145 @@
+// A wave level: the player in an open place, enemies coming from all round, thirty
+// seconds to survive. The wave's number comes from the scene's build index, its room
+// and difficulty from the wave tables.
+#include <array>
+#include <cmath>
+#include <tuple>
+
+#include "content/characters/Cast.h"
+#include "content/characters/WalkingEnemy.h"
+#include "content/levels/LevelBuilders.h"
+#include "content/levels/LevelKit.h"
+#include "content/levels/PlayLevel.h"
+#include "content/levels/Waves.h"
+#include "content/player/WalkerRig.h"
+#include "content/rooms/Rooms.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/levels/collisiongameover.h"
+#include "game/levels/raycastcollision.h"
+#include "game/levels/timer.h"
+#include "game/ragdolls/navmeshspeed.h"
+#include "game/ragdolls/navmeshtarget.h"
+
+namespace content::levels {
+
+namespace {
+
+using eng::Color;
+using eng::Vec3;
+
+// The room of each wave: the farm, the desert and the house open the first waves (as the
+// main menu's themed waves), then the outdoor places take turns.
+RoomBuilder roomOf(int wave) {
+    switch (wave) {
+        case 1: return buildFarm;
+        case 3: return buildDesert;
+        case 5: return buildHouse;
+        default: break;
+    }
+    static constexpr std::array<RoomBuilder, 4> kTurns = {buildPark, buildFarm, buildDesert, buildHouse};
+    return kTurns[static_cast<size_t>(wave) % kTurns.size()];
+}
+
+// The walking cast of the waves: zombies mostly, soldiers and monsters as they grow.
+int lookOf(int wave, int enemy) {
+    static constexpr std::array kLooks = {2, 2, 1, 2, 4, 2, 6, 2};
+    return kLooks[static_cast<size_t>(enemy + wave) % (wave < 10 ? 2 : kLooks.size())];
+}
+
+}  // namespace
+
+void buildWave(eng::Scene& scene) {
+    const int wave = std::max(1, scene.buildIndex() - 2);
+    const WaveDesign design = waveDesign(wave);
+    eng::GameObject& room = roomOf(wave)(scene);
+    eng::GameObject* spot = room.transform().find("Player spot");
+    const Vec3 feet = spot ? spot->transform().position() : Vec3{};
+    const float yaw = spot ? spot->transform().rotation().eulerAngles().y : 0;
+    player::WalkerRig walker = player::buildWalker(scene, feet, yaw);
+
+    // The player's touch: an enemy entering this volume ends the wave.
+    auto& reach = walker.player->addComponent<eng::SphereCollider>();
+    reach.isTrigger = true;
+    reach.radius = 0.7f;
+    walker.player->addComponent<game::collisiongameover>();
+
+    eng::GameObject& canvas = levelCanvas(scene, "WaveCanvas", 5);
+    canvas.setTag("canvas");
+    auto& clock = canvas.addComponent<game::timer>();
+    clock.actualelveltext = &caption(scene, canvas, "WaveCaption", "", 30, {0, 1}, {24, -18}, {400, 40},
+                                     eng::TextAnchor::UpperLeft, Color::rgb(255, 235, 120));
+    clock.timertext = &caption(scene, canvas, "Countdown", "30", 64, {0.5f, 1}, {0, -14}, {240, 80});
+    clock.Victory = &caption(scene, canvas, "Victory", "", 60, {0.5f, 0.5f}, {0, 120}, {1000, 200});
+    clock.nextlevelimage_ = &picture(scene, canvas, "WaveCleared", "WELL DONE",
+                                     "Wave " + std::to_string(wave) + " survived", Color{0.05f, 0.25f, 0.1f, 0.8f});
+    clock.gameoverimage = &picture(scene, canvas, "GameOver", "GAME OVER", "They got you. The wave starts again.",
+                                   Color{0.35f, 0.02f, 0.02f, 0.82f});
+    caption(scene, canvas, "Hint", "Survive 30 seconds. Don't let them touch you!", 20, {0.5f, 0}, {0, 18}, {900, 34},
+            eng::TextAnchor::MiddleCenter, Color::rgb(220, 230, 255));
+
+    // What the game-over ray brings up: the line under the game-over picture.
+    eng::Text& again = caption(scene, canvas, "GetReady", "GET READY...", 34, {0.5f, 0.5f}, {0, -140}, {600, 60},
+                               eng::TextAnchor::MiddleCenter, Color::rgb(255, 220, 120));
+    again.gameObject().setTag("rewardbutton");
+    again.gameObject().setActive(false);
+
+    for (auto [tag, clip, volume] : {std::tuple{"alarm", "alarm", 0.6f}, std::tuple{"winsoundsource", "applause", 1.f},
+                                     std::tuple{"deathscream", "scream", 1.f}}) {
+        eng::GameObject& o = scene.createObject(tag);
+        o.setTag(tag);
+        switchedSound(o, clip, volume);
+    }
+
+    // The enemies, spread round the player and each walking at the wave's pace.
+    for (int i = 0; i < design.enemies; ++i) {
+        const float a = 6.2831853f * (static_cast<float>(i) + 0.5f * static_cast<float>(wave % 2)) /
+                        static_cast<float>(design.enemies);
+        const float r = design.spawnRadius + 2.f * static_cast<float>(i % 3);
+        const Vec3 at = feet + Vec3{std::sin(a) * r, 0, std::cos(a) * r};
+        WalkingEnemyParts enemy = buildWalkingEnemy(scene, cast::throwerLook(lookOf(wave, i)));
+        eng::GameObject& root = *enemy.body.root;
+        root.transform().setPosition(at);
+        root.transform().lookAt({feet.x, at.y, feet.z});
+        root.addComponent<game::navmeshtarget>();
+        auto& pace = root.addComponent<game::navmeshspeed>();
+        pace.navspeed = design.speed;
+        pace.navacell = design.acceleration;
+        auto& sight = root.addComponent<game::raycastcollision>();
+        sight.torsodirection = enemy.body.chest;
+        sight.gamelevelint = wave;
+    }
+}
+
+void buildFinalCredits(eng::Scene& scene) {
+    buildOpenSpace(scene);
+    eng::GameObject& cam = scene.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 2, -8});
+    cam.transform().lookAt({0, 3, 10});
+    cam.addComponent<eng::Camera>();
+
+    eng::GameObject& canvas = levelCanvas(scene, "Credits", 5);
+    caption(scene, canvas, "Title", "ALL 40 WAVES SURVIVED!", 64, {0.5f, 1}, {0, -60}, {1200, 90},
+            eng::TextAnchor::MiddleCenter, Color::rgb(255, 220, 90));
+    const char* lines[] = {"Thanks for playing", "Game design, code, rooms and ragdolls: the Ragdoll Sandbox team",
+                           "Physics: Bullet    Navigation: Recast & Detour", "Sound: OpenAL Soft    Window: SDL2",
+                           "Saved games: SQLite    Interface: Dear ImGui"};
+    float y = -190;
+    for (const char* line : lines) {
+        caption(scene, canvas, "Line", line, 26, {0.5f, 1}, {0, y}, {1200, 40});
+        y -= 52;
+    }
+    eng::Engine& engine = scene.engine();
+    button(scene, canvas, "MainMenu", "MAIN MENU", {0.5f, 0}, {0, 50}, {300, 80}, Color{0.15f, 0.35f, 0.75f, 0.95f}, 28)
+        .onClick.add([&engine] { engine.loadScene("StartMenu"); });
+}
+
+}  // namespace content::levels

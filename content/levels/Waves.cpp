@@ -1,0 +1,25 @@
+#include "content/levels/Waves.h"
+
+#include <algorithm>
+
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+
+namespace content::levels {
+
+WaveDesign waveDesign(int wave) {
+    const int n = std::clamp(wave, 1, kWaveCount) - 1;
+    WaveDesign d;
+    d.enemies = std::min(2 + n / 2, 20);
+    d.speed = 3 + (n * 9) / (kWaveCount - 1);
+    d.acceleration = 8 + n / 2;
+    d.spawnRadius = 16 - 4 * static_cast<float>(n) / (kWaveCount - 1);
+    return d;
+}
+
+void startWaves(eng::Engine& engine, int buildIndex) {
+    engine.setBuildOrder(wavesBuildOrder());
+    engine.loadScene(std::clamp(buildIndex, kFirstWaveIndex, kFirstWaveIndex + kWaveCount - 1));
+}
+
+}  // namespace content::levels
