@@ -76,19 +76,19 @@ eng::GameObject& bullseye(eng::Scene& scene, Vec3 at) {
     return o;
 }
 
-// Glowing hot tiles on the ground: the player who steps on one starts the level again.
+// Glowing hot plates on the ground: the player who steps on one starts the level again.
+// Each is a heavy loose plate, so that it sets off the walker's "Player" volume when that
+// comes over it (a character mover itself touches nothing, and a fixed plate would not
+// notice a volume that moves into it).
 void hotTiles(eng::Scene& scene, std::initializer_list<Vec3> at) {
-    eng::GameObject& root = scene.createObject("HotTiles");
-    RoomKit kit(scene, root);
-    for (Vec3 p : at)
-        kit.decoBox(RoomSurface::Glow, p + Vec3{0, 0.01f, 0}, {1.6f, 0.02f, 1.6f}, Color::rgb(255, 80, 20));
-    kit.finish();
     for (Vec3 p : at) {
-        eng::GameObject& t = scene.createObject("HotTile", &root);
-        t.transform().setPosition(p + Vec3{0, 0.5f, 0});
-        auto& box = t.addComponent<eng::BoxCollider>();
-        box.size = {1.5f, 1.0f, 1.5f};
-        box.isTrigger = true;
+        eng::GameObject& t = scene.createObject("HotTile");
+        t.transform().setPosition(p + Vec3{0, 0.04f, 0});
+        RoomKit kit(scene, t);
+        kit.decoBox(RoomSurface::Glow, {}, {1.6f, 0.08f, 1.6f}, Color::rgb(255, 80, 20));
+        kit.finish();
+        t.addComponent<eng::BoxCollider>().size = {1.6f, 0.08f, 1.6f};
+        t.addComponent<eng::Rigidbody>().mass = 300;
         t.addComponent<game::losegame>();
     }
 }

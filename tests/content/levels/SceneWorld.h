@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "content/Content.h"
+#include "engine/app/Platform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Preferences.h"
+
+// The game's own scenes in a headless engine, in the main or the waves build, opened by
+// name; stepped at 1/60 s.
+class SceneWorld {
+public:
+    static constexpr float kFrame = 1 / 60.f;
+
+    explicit SceneWorld(const std::string& name, bool waves = false, eng::PlatformOptions options = {}) {
+        engine.log().setEcho(false);
+        eng::installPlatform(engine, options);
+        content::registerScenes(engine);
+        engine.setBuildOrder(waves ? content::wavesBuildOrder() : content::mainBuildOrder());
+        engine.loadSceneNow(name);
+        engine.frame(kFrame);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(kFrame);
+    }
+    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    eng::Scene& scene() { return engine.scene(); }
+    eng::GameObject& object(std::string_view path) {
+        eng::GameObject* o = scene().findPath(path);
+        if (!o) o = scene().find(path);
+        if (!o) throw std::runtime_error("no object " + std::string(path));
+        return *o;
+    }
+    template <class T>
+    T& find() {
+        T* t = scene().findComponent<T>(true);
+        if (!t) throw std::runtime_error("no component");
+        return *t;
+    }
+    eng::Preferences& prefs() { return *engine.system<eng::Preferences>(); }
+    eng::Analytics& analytics() { return *engine.system<eng::Analytics>(); }
+
+    eng::Engine engine;
+};

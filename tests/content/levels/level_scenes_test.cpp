@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "content/levels/LevelBuilders.h"
+#include "content/levels/Waves.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "game/levels/fundodopoco.h"
+#include "game/levels/levelchange.h"
+#include "game/levels/ragdoll_spawner.h"
+#include "game/levels/sliderunlock.h"
+#include "game/levels/timer.h"
+#include "game/ragdolls/somadasmagnitudes.h"
+#include "tests/content/levels/SceneWorld.h"
+
+// Every play level of the sequence can be left both ways by its buttons: each carries a
+// level changer wired to its back and next buttons, reporting the level's own number.
+TEST(LevelScenesTest, EveryPlayLevelHasItsWayOnAndItsGoal) {
+    for (const char* name : {"level farm", "level desert", "level house", "level kitchen", "level bedroom",
+                             "level range", "level park", "level sofa", "level crates", "level giant", "level barn"}) {
+        SceneWorld w(name);
+        SCOPED_TRACE(name);
+        auto& changer = w.find<game::levelchange>();
+        EXPECT_GT(changer.actual_level, 0);
+        EXPECT_EQ(changer.level, w.scene().buildIndex());
+        EXPECT_TRUE(w.object("Level HUD/NextLevel").activeSelf());
+        EXPECT_TRUE(w.object("Level HUD/PreviousLevel").activeSelf());
+        const bool target = w.scene().findComponent<game::sliderunlock>(true) != nullptr;
+        const bool winObject = w.scene().findWithTag("Low") != nullptr;
+        EXPECT_TRUE(target || winObject) << "a level needs a goal";
+    }
+}
+
+// The farm: a body of the pit's own kind dropped into the pit's mouth is worth 1000.
+TEST(LevelScenesTest, FarmPitSwallowsAPig) {
+    SceneWorld w("level farm");
+    eng::GameObject& mouth = w.object("Pit/PitMouth");
+    eng::GameObject* pig = nullptr;
+    for (eng::GameObject* o : w.scene().findAllWithTag("Enemy"))
+        if (o->name() == "Pig") pig = o;
+    ASSERT_NE(pig, nullptr);
+    pig->getComponent<eng::Rigidbody>()->movePosition(mouth.transform().position() + eng::Vec3{0, 1.5f, 0});
+    auto& keeper = w.find<game::somadasmagnitudes>();
+    w.seconds(1.5f);
+    EXPECT_GE(keeper.somamagnitude, 1000);
+    EXPECT_EQ(pig->tag(), "swallowed");
+}
+
+// The house's hot tiles notice the walker: walking onto one restarts the level.
+TEST(LevelScenesTest, HouseHotTileRestartsTheLevelUnderTheWalker) {
+    SceneWorld w("level house");
+    eng::GameObject& player = *w.scene().findWithTag("Player");
+    player.transform().setPosition({3, 0.95f, -6});
+    w.seconds(1.5f);
+    EXPECT_LT(w.engine.time().timeSinceSceneLoad(), 1.0) << "the level should have been reloaded";
+    EXPECT_EQ(w.scene().name(), "level house");
+}
+
+// The roster screen offers a locked ragdoll; a finished video unlocks it and moves on in
+// the direction of travel.
+TEST(LevelScenesTest, RosterScreenUnlocksTheRagdollOnShow) {
+    SceneWorld w("roster 2");
+    auto& roster = w.find<game::ragdoll_spawner>();
+    ASSERT_EQ(roster.slotOnShow(), 0);
+    w.object("Roster HUD/RewardButton").getComponent<eng::Button>()->press();
+    w.frames(3);
+    EXPECT_EQ(w.prefs().getInt("ragdoll_reward_0", 0), 1);
+    EXPECT_EQ(w.scene().buildIndex(), 9) << "back, the direction a fresh store reads";
+}
+
+// The waves grow harder one after the other, and none is empty.
+TEST(WaveScenesTest, WavesGrowHarder) {
+    content::levels::WaveDesign last = content::levels::waveDesign(1);
+    EXPECT_GE(last.enemies, 1);
+    for (int wave = 2; wave <= content::levels::kWaveCount; ++wave) {
+        const content::levels::WaveDesign d = content::levels::waveDesign(wave);
+        EXPECT_GE(d.enemies, last.enemies) << wave;
+        EXPECT_GE(d.speed, last.speed) << wave;
+        EXPECT_LE(d.spawnRadius, last.spawnRadius) << wave;
+        last = d;
+    }
+    EXPECT_GT(last.enemies, content::levels::waveDesign(1).enemies);
+    EXPECT_GT(last.speed, content::levels::waveDesign(1).speed);
+}
+
+// A player who stands still in the first wave is caught: game over, and the wave starts
+// again; the caption names the wave.
+TEST(WaveScenesTest, StandingStillGetsThePlayerCaught) {
+    SceneWorld w("wave farm", true);
+    EXPECT_EQ(w.find<game::timer>().actualelveltext->text, "WAVE 1 OF 40");
+    bool caught = false;
+    for (int i = 0; i < 60 * 30 && !caught; ++i) {
+        w.frames(1);
+        caught = w.engine.time().timeScale() == 0 && w.object("WaveCanvas/GameOver").activeSelf();
+    }
+    ASSERT_TRUE(caught) << "the enemies should reach a player who stands still";
+    w.seconds(3.2f);
+    EXPECT_LT(w.engine.time().timeSinceSceneLoad(), 1.0) << "the wave should have started again";
+    EXPECT_EQ(w.scene().buildIndex(), 3);
+}
+
+// With the enemies held back the wave is survived and the next one opens; after the
+// last comes the credits.
+TEST(WaveScenesTest, SurvivingAWaveOpensTheNextAndTheLastEndsInTheCredits) {
+    for (int index : {3, 42}) {
+        SceneWorld w(index == 3 ? "wave farm" : "wave 40", true);
+        ASSERT_EQ(w.scene().buildIndex(), index);
+        for (eng::GameObject* o : w.scene().findAllWithTag("Enemy")) o->transform().root()->setActive(false);
+        w.seconds(33);
+        if (index == 42)
+            EXPECT_EQ(w.scene().name(), "finalcredits");
+        else
+            EXPECT_EQ(w.scene().buildIndex(), 4);
+    }
+}
+
+// The main menu's call into the waves: the waves build, opened at the first wave.
+TEST(WaveScenesTest, StartWavesOpensTheFirstWaveOfTheWavesBuild) {
+    SceneWorld w("level farm");
+    content::levels::startWaves(w.engine);
+    w.frames(1);
+    EXPECT_EQ(w.engine.buildOrder().name, "waves");
+    EXPECT_EQ(w.scene().buildIndex(), 3);
+    EXPECT_NE(w.scene().findComponent<game::timer>(), nullptr);
+}
