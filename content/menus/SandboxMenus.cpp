@@ -8,14 +8,13 @@
 #include "engine/core/Scene.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Crosshair.h"
-#include "engine/services/LinkOpener.h"
-#include "engine/services/Settings.h"
 #include "engine/ui/Button.h"
 #include "game/menus/CharacterMenus.h"
 #include "game/menus/Pause.h"
 #include "game/menus/alienmenuinsidescene.h"
 #include "game/menus/menuinside_UI_alien.h"
 #include "game/menus/setvolumemanager.h"
+#include "game/monetization/rateus.h"
 
 namespace content::menus {
 
@@ -119,9 +118,9 @@ void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character c
     touch.resume->onClick.add(&touch, &game::alienmenuinsidescene::resumegame);
     touch.mainmenu->onClick.add(&touch, &game::alienmenuinsidescene::startmenu);
     touch.restart->onClick.add(&touch, &game::alienmenuinsidescene::restartlevel);
-    // The store page of the game, from the settings.
-    eng::Engine& engine = scene.engine();
-    touch.rateusbutton->onClick.add([&engine] { eng::links(engine).open(eng::settings(engine).rateUsLink); });
+    // The game's store page, counted as every rate-us press is.
+    auto& links = ui.addComponent<game::rateus>();
+    touch.rateusbutton->onClick.add(&links, &game::rateus::rateus_);
 
     button(scene, ui, "PauseButton", "II", {{0, 1}, {18, -18}, {80, 80}}, colors::kBack, 34)
         .onClick.add(&touch, &game::alienmenuinsidescene::menu_on);

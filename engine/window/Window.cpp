@@ -1,11 +1,11 @@
 #include "engine/window/Window.h"
 
 #include <SDL2/SDL.h>
-#include "engine/render/gl/Gl.h"
 
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/window/SdlKeys.h"
 
 namespace eng {
@@ -203,7 +203,11 @@ void Window::handle(const SDL_Event& e) {
     }
 }
 
-void Window::beginFrame() { applyCursor(); }
+void Window::beginFrame() {
+    // The game may ask for full screen through the screen state (a settings button).
+    if (engine_.screen().fullScreen != fullscreen_) setFullscreen(engine_.screen().fullScreen);
+    applyCursor();
+}
 
 void Window::applyCursor() {
     if (!window_) return;

@@ -79,7 +79,18 @@ TEST_F(MainMenu, RepeatedLevelPressesSendZeroEachTime) {
     for (const eng::AnalyticsEvent& e : analytics().events()) EXPECT_EQ(e.value, 0);
 }
 
-TEST(MainMenuScenes, TheSandboxAndBackButtonsLoadByName) {
+TEST(MainMenuScenes, AFreshStartOpensTheMainMenuInBothBuilds) {
+    for (const eng::BuildOrder& order : {content::mainBuildOrder(), content::wavesBuildOrder()}) {
+        eng::Engine engine;
+        engine.log().setEcho(false);
+        eng::installPlatform(engine);
+        content::registerScenes(engine);
+        engine.setBuildOrder(order);
+        EXPECT_EQ(content::openingScene(engine), game::catalogue::kStartMenu) << order.name;
+    }
+}
+
+TEST(MainMenuScenes, TheBackButtonsLoadTheMainMenuByName) {
     MenuWorld world(game::catalogue::kInstructions);
     world.press("Back");
     world.frames(1);

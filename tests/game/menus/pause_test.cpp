@@ -7,6 +7,9 @@
 
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Crosshair.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/services/Settings.h"
 #include "game/menus/alienmenuinsidescene.h"
 #include "game/player/KVFPSControllerFree.h"
 #include "tests/game/menus/MenuWorld.h"
@@ -153,6 +156,16 @@ TEST_F(TouchPause, MainMenuAndRestartLeaveAtFullSpeedWithTheRightVolume) {
     EXPECT_EQ(world->sceneName(), kScene);
     EXPECT_FLOAT_EQ(world->masterVolume(), 1);  // the value read when the scene started
     EXPECT_FLOAT_EQ(world->timeScale(), 1);
+}
+
+TEST_F(TouchPause, RateUsOpensTheStorePageAndCountsThePress) {
+    open(1.0f);
+    world->press("PauseButton");
+    world->press("PauseRateUs");
+    const auto& opened = eng::links(world->engine).opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front(), eng::settings(world->engine).rateUsLink);
+    EXPECT_EQ(eng::analytics(world->engine).count("newrateusclicked"), 1u);
 }
 
 }  // namespace
