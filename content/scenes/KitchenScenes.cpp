@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/player/DragRigidbody.h"
 #include "game/ragdolls/RestingRagdoll.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 
@@ -49,6 +50,12 @@ KitchenParts buildKitchenCommon(eng::Scene& scene) {
     ragdolls::buildManInSuit(scene, manFeet, manTurn).parts.root->addComponent<game::RestingRagdoll>();
 
     buildWeaponRig(scene, *walker.camera);
+
+    // Touch drag: strong enough to haul the man up by his chest (his 70 kg hang some 0.8 m
+    // below the handle), damped so that he does not swing about.
+    auto& drag = scene.createObject("Dragger").addComponent<game::DragRigidbody>();
+    drag.spring = 1200;
+    drag.damper = 30;
 
     eng::GameObject& hud = scene.createObject("HUD");
     hud.addComponent<eng::Canvas>().sortOrder = 3;

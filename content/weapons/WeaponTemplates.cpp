@@ -92,8 +92,9 @@ eng::GameObject& buildStone(eng::Scene& store) {
     o.addComponent<eng::SphereCollider>().radius = 0.12f;
     auto& body = o.addComponent<eng::Rigidbody>();
     // Gore reads the stone's speed after the hit is solved: at half a kilo a stone thrown
-    // at the man's chest gives up most of its speed to him, so it never bursts him and
-    // takes his head off about one throw in two (measured over fresh kitchen starts).
+    // square at the man's chest gives up most of its speed to him, so a first stone
+    // never bursts him and mostly takes his head off; only a stone glancing off a man
+    // already down keeps enough to burst him (measured over fresh kitchen starts).
     body.mass = 0.5f;
     body.collisionDetectionMode = eng::CollisionDetectionMode::ContinuousDynamic;
     o.addComponent<game::STONE_COLLISION>().blood_template = ragdolls::effectTemplates(store).bloodMark;

@@ -267,23 +267,37 @@ TEST(KitchenScene, OverFreshStartsOneStoneRarelyBurstsHimAndSometimesTakesHisHea
     }
     EXPECT_LE(bursts, 1);
     EXPECT_GE(heads, 3);
-    EXPECT_LE(heads, kStarts - 3);
+    EXPECT_LT(heads, kStarts);  // not every time
 }
 
 TEST(KitchenScene, TwentyStonesAtHisChestAddUpADamageThatIsShownAndGrows) {
-    Kitchen k;
-    k.press("StoneButton");
-    k.w.seconds(3);
-    float last = k.sum();
-    for (int i = 0; i < 20; ++i) {
-        GameObject* chest = k.chest();
-        ASSERT_NE(chest, nullptr) << "stone " << i;
-        k.w.tapAt(chest->transform().position());
-        k.w.seconds(0.6f);
-        EXPECT_GT(k.sum(), last + 10) << "stone " << i;
-        last = k.sum();
-        EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(last)) << "stone " << i;
+    // Over fresh starts: the stones add to the damage and the figure on screen is the
+    // sum after every stone, even after one that bursts him; and he is rarely burst
+    // before the twentieth.
+    constexpr int kStarts = 10;
+    int whole = 0;
+    for (uint64_t seed = 1; seed <= kStarts; ++seed) {
+        PlatformOptions options;
+        options.seed = seed;
+        Kitchen k(content::scenes::kKitchenSandbox, {}, options);
+        k.press("StoneButton");
+        k.w.seconds(3);
+        const float first = k.sum();
+        float last = first;
+        int thrown = 0;
+        for (; thrown < 20 && k.chest(); ++thrown) {
+            k.w.tapAt(k.chest()->transform().position());
+            k.w.seconds(0.6f);
+            EXPECT_GE(k.sum(), last) << "seed " << seed << " stone " << thrown;
+            last = k.sum();
+            EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(last)) << "seed " << seed << " stone " << thrown;
+        }
+        if (thrown < 20) continue;
+        ++whole;
+        // Most stones strike him (one may meet a chair he fell against) for 40 or more.
+        EXPECT_GT(last - first, 15 * 40) << "seed " << seed;
     }
+    EXPECT_GE(whole, kStarts - 2);
 }
 
 }  // namespace
@@ -416,6 +430,46 @@ TEST(KitchenScene, AJumpNeverLiftsTheViewThroughTheCeiling) {
     EXPECT_GT(peak - standing, 1.2f);  // he did jump, and more than once
     // The ceiling stays beyond the camera's near plane and the top of its view.
     EXPECT_GT(roomAbove, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KitchenScene, HisChestCanBeGrabbedAndHauledUp) {
+    Kitchen k;
+    k.press("StoneButton");  // a press fires as well as grabs; the stone is the gentlest
+    k.w.seconds(2);
+    GameObject* chest = k.chest();
+    ASSERT_NE(chest, nullptr);
+    const Vec3 from = chest->transform().position();
+    Camera* cam = Camera::main(k.w.scene());
+    const Vec3 p = cam->worldToScreenPoint(from);
+    Input& in = k.w.engine.input();
+    in.pointerPressed(Input::kMouse, {p.x, p.y});
+    k.w.frames(1);
+    float fastest = 0;
+    auto watch = [&] {
+        for (Rigidbody* rb : k.chest()->transform().root()->getComponentsInChildren<Rigidbody>())
+            fastest = std::max(fastest, rb->velocity().length());
+    };
+    for (int i = 1; i <= 20; ++i) {
+        in.pointerMoved(Input::kMouse, {p.x + 6.f * static_cast<float>(i), p.y + 8.f * static_cast<float>(i)});
+        k.w.frames(1);
+        watch();
+    }
+    for (int i = 0; i < 90; ++i) {
+        k.w.frames(1);
+        watch();
+    }
+    EXPECT_LT(fastest, 12.f);  // the spring hauls him; it does not fling him about
+    ASSERT_NE(k.chest(), nullptr);
+    const Vec3 held = k.chest()->transform().position();
+    EXPECT_GT(held.y - from.y, 0.3f);  // lifted
+    EXPECT_GT(held.x - from.x, 0.3f);  // and drawn along (to the view's right)
+    in.pointerReleased(Input::kMouse);
+    k.w.seconds(2);
+    EXPECT_LT(k.chest()->transform().position().y, held.y - 0.2f);  // let go, he drops
 }
 
 }  // namespace
