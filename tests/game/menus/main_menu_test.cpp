@@ -90,6 +90,19 @@ TEST(MainMenuScenes, AFreshStartOpensTheMainMenuInBothBuilds) {
     }
 }
 
+TEST(MainMenuScenes, PlayAndTheBonusSandboxLeadToTheGamesOwnScenes) {
+    MenuWorld world(game::catalogue::kStartMenu);
+    world.press("Play");
+    world.frames(1);
+    EXPECT_EQ(world.scene().buildIndex(), 3);
+    EXPECT_EQ(world.sceneName(), world.engine.buildOrder().scenes[3]);
+
+    world.engine.loadSceneNow(game::catalogue::kStartMenu);
+    world.press("Sandbox");
+    world.frames(1);
+    EXPECT_EQ(world.sceneName(), game::catalogue::kBonusSandbox);
+}
+
 TEST(MainMenuScenes, TheBackButtonsLoadTheMainMenuByName) {
     MenuWorld world(game::catalogue::kInstructions);
     world.press("Back");
