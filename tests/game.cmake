@@ -12,3 +12,5 @@ sandbox_test(monetization_tests DIRS game/monetization LIBS content game engine_
 sandbox_test(menus_tests DIRS game/menus LIBS content game engine_app)
 # Guns, kill score, tracers, enemy health, the fire area and the touch sticks.
 sandbox_test(shooter_tests DIRS game/shooter LIBS content game engine_app)
+# Creatures, spawners and breakables, with their sandbox scenes.
+sandbox_test(creatures_tests DIRS game/creatures game/breakables content/creatures LIBS content game engine_app)

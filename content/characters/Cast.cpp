@@ -116,19 +116,19 @@ eng::GameObject& buildMenuCharacter(eng::Scene& scene, MenuCharacter c, eng::Gam
 
 float creatureMass(Creature c) {
     switch (c) {
-        case Creature::Alien: return 220;
-        case Creature::Monster: return 240;
-        case Creature::Skeleton: return 180;
-        case Creature::Zombie: return 180;
-        case Creature::Hobgoblin: return 200;
-        case Creature::BigTroll: return 400;
-        case Creature::EarthTroll: return 320;
-        case Creature::Crawler: return 200;
-        case Creature::Devil: return 200;
-        case Creature::GreenElf: return 160;
+        case Creature::Alien: return 420;
+        case Creature::Monster: return 360;
+        case Creature::Skeleton: return 330;
+        case Creature::Zombie: return 320;
+        case Creature::Hobgoblin: return 330;
+        case Creature::BigTroll: return 500;
+        case Creature::EarthTroll: return 420;
+        case Creature::Crawler: return 380;
+        case Creature::Devil: return 330;
+        case Creature::GreenElf: return 300;
         case Creature::Count: break;
     }
-    return 200;
+    return 350;
 }
 
 HumanoidParts buildCreature(eng::Scene& scene, Creature c, eng::GameObject* parent) {

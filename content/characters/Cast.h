@@ -56,8 +56,8 @@ eng::GameObject& buildRosterRagdoll(eng::Scene& scene, int slot, eng::GameObject
 eng::GameObject& buildMenuCharacter(eng::Scene& scene, MenuCharacter c, eng::GameObject* parent = nullptr);
 // A creature: its trunk (pelvis, spine, chest) tagged "hitmebutton" so that a throw
 // pushes it and the limbs follow through the joints; the limbs keep "Enemy". It weighs
-// creatureMass(c): the thrower's one-step push of 70,000 to 97,397 N on each trunk part
-// then sends it off at 10 to 26 m/s, a throw across a park rather than out of the world.
+// creatureMass(c): the thrower's one-step push of 70,000 to 97,397 N on each of the three
+// trunk parts then sends it off at 8 to 14 m/s, landing some ten metres ahead, in view.
 float creatureMass(Creature c);
 HumanoidParts buildCreature(eng::Scene& scene, Creature c, eng::GameObject* parent = nullptr);
 

@@ -207,7 +207,8 @@ StatueParts buildStatue(eng::Scene& scene, int index, eng::GameObject* parent) {
         p.cells.push_back(&cell);
     }
 
-    auto& sound = p.intact->addComponent<eng::AudioSource>();
+    // On the root: the intact object is switched off before the sound plays.
+    auto& sound = p.root->addComponent<eng::AudioSource>();
     sound.clip = sounds::get("stone_break");
     sound.playOnAwake = false;
     sound.spatialBlend = 1;

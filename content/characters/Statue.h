@@ -35,7 +35,7 @@ struct StatueParts {
     std::vector<eng::GameObject*> cells;
 };
 
-inline constexpr float kStatueMass = 40;  // kg, the intact statue
+inline constexpr float kStatueMass = 10;  // kg, the intact statue
 
 StatueParts buildStatue(eng::Scene& scene, int index, eng::GameObject* parent = nullptr);
 

@@ -16,10 +16,11 @@ void buildBreakablesYard(eng::Scene& scene) {
     eng::GameObject* start = yard.transform().find("Player spot");
     PlayerKit kit = buildPlayerKit(scene, start->transform().position());
 
-    // Taps on the coloured blocks smash them; the restart button rebuilds the yard.
+    // Taps on the coloured blocks smash them; "NEW BLOCKS", below the weapons' restart,
+    // rebuilds the yard through the smasher's own restart.
     auto& smasher = scene.createObject("BlockSmasher").addComponent<game::cubeFracture>();
     eng::GameObject& restart =
-        hudButton(scene, *kit.hud, "RestartButton", "RESTART", {18, 18}, {140, 50}, Color::rgb(200, 120, 60));
+        hudButton(scene, *kit.hud, "NewBlocksButton", "NEW BLOCKS", {18, 180}, {150, 50}, Color::rgb(200, 120, 60));
     restart.getComponent<eng::Button>()->onClick.add(&smasher, &game::cubeFracture::restartscene);
     hintLine(scene, *kit.hud, "Tap a coloured block to smash it - throw at the crates, cubes and walls");
 

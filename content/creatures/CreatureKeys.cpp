@@ -27,8 +27,8 @@ void buildCreatureKeys(eng::Scene& scene) {
     eng::GameObject& hud = scene.createObject("HUD");
     hud.addComponent<eng::Canvas>().sortOrder = 3;
     hintLine(scene, hud,
-             "Up: walk, hold to run - Left/Right: turn - Q W E: attack - S V: hurt - D: idle - Z: sit up - "
-             "A C X: fall");
+             "Up: walk, hold to run - Left, Right: turn - Q W E: attack - S V: hurt - D: idle - Z: sit up - A C X: "
+             "fall");
 }
 
 }  // namespace content::creatures

@@ -37,7 +37,8 @@ struct ThrowButton {
     Color tint;
 };
 
-// In the thrower's order of fields, two columns of five at the top left.
+// In the thrower's order of fields, two columns of five at the left, below the weapons'
+// restart button.
 const std::array<ThrowButton, 10> kButtons = {{
     {"AlienButton", "ALIEN", &game::instantiateragdolls::alieninstantiate, Color::rgb(120, 200, 110)},
     {"MonsterButton", "MONSTER", &game::instantiateragdolls::mosnterinstantiate, Color::rgb(150, 90, 170)},
@@ -80,7 +81,7 @@ void buildCreaturePark(eng::Scene& scene) {
     thrower.elfverdeminecraft = creatureTemplate(scene, Creature::GreenElf);
     for (size_t i = 0; i < kButtons.size(); ++i) {
         const ThrowButton& b = kButtons[i];
-        const eng::Vec2 at{18 + static_cast<float>(i / 5) * 150, 18 + static_cast<float>(i % 5) * 58};
+        const eng::Vec2 at{18 + static_cast<float>(i / 5) * 150, 180 + static_cast<float>(i % 5) * 58};
         eng::GameObject& o = hudButton(scene, *kit.hud, b.name, b.title, at, {140, 50}, b.tint);
         o.getComponent<eng::Button>()->onClick.add(&thrower, b.op);
     }

@@ -51,10 +51,10 @@ eng::GameObject& hudButton(eng::Scene& scene, eng::GameObject& canvas, const cha
 
 void hintLine(eng::Scene& scene, eng::GameObject& canvas, const char* text) {
     eng::GameObject& o = scene.createObject("Hint", &canvas);
-    o.addComponent<eng::RectTransform>().place({0.5f, 0}, {0, 30}, {900, 34});
+    o.addComponent<eng::RectTransform>().place({0.5f, 0}, {0, 30}, {1240, 34});
     auto& t = o.addComponent<eng::Text>();
     t.text = text;
-    t.fontSize = 20;
+    t.fontSize = 19;
     t.bold = true;
     t.shadow = true;
     t.alignment = eng::TextAnchor::MiddleCenter;

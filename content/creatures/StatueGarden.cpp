@@ -16,8 +16,9 @@ void buildStatueGarden(eng::Scene& scene) {
     PlayerKit kit = buildPlayerKit(scene, start->transform().position());
     hintLine(scene, *kit.hud, "Tap a statue to throw at it - a new one comes to the circle every few seconds");
 
-    // The spawn circle: a paved disc 5 m ahead of the player. Each statue stands on it
-    // until it breaks; the next one knocks down whatever still stands there.
+    // The spawn circle: a paved square 7 m ahead of the player. Each statue drops onto it
+    // from 2.5 m up, so it lands rocking (and may topple and break), and the next one
+    // crashes into whatever still stands there rather than appearing inside it.
     eng::GameObject& paving = scene.createObject("Statue circle");
     {
         RoomKit k(scene, paving);
@@ -25,7 +26,7 @@ void buildStatueGarden(eng::Scene& scene) {
         k.finish();
     }
     eng::GameObject& place = scene.createObject("Statue spot");
-    place.transform().setPosition({0, 0, -5});
+    place.transform().setPosition({0, 2.5f, -5});
     place.transform().setRotation(eng::Quat::euler(0, 180, 0));  // facing the player
 
     auto& spawner = scene.createObject("StatueSpawner").addComponent<game::statue_spawner>();

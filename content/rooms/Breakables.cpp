@@ -156,14 +156,15 @@ BreakableParts buildCrate(eng::Scene& scene, eng::GameObject* parent, Vec3 pos, 
     d.name = "Crate";
     d.size = {size, size, size};
     d.planks = true;
-    d.mass = 12 * size / 0.6f;
+    d.mass = 6 * size / 0.6f;  // thin boards: a thrown stone sends it flying
     d.tag = "Low";
     BreakableParts p = buildBreakable(scene, parent, d, pos, yawDeg);
     auto& breaker = p.intact->addComponent<game::physics_destruction>();
     breaker.object_ok = p.intact;
     breaker.object_ok_boxcolliders = {p.collider};
     breaker.object_cell_fractures = handles(p.cells);
-    breaker.cubeaudio = &breakSound(*p.intact, "wood_break");
+    // On the root: the intact object is switched off before the sound plays.
+    breaker.cubeaudio = &breakSound(*p.root, "wood_break");
     breaker.collisionmagnitude = kCrateBreakSpeed;
     return p;
 }
@@ -218,6 +219,7 @@ BreakableParts buildBreakableWall(eng::Scene& scene, eng::GameObject* parent, Ve
     d.mass = 0;
     d.cellMass = 4;
     d.bricks = true;
+    d.tag = "fullobject";  // a tap target
     BreakableParts p = buildBreakable(scene, parent, d, pos, yawDeg);
     auto& breaker = p.intact->addComponent<game::destruction_fracture>();
     breaker.cells = handles(p.cells);

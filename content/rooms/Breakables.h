@@ -49,15 +49,15 @@ BreakableParts buildBreakable(eng::Scene& scene, eng::GameObject* parent, const 
 // A wooden crate tagged "Low" (a tap target that breaks only on its own speed): its
 // `physics_destruction` breaks it when a contact leaves it moving at kCrateBreakSpeed
 // or more, with the wood-breaking sound.
-inline constexpr float kCrateBreakSpeed = 3;  // m/s
+inline constexpr float kCrateBreakSpeed = 2;  // m/s
 BreakableParts buildCrate(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, float size = 0.6f,
                           float yawDeg = 0);
 // A coloured block a tap breaks, tagged "blocky"; static until broken. Its sound and dust
 // sit on the intact object; the scene's `cubeFracture` does the breaking.
 BreakableParts buildBlock(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, eng::Color color,
                           float size = 0.5f);
-// A static brick wall that bursts into bricks when struck faster than kWallBreakSpeed
-// (`destruction_fracture`).
+// A static brick wall tagged "fullobject" (a tap target) that bursts into bricks when
+// struck faster than kWallBreakSpeed (`destruction_fracture`).
 inline constexpr int kWallBreakSpeed = 5;  // m/s
 BreakableParts buildBreakableWall(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, eng::Vec2 size,
                                   float yawDeg = 0, eng::Color color = eng::Color::rgb(170, 80, 60));

@@ -12,7 +12,7 @@ class Engine;
 
 // The command console: how players, modders and tests drive the game from outside.
 // One command a line; '#' starts a comment (see splitConsoleLine). A command that prints prints exactly one
-// line, except `find`, `objects`, `scenes`, `events` and `log`, which print one line per
+// line, except `find`, `objects`, `scenes`, `events`, `sounds` and `log`, which print one line per
 // item. A failure prints one line starting "error:". docs/console.md lists every command.
 //
 // Frames advance exactly like the game loop: engine.frame(frameDelta) per frame. Run
@@ -84,6 +84,11 @@ private:
     bool cmdLog(const Args&, Out&);
     bool cmdAds(const Args&, Out&);
     bool cmdScreenshot(const Args&, Out&);
+    // ConsolePose.cpp and ConsoleSounds.cpp
+    bool cmdPosition(const Args&, Out&);
+    bool cmdRotation(const Args&, Out&);
+    bool cmdScale(const Args&, Out&);
+    bool cmdSounds(const Args&, Out&);
 
     // Lets go of what `tap` pressed once the frame that saw the press is over.
     void afterNextFrame(std::function<void()> release);

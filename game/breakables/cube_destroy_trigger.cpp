@@ -24,8 +24,10 @@ void cube_destroy_trigger::onCollisionEnter(const eng::Collision&) {
 
 void cube_destroy_trigger::onTriggerEnter(eng::Collider& other) {
     // The projectile's tag sits on its body's object, or on the collider's own object
-    // when it has no body.
+    // when it has no body. The cube's own colliders lie inside its trigger: a cube
+    // tagged "Ammo" would otherwise break itself the moment it appears.
     const eng::Rigidbody* body = other.attachedRigidbody();
+    if (&other.gameObject() == &gameObject() || (body && body == cuberb.get())) return;
     const eng::GameObject& struck = body ? body->gameObject() : other.gameObject();
     if (struck.compareTag("Ammo") || other.gameObject().compareTag("Ammo")) breakCube(false);
 }

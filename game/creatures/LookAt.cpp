@@ -17,9 +17,9 @@ eng::Vec3 rotateTowards(eng::Vec3 current, eng::Vec3 target, float maxRadians) {
     if (angle <= maxRadians) return target;
     eng::Vec3 axis = eng::cross(a, b);
     if (axis.length() < 1e-6f) {
-        // Opposite directions: any axis across them will do; prefer turning about up.
-        axis = eng::cross(a, eng::Vec3::up());
-        if (axis.length() < 1e-6f) axis = eng::cross(a, eng::Vec3::right());
+        // Opposite directions: any axis across them will do; a head turns about up.
+        axis = eng::Vec3::up() - a * eng::dot(a, eng::Vec3::up());
+        if (axis.length() < 1e-6f) axis = eng::Vec3::right() - a * eng::dot(a, eng::Vec3::right());
     }
     axis = axis.normalized();
     // Rodrigues' rotation of a about the axis (a is perpendicular to it).

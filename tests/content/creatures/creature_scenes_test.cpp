@@ -1,0 +1,167 @@
+// The creature, statue and breakables scenes played as a player would: buttons pressed,
+// taps at what is on screen, time passing.
+#include <gtest/gtest.h>
+
+#include "content/creatures/CreatureScenes.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Button.h"
+#include "game/breakables/physics_destruction.h"
+#include "game/creatures/instantiateragdolls.h"
+#include "game/ragdolls/navmeshtarget.h"
+#include "tests/game/GameWorld.h"
+
+namespace {
+
+void press(GameWorld& w, const char* path) {
+    eng::GameObject* o = w.scene().findPath(path);
+    ASSERT_NE(o, nullptr) << path;
+    o->getComponent<eng::Button>()->press();
+}
+
+eng::Vec3 playerFeet(GameWorld& w) {
+    eng::Vec3 p = w.scene().findWithTag("Player")->transform().position();
+    return {p.x, 0, p.z};
+}
+
+float flatDistance(eng::Vec3 a, eng::Vec3 b) { return eng::distance(eng::Vec3{a.x, 0, a.z}, eng::Vec3{b.x, 0, b.z}); }
+
+bool cellsOut(eng::GameObject& breakableRoot) {
+    // Cells leave the intact object at the break; an intact breakable still holds them.
+    eng::GameObject* intact = breakableRoot.transform().find("Intact");
+    return intact && !intact->activeSelf();
+}
+
+}  // namespace
+
+// Each creature button throws its creature from the camera into view: it lands some
+// metres ahead, in one piece, and the throw is reported.
+TEST(CreatureParkTest, TheButtonsThrowCreaturesThatLandAheadInOnePiece) {
+    const char* buttons[] = {"HUD/AlienButton", "HUD/BigTrollButton", "HUD/ElfButton"};
+    for (const char* button : buttons) {
+        SCOPED_TRACE(button);
+        GameWorld w(content::creatures::buildCreaturePark);
+        w.frames(2);
+        const eng::Vec3 feet = playerFeet(w);
+        press(w, button);
+        auto& thrower = w.find<game::instantiateragdolls>();
+        ASSERT_GE(thrower.rigidbodies.size(), 12u) << "every body of the humanoid";
+        std::vector<eng::Rigidbody*> bodies;
+        for (const auto& h : thrower.rigidbodies) bodies.push_back(h.get());
+        w.seconds(3);
+        const eng::Vec3 pelvis = bodies[0]->position();
+        const float ahead = pelvis.z - feet.z;  // the player looks along +z
+        EXPECT_GT(ahead, 4);
+        EXPECT_LT(ahead, 25);
+        EXPECT_GT(pelvis.y, 0);
+        EXPECT_LT(pelvis.y, 1.5f) << "lying on the grass";
+        for (eng::Rigidbody* rb : bodies)
+            EXPECT_LT(eng::distance(rb->position(), pelvis), 2.5f) << rb->gameObject().name() << " strayed";
+        size_t throws = 0;
+        for (const auto& e : w.analytics().events()) throws += e.name.find("instantiated") != std::string::npos;
+        EXPECT_EQ(throws, 1u);
+    }
+}
+
+// Zombies and skeletons walk in from their gates 10 s after the start and then on their
+// intervals, and head for the player; a hard hit knocks one down, ending its chase.
+TEST(CreatureParkTest, WalkersComeOnTheirTimetablesChaseThePlayerAndFallWhenHit) {
+    GameWorld w(content::creatures::buildCreaturePark);
+    w.seconds(9.8f);
+    EXPECT_EQ(w.count("Zombie") + w.count("Skeleton"), 0);
+    w.seconds(0.4f);
+    ASSERT_EQ(w.count("Zombie"), 1);
+    ASSERT_EQ(w.count("Skeleton"), 1);
+    eng::GameObject* zombie = w.named("Zombie");
+    eng::GameObject* skeleton = w.named("Skeleton");
+    const eng::Vec3 feet = playerFeet(w);
+    const float zombieFrom = flatDistance(zombie->transform().position(), feet);
+    const float skeletonFrom = flatDistance(skeleton->transform().position(), feet);
+    w.seconds(10);
+    EXPECT_LT(flatDistance(zombie->transform().position(), feet), zombieFrom - 6) << "a shuffle at 1 m/s";
+    EXPECT_LT(flatDistance(skeleton->transform().position(), feet), skeletonFrom - 12) << "a trot at 2 m/s";
+    w.seconds(5.5f);
+    EXPECT_EQ(w.count("Zombie"), 2) << "the next zombie 15 s after the first";
+
+    // A 10 kg ball at 15 m/s into the skeleton's chest.
+    eng::GameObject* chest = skeleton->transform().find("Pelvis/Spine/Chest");
+    ASSERT_NE(chest, nullptr);
+    const eng::Vec3 at = chest->transform().position();
+    eng::GameObject& ball = w.scene().createObject("Ball");
+    ball.transform().setPosition(at + eng::Vec3{-2, 0, 0});
+    ball.addComponent<eng::SphereCollider>().radius = 0.2f;
+    auto& rb = ball.addComponent<eng::Rigidbody>();
+    rb.mass = 10;
+    rb.collisionDetectionMode = eng::CollisionDetectionMode::ContinuousDynamic;
+    rb.setVelocity({15, 0, 0});
+    w.seconds(0.5f);
+    EXPECT_FALSE(chest->getComponent<eng::Rigidbody>()->isKinematic) << "knocked down as a ragdoll";
+    EXPECT_EQ(skeleton->getComponent<game::navmeshtarget>(), nullptr);
+    EXPECT_FALSE(skeleton->getComponent<eng::NavMeshAgent>()->enabled());
+    w.seconds(2);
+    EXPECT_LT(chest->transform().position().y, 0.6f) << "lying on the grass";
+    EXPECT_TRUE(zombie->transform().find("Pelvis")->getComponent<eng::Rigidbody>()->isKinematic)
+        << "the other walkers go on";
+}
+
+// A statue stands on the circle from the start and the next ones follow; a stone thrown
+// at a statue of the row breaks it into its pieces with the stone-breaking sound.
+TEST(StatueGardenTest, StatuesArriveAndAThrownStoneBreaksOne) {
+    GameWorld w(content::creatures::buildStatueGarden);
+    w.frames(2);
+    EXPECT_EQ(w.count("Statue 0"), 2) << "one in the row, one on the circle";
+    w.seconds(2.2f);
+    EXPECT_EQ(w.count("Statue 1"), 2);
+
+    press(w, "Weapons UI/StoneButton");
+    w.frames(2);
+    eng::GameObject* target = nullptr;
+    for (const auto& o : w.scene().objects())
+        if (o->name() == "Statue 3" && o->transform().position().z > 0) target = o.get();
+    ASSERT_NE(target, nullptr);
+    w.tapAt(target->transform().position() + eng::Vec3{0, 1.0f, 0});
+    ASSERT_TRUE(w.until([&] { return cellsOut(*target); }, 120)) << "the statue should break";
+    EXPECT_GE(w.plays("stone_break"), 1);
+    w.seconds(2);
+    // The big head's nine pieces, freed from the statue, and most of them down.
+    int low = 0, cells = 0;
+    for (const auto& o : w.scene().objects())
+        if (o->name().rfind("Cell ", 0) == 0 && !o->transform().parent() && o->activeInHierarchy()) {
+            ++cells;
+            low += o->transform().position().y < 1.0f;
+        }
+    EXPECT_EQ(cells, 9);
+    EXPECT_GT(low, cells / 2) << "the pieces fall to the ground";
+}
+
+// Stones break the crates, cubes and walls; a tap smashes a coloured block.
+TEST(BreakablesYardTest, EveryKindBreaksAsItShould) {
+    struct Case {
+        const char* name;  // the breakable's root
+        float nearX;       // which one of that name: the nearest to this x
+        bool tap;          // smashed by a tap rather than a thrown stone
+    };
+    const Case cases[] = {
+        {"Crate", -4.25f, false}, {"Cube", 4.5f, false}, {"Wall", -3, false}, {"Wall", 3.5f, false}, {"Block", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.nearX));
+        GameWorld w(content::creatures::buildBreakablesYard);
+        w.frames(2);
+        press(w, "Weapons UI/StoneButton");
+        w.frames(2);
+        eng::GameObject* target = nullptr;
+        for (const auto& o : w.scene().objects())
+            if (o->name() == c.name && (!target || std::abs(o->transform().position().x - c.nearX) <
+                                                       std::abs(target->transform().position().x - c.nearX)))
+                target = o.get();
+        ASSERT_NE(target, nullptr);
+        eng::GameObject* intact = target->transform().find("Intact");
+        ASSERT_NE(intact, nullptr);
+        eng::GameObject* cell = intact->transform().find("Cell");
+        ASSERT_NE(cell, nullptr);
+        w.tapAt(intact->transform().position());
+        ASSERT_TRUE(w.until([&] { return cell->activeSelf(); }, 120)) << "its pieces should come out";
+    }
+}
