@@ -78,7 +78,10 @@ eng::GameObject& alienPanel(eng::Scene& scene, eng::GameObject& canvasObject, ga
 
 void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character character) {
     if (player.camera) {
-        if (!player.camera->getComponent<eng::Crosshair>()) player.camera->addComponent<eng::Crosshair>();
+        // The game aims where the pointer is: the crosshair is there for the menus to
+        // switch, off.
+        if (!player.camera->getComponent<eng::Crosshair>())
+            player.camera->addComponent<eng::Crosshair>().setEnabled(false);
         if (!player.camera->getComponent<eng::BlurEffect>())
             player.camera->addComponent<eng::BlurEffect>().setEnabled(false);
     }

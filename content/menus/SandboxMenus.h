@@ -18,7 +18,7 @@ struct SandboxPlayer {
 };
 
 // The menus of a character's sandbox scene, over the game:
-//   - the crosshair (on) and the blur (off) on the walker's camera,
+//   - a crosshair and a blur on the walker's camera, both off,
 //   - "Menus", a canvas at the top left with a pause button "II" (the touch pause,
 //     `alienmenuinsidescene`, whose RESUME, MAIN MENU, RESTART and RATE US buttons sit
 //     hidden in the middle) and a MENU button that opens the character's in-scene menu

@@ -76,6 +76,8 @@ void Pause::onGUI() {
 
 void Pause::menu_on() {
     eng::Scene& s = scene();
+    crosshairWasOn_ = view::crosshairEnabled(s, "MainCamera");
+    cursorWasShown_ = engine().screen().cursorVisible;
     if (!view::setMouseLook(s, "Player", false)) return;
     if (!view::setMouseLook(s, "MainCamera", false)) return;
     if (!view::setCrosshair(s, "MainCamera", false)) return;
@@ -90,12 +92,12 @@ void Pause::menu_off() {
     eng::Scene& s = scene();
     if (!view::setMouseLook(s, "Player", true)) return;
     if (!view::setMouseLook(s, "MainCamera", true)) return;
-    if (!view::setCrosshair(s, "MainCamera", true)) return;
+    if (!view::setCrosshair(s, "MainCamera", crosshairWasOn_)) return;
     if (!view::setBlur(s, "MainCamera", false)) return;
     // An unset `weapons` or `gui` only skips its own step.
     view::setActive(weapons, true);
     view::setActive(gui, true);
-    view::showCursor(engine(), false);
+    view::showCursor(engine(), cursorWasShown_);
 }
 
 }  // namespace game

@@ -9,7 +9,9 @@ namespace game {
 // The keyboard pause of a sandbox scene. A press of the "Pause" button freezes the game
 // (time scale 0), turns the mouse look and crosshair off, blurs the view, hides `weapons`
 // and `gui`, shows the cursor and draws a grid of eighteen scene buttons and "More
-// levels"; a second press undoes all of it. A scene button resumes the time scale,
+// levels"; a second press undoes all of it, giving the crosshair and the cursor back as
+// they were (the game aims with a visible cursor and shows no crosshair, so switching
+// them on or off for good would leave the player aiming blind). A scene button resumes the time scale,
 // requests its scene and restores the player (the load happens after the frame).
 // A step whose tagged object or component is missing stops the rest of that operation.
 class Pause : public eng::ComponentOf<Pause> {
@@ -31,6 +33,8 @@ private:
     void menu_off();
 
     eng::GuiSkin passSkin_;
+    bool crosshairWasOn_ = true;
+    bool cursorWasShown_ = false;
 };
 
 }  // namespace game

@@ -43,6 +43,12 @@ bool setCrosshair(eng::Scene& scene, std::string_view tag, bool on) {
     return o && setEnabled(o->getComponent<eng::Crosshair>(), on);
 }
 
+bool crosshairEnabled(eng::Scene& scene, std::string_view tag) {
+    eng::GameObject* o = scene.findWithTag(tag);
+    eng::Component* crosshair = o ? o->getComponent<eng::Crosshair>() : nullptr;
+    return crosshair && crosshair->enabled();
+}
+
 bool setBlur(eng::Scene& scene, std::string_view tag, bool on, bool inChildren) {
     eng::GameObject* o = scene.findWithTag(tag);
     if (!o) return false;

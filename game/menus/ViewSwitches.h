@@ -23,6 +23,8 @@ bool setMouseLook(eng::Scene& scene, std::string_view tag, bool on, bool inChild
 // Whether that mouse look exists and is enabled.
 bool mouseLookEnabled(eng::Scene& scene, std::string_view tag, bool inChildren = false);
 bool setCrosshair(eng::Scene& scene, std::string_view tag, bool on);
+// Whether that crosshair exists and is enabled.
+bool crosshairEnabled(eng::Scene& scene, std::string_view tag);
 bool setBlur(eng::Scene& scene, std::string_view tag, bool on, bool inChildren = false);
 // Activates or deactivates the referenced object; false when it is gone or unset.
 bool setActive(const eng::Handle<eng::GameObject>& object, bool on);

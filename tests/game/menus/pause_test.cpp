@@ -35,6 +35,10 @@ PlayerState stateOf(MenuWorld& w) {
 TEST(Pause, APressFreezesAndReleasesThePlayerAndASecondPressRestoresEverything) {
     MenuWorld world(kScene);
     auto& pause = world.find<game::Pause>();
+    const PlayerState before = stateOf(world);
+    // The game aims with the visible pointer and no crosshair.
+    EXPECT_TRUE(before.cursor);
+    EXPECT_FALSE(before.crosshair);
     world.key(eng::Key::Escape);
     EXPECT_TRUE(pause.menu);
     EXPECT_FLOAT_EQ(world.timeScale(), 0);
@@ -51,11 +55,20 @@ TEST(Pause, APressFreezesAndReleasesThePlayerAndASecondPressRestoresEverything) 
     EXPECT_FLOAT_EQ(world.timeScale(), 1);
     PlayerState running = stateOf(world);
     EXPECT_TRUE(running.look);
-    EXPECT_TRUE(running.crosshair);
     EXPECT_FALSE(running.blur);
     EXPECT_TRUE(running.weapons);
     EXPECT_TRUE(running.controls);
-    EXPECT_FALSE(running.cursor);
+    EXPECT_EQ(running.crosshair, before.crosshair);
+    EXPECT_EQ(running.cursor, before.cursor);
+
+    // A scene that shows a crosshair and hides the cursor gets both back so.
+    world.scene().findWithTag("MainCamera")->getComponent<eng::Crosshair>()->setEnabled(true);
+    world.engine.screen().cursorVisible = false;
+    world.key(eng::Key::Escape);
+    EXPECT_TRUE(stateOf(world).cursor);
+    world.key(eng::Key::Escape);
+    EXPECT_TRUE(stateOf(world).crosshair);
+    EXPECT_FALSE(stateOf(world).cursor);
 }
 
 TEST(Pause, ASceneButtonPressedWhilePausedLoadsItAtFullSpeed) {
