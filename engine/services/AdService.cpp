@@ -1,5 +1,6 @@
 #include "engine/services/AdService.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -87,6 +88,7 @@ void AdService::show(const AdContent& c, FinishCallback onFinish) {
     uint64_t token = nextToken_++;
     current_ = Pending{token, c, std::move(onFinish), std::nullopt};
     if (log_) log_->info("ads: showing " + c.placementId);
+    onStart.invoke(c.placementId);
     if (presenter_) {
         suspendGame(true);
         presenter_->present(AdRequest{c, scriptedResult()}, [this, token](ShowResult r) { finish(token, r); });
@@ -112,6 +114,18 @@ void AdService::suspendGame(bool on) {
     if (time_) time_->setSuspended(on);
 }
 
+void AdService::reportReadiness() {
+    for (std::string_view p : {kRewardedVideo, kVideo, kImage, kBanner}) {
+        auto it = std::find(reportedReady_.begin(), reportedReady_.end(), p);
+        if (!isReady(p)) {
+            if (it != reportedReady_.end()) reportedReady_.erase(it);
+        } else if (it == reportedReady_.end()) {
+            reportedReady_.emplace_back(p);
+            onReady.invoke(p);
+        }
+    }
+}
+
 void AdService::beginFrame() {
     std::vector<FinishCallback> refused = std::move(refused_);
     refused_.clear();
@@ -131,14 +145,21 @@ void AdService::beginFrame() {
     current_.reset();
     history_.push_back({done.content.placementId, *done.result});
     if (log_) log_->info("ads: " + done.content.placementId + " " + std::string(toString(*done.result)));
+    onFinish.invoke(done.content.placementId, *done.result);
     if (done.callback) done.callback(*done.result);
 }
+
+void AdService::endFrame() { reportReadiness(); }
 
 void AdService::sceneUnloading(Scene&) {
     if (current_ && current_->callback && log_)
         log_->info("ads: the scene unloaded during " + current_->content.placementId + "; its callback is dropped");
     if (current_) current_->callback = nullptr;
     refused_.clear();
+    onReady.clear();
+    onStart.clear();
+    onFinish.clear();
+    reportedReady_.clear();
 }
 
 void AdService::showBanner(std::string_view placementId) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Event.h"
 #include "engine/services/AdPresenter.h"
 #include "engine/services/AdTypes.h"
 
@@ -36,6 +37,15 @@ class Time;
 // no scaled time, no scene hooks) and resumes at the time scale it had. A presenter that
 // has not reported after `giveUpSeconds` of real time is dismissed and the show reported
 // Failed, so a stuck or missing advert never holds the player.
+//
+// The listener callbacks of an ad SDK, for components that bind to them (their listeners
+// belong to the active scene and are dropped when it unloads):
+//   onReady(placement)          at the end of a frame, when a placement has content again:
+//                               after initialisation, when a fill returns, and once more
+//                               for each new scene, so components that bind to it when
+//                               their scene starts hear it too;
+//   onStart(placement)          when a show begins;
+//   onFinish(placement, result) when a show ends, right before its finish callback.
 class AdService : public EngineSystem {
 public:
     using FinishCallback = std::function<void(ShowResult)>;
@@ -88,8 +98,13 @@ public:
     };
     const std::vector<ShowRecord>& history() const { return history_; }
 
+    Event<std::string_view> onReady;
+    Event<std::string_view> onStart;
+    Event<std::string_view, ShowResult> onFinish;
+
     // ---- frame hooks ----
     void beginFrame() override;
+    void endFrame() override;
     void sceneUnloading(Scene&) override;
 
 private:
@@ -117,6 +132,9 @@ private:
     // Shows refused while another was on screen: Failed at the next frame.
     std::vector<FinishCallback> refused_;
     std::vector<ShowRecord> history_;
+    // Placements reported ready to the listeners of this scene and still ready.
+    std::vector<std::string> reportedReady_;
+    void reportReadiness();
 };
 
 // The engine's ad service (installPlatform adds it; without it, one is added).

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -221,4 +225,54 @@ TEST_F(AdFixture, HeadlessShowsDoNotSuspendTheGame) {
     EXPECT_FALSE(engine.time().suspended());
     frame();
     EXPECT_EQ(results.size(), 1u);
+}
+
+namespace {
+
+// Hears the service's listener callbacks, bound when its scene starts.
+struct AdListener : eng::ComponentOf<AdListener> {
+    std::vector<std::string> ready, started, finished;
+    void start() override {
+        AdService& a = eng::ads(engine());
+        a.onReady.add(this, &AdListener::onReady);
+        a.onStart.add(this, &AdListener::onStart);
+        a.onFinish.add(this, &AdListener::onFinish);
+    }
+    void onReady(std::string_view p) { ready.emplace_back(p); }
+    void onStart(std::string_view p) { started.emplace_back(p); }
+    void onFinish(std::string_view p, ShowResult r) {
+        finished.push_back(std::string(p) + " " + std::string(toString(r)));
+    }
+};
+
+}  // namespace
+
+// Readiness is reported once per placement when content is there, again when a fill
+// returns and again to the next scene's listeners; starts and ends of shows are reported
+// beside the finish callback.
+TEST_F(AdFixture, ListenersHearReadinessStartsAndEnds) {
+    engine.scenes().add("listening", [](eng::Scene& s) { s.createObject("listener").addComponent<AdListener>(); });
+    const std::vector<std::string> all{"rewardedVideo", "video", "imagead", "banner"};
+    engine.loadSceneNow("listening");
+    frame();
+    frame();
+    AdListener* l = engine.scene().findComponent<AdListener>();
+    EXPECT_EQ(l->ready, all);
+
+    ads.setMode(AdMode::NoFill);
+    frame();
+    ads.setMode(AdMode::Finish);
+    frame();
+    EXPECT_EQ(l->ready.size(), 8u);
+
+    ads.show(AdService::kRewardedVideo, record);
+    frame();
+    EXPECT_EQ(l->started, std::vector<std::string>{"rewardedVideo"});
+    EXPECT_EQ(l->finished, std::vector<std::string>{"rewardedVideo Finished"});
+    EXPECT_EQ(results.size(), 1u);
+
+    engine.loadSceneNow("listening");
+    frame();
+    l = engine.scene().findComponent<AdListener>();
+    EXPECT_EQ(l->ready, all);
 }
