@@ -2,11 +2,13 @@
 #include "content/characters/Looks.h"
 #include "content/creatures/CreatureScenes.h"
 #include "content/creatures/PlayerKit.h"
+#include "content/creatures/StayInYard.h"
 #include "content/creatures/Yard.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/creatures/Move.h"
 
 namespace content::creatures {
 
@@ -16,6 +18,11 @@ void buildCreatureKeys(eng::Scene& scene) {
     eng::GameObject& root = *troll.body.root;
     root.setName("Creature");
     root.transform().setPosition({0, 0, -10});
+    // A troll's pace: a 1.5 m/s walk and a 7 m/s run, which its clips keep up with; the
+    // yard is 70 m across.
+    troll.move->AddWalkSpeed = 0.3f;
+    troll.move->AddRunSpeed = 0.35f;
+    root.addComponent<StayInYard>();
 
     // The camera rides behind and above the creature, turning with it.
     eng::GameObject& cam = scene.createObject("Main Camera", &root);

@@ -165,3 +165,22 @@ TEST(BreakablesYardTest, EveryKindBreaksAsItShould) {
         ASSERT_TRUE(w.until([&] { return cell->activeSelf(); }, 120)) << "its pieces should come out";
     }
 }
+
+// The key-driven troll walks and runs on the arrows in a scene without the walker (whose
+// keys it shares), and stops at the fence instead of running off the world.
+TEST(CreatureKeysTest, TheTrollRunsOnTheArrowsAndStaysInTheYard) {
+    GameWorld w(content::creatures::buildCreatureKeys);
+    w.frames(1);
+    EXPECT_EQ(w.scene().findWithTag("Player"), nullptr) << "no walker to read the same keys";
+    eng::GameObject* troll = w.named("Creature");
+    ASSERT_NE(troll, nullptr);
+    ASSERT_NE(w.scene().findWithTag("MainCamera"), nullptr);
+    const float startZ = troll->transform().position().z;
+    w.engine.input().keyChanged(eng::Key::UpArrow, true);
+    w.seconds(2);
+    const float walked = troll->transform().position().z - startZ;
+    EXPECT_NEAR(walked, 3, 0.2f) << "a troll's 1.5 m/s walk";
+    w.seconds(14);
+    EXPECT_NEAR(troll->transform().position().z, 34, 1e-3f) << "held at the fence";
+    EXPECT_NEAR(troll->transform().position().y, 0, 1e-4f);
+}
