@@ -16,6 +16,7 @@
 #include "game/ragdolls/changematerial.h"
 #include "game/ragdolls/cratessounds.h"
 #include "game/ragdolls/head_lost.h"
+#include "game/ragdolls/magnitude_gore.h"
 #include "game/ragdolls/magnitudesoma.h"
 
 namespace content::ragdolls {
@@ -139,8 +140,7 @@ GameRagdoll makeGameRagdoll(eng::Scene& scene, const HumanoidParts& parts, const
     if (!spineAudio && !sources.empty()) spineAudio = sources.front();
 
     if (gore) {
-        for (eng::GameObject* limb : parts.limbs) {
-            auto& g = limb->addComponent<game::head_lost>();
+        auto wire = [&](game::GoreRig& g) {
             g.head_one = parts.head;
             g.head_two = looseHead;
             g.head_two_joint = looseHead->getComponent<eng::CharacterJoint>();
@@ -149,7 +149,17 @@ GameRagdoll makeGameRagdoll(eng::Scene& scene, const HumanoidParts& parts, const
             g.full_body_ragdoll = parts.root;
             g.spine_audio = spineAudio;
             g.head_decap_audio = decapAudio;
-            out.gore.push_back(&g);
+        };
+        for (eng::GameObject* limb : parts.limbs) {
+            if (options.watchOwnSpeed) {
+                auto& g = limb->addComponent<game::magnitude_gore>();
+                wire(g);
+                out.watchers.push_back(&g);
+            } else {
+                auto& g = limb->addComponent<game::head_lost>();
+                wire(g);
+                out.gore.push_back(&g);
+            }
         }
     }
     out.looseHead = looseHead;
@@ -177,6 +187,8 @@ GameRagdoll findGameRagdoll(eng::GameObject& root) {
     }
     for (eng::GameObject* limb : out.parts.limbs)
         if (auto* g = limb->getComponent<game::head_lost>()) out.gore.push_back(g);
+    for (eng::GameObject* limb : out.parts.limbs)
+        if (auto* g = limb->getComponent<game::magnitude_gore>()) out.watchers.push_back(g);
     return out;
 }
 

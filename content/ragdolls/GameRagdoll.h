@@ -13,7 +13,8 @@ class Scene;
 
 namespace game {
 class head_lost;
-}
+class magnitude_gore;
+}  // namespace game
 
 namespace content::ragdolls {
 
@@ -22,6 +23,10 @@ struct GameRagdollOptions {
     float hitSoundThreshold = 8;
     // Head loss and burst (`head_lost` on every limb, the loose head, the neck blood).
     bool gore = true;
+    // With gore, `magnitude_gore` on every limb instead of `head_lost`: the ragdoll also
+    // watches its own speed every frame (18 m/s takes the head off, 22 bursts it) but not
+    // when it is created, so one thrown slower than that flies whole.
+    bool watchOwnSpeed = false;
 };
 
 // A humanoid made into a sandbox ragdoll. Every limb (each body of the humanoid) carries:
@@ -47,7 +52,8 @@ struct GameRagdoll {
     HumanoidParts parts;
     eng::GameObject* looseHead = nullptr;
     eng::GameObject* neckBlood = nullptr;
-    std::vector<game::head_lost*> gore;  // one per limb, pelvis first; empty without gore
+    std::vector<game::head_lost*> gore;           // one per limb, pelvis first; empty without gore
+    std::vector<game::magnitude_gore*> watchers;  // the same, for watchOwnSpeed
 };
 
 // Turns a humanoid from buildHumanoid (or a copy of one) into a game ragdoll.

@@ -1,5 +1,7 @@
 #include "content/scenes/KitchenScenes.h"
 
+#include <string>
+
 #include "content/player/WalkerRig.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "content/rooms/Kitchen.h"
@@ -10,10 +12,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/player/DragRigidbody.h"
 #include "game/ragdolls/RestingRagdoll.h"
+#include "game/ragdolls/cratessounds.h"
+#include "game/ragdolls/metalhit.h"
 #include "game/ragdolls/somadasmagnitudes.h"
+#include "game/weapons/forceslider.h"
 
 namespace content::scenes {
 
@@ -23,6 +29,7 @@ using eng::Color;
 
 struct KitchenParts {
     eng::GameObject* hud = nullptr;
+    eng::GameObject* weaponsCanvas = nullptr;
     eng::Text* damage = nullptr;
     game::somadasmagnitudes* keeper = nullptr;
     eng::GameObject* ragdollSpot = nullptr;
@@ -35,9 +42,37 @@ eng::Vec3 spot(eng::GameObject& kitchen, const char* name, eng::Quat* rotation =
     return marker->transform().position();
 }
 
+eng::AudioSource& propSource(eng::GameObject& prop) {
+    auto& src = prop.addComponent<eng::AudioSource>();
+    src.playOnAwake = false;
+    src.spatialBlend = 1;
+    return src;
+}
+
+// The loose props of the kitchen knock when something hits them: the chairs with a
+// wooden clack, the pans and the pot with a metal clang.
+void addPropSounds(eng::GameObject& kitchen) {
+    int n = 0;
+    for (eng::GameObject* o : kitchen.transform().children()) {
+        const std::string& name = o->name();
+        if (name == "Chair") {
+            auto& hit = o->addComponent<game::cratessounds>();
+            hit.audioSource = &propSource(*o);
+            hit.woodsound = content::sounds::get("wood_hit_" + std::to_string(1 + n++ % 4));
+            hit.mag = 4;
+        } else if (name == "Pan" || name == "Pot") {
+            propSource(*o);
+            auto& hit = o->addComponent<game::metalhit>();
+            hit.metalsound = content::sounds::get("metal_hit_" + std::to_string(1 + n++ % 3));
+            hit.mag = 3;
+        }
+    }
+}
+
 KitchenParts buildKitchenCommon(eng::Scene& scene) {
     KitchenParts parts;
     eng::GameObject& kitchen = content::buildKitchen(scene);
+    addPropSounds(kitchen);
     parts.ragdollSpot = kitchen.transform().find("Ragdoll spot");
 
     eng::Quat playerTurn;
@@ -49,7 +84,7 @@ KitchenParts buildKitchenCommon(eng::Scene& scene) {
     // He stands where he was put until the first hit knocks him over.
     ragdolls::buildManInSuit(scene, manFeet, manTurn).parts.root->addComponent<game::RestingRagdoll>();
 
-    buildWeaponRig(scene, *walker.camera);
+    parts.weaponsCanvas = buildWeaponRig(scene, *walker.camera).canvas;
 
     // Touch drag: strong enough to haul the man up by his chest (his 70 kg hang some 0.8 m
     // below the handle), damped so that he does not swing about.
@@ -117,6 +152,21 @@ void buildKitchenSandbox(eng::Scene& scene) {
     // No challenge here: the keeper only holds the sum (the scored bodies find it on the
     // "Back" object whether it runs or not).
     parts.keeper->setEnabled(false);
+
+    // The missile's level set by hand, for trying its levels out; the missile takes it at
+    // its next start (RESTART), as it does a level won by a video.
+    eng::GameObject& canvas = *parts.weaponsCanvas;
+    // Under the weapon column, clear of the pause and menu buttons on the left.
+    eng::Text& title = hudText(scene, canvas, "MissileLevelTitle", {1, 1}, {-18, -398}, {190, 24}, 16,
+                               eng::TextAnchor::MiddleCenter, Color::white());
+    title.text = "MISSILE LEVEL";
+    title.gameObject().getComponent<eng::RectTransform>()->pivot = {1, 1};
+    eng::Slider& level = buildHudSlider(scene, canvas, "MissileLevelSlider", {1, 1}, {-18, -428}, {190, 26}, 1, 5);
+    auto& setter = level.gameObject().addComponent<game::forceslider>();
+    eng::Handle<game::forceslider> handle(&setter);
+    level.onValueChanged.add([handle](float) {
+        if (auto* f = handle.get()) f->movesliderforce();
+    });
 }
 
 void buildKitchenChallenge(eng::Scene& scene) {
@@ -132,6 +182,9 @@ void buildKitchenChallenge(eng::Scene& scene) {
     keeper.newrecord = &hudText(scene, hud, "NewRecord", {0.5f, 0.5f}, {0, 80}, {700, 90}, 64,
                                 eng::TextAnchor::MiddleCenter, Color::rgb(255, 200, 40));
     keeper.damagetext = parts.damage;
+    // What to do, in one line, for a player who has never seen the challenge.
+    hudText(scene, hud, "Hint", {0.5f, 0}, {0, 150}, {1000, 40}, 26, eng::TextAnchor::MiddleCenter, Color::white())
+        .text = "Hit the man as hard as you can: beat the high score before the time runs out!";
     eng::Vec3 where = parts.ragdollSpot ? parts.ragdollSpot->transform().position() : eng::Vec3{};
     keeper.congratulationsparticles = &celebration(scene, where);
     keeper.applause = content::sounds::get("applause");

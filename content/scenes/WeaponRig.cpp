@@ -26,12 +26,14 @@
 #include "game/weapons/clickexplode.h"
 #include "game/weapons/cliquegranada.h"
 #include "game/weapons/gamecontroller.h"
+#include "game/weapons/granada.h"
 #include "game/weapons/granadaexplosion.h"
 #include "game/weapons/missile_collision.h"
 #include "game/weapons/missilinstantiate.h"
 #include "game/weapons/ragdollinstantiate.h"
 #include "game/weapons/slider_controlers.h"
 #include "game/weapons/stoneinstantiate.h"
+#include "game/weapons/uicontroller.h"
 
 namespace content::scenes {
 
@@ -127,12 +129,13 @@ eng::Text& levelLabel(eng::Scene& scene, eng::GameObject& button) {
                  eng::TextAnchor::LowerLeft);
 }
 
-// A six-step power slider (0..5) in place of a button's level label, hidden until the
-// weapon reaches level 5.
-eng::Slider& powerSlider(eng::Scene& scene, eng::GameObject& button, const char* name) {
-    eng::GameObject& o = scene.createObject(name, &button);
-    auto& rt = rect(o, {0, 0}, {58, 8}, {kButtonWidth - 74, 22});
-    rt.pivot = {0, 0};
+}  // namespace
+
+eng::Slider& buildHudSlider(eng::Scene& scene, eng::GameObject& parent, const char* name, eng::Vec2 anchor,
+                            eng::Vec2 position, eng::Vec2 size, float minValue, float maxValue) {
+    eng::GameObject& o = scene.createObject(name, &parent);
+    auto& rt = rect(o, anchor, position, size);
+    rt.pivot = anchor;
     auto& track = o.addComponent<eng::Image>();
     track.color = Color{0, 0, 0, 0.45f};
     track.cornerRadius = 11;
@@ -157,13 +160,22 @@ eng::Slider& powerSlider(eng::Scene& scene, eng::GameObject& button, const char*
     knob.cornerRadius = 12;
 
     auto& slider = o.addComponent<eng::Slider>();
-    slider.minValue = 0;
-    slider.maxValue = 5;
+    slider.minValue = minValue;
+    slider.maxValue = maxValue;
     slider.wholeNumbers = true;
     slider.fillRect = &fillRt;
     slider.handleRect = &handleRt;
     slider.targetGraphic = &knob;
-    o.setActive(false);
+    return slider;
+}
+
+namespace {
+
+// A six-step power slider (0..5) in place of a button's level label, hidden until the
+// weapon reaches level 5.
+eng::Slider& powerSlider(eng::Scene& scene, eng::GameObject& button, const char* name) {
+    eng::Slider& slider = buildHudSlider(scene, button, name, {0, 0}, {58, 8}, {kButtonWidth - 74, 22}, 0, 5);
+    slider.gameObject().setActive(false);
     return slider;
 }
 
@@ -310,6 +322,13 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     thrower.arm = rig.arm;
     thrower.endgun = &muzzle;
 
+    // A grenade thrown straight ahead from its own button, with no target needed.
+    eng::GameObject& lobObject = scene.createObject("GrenadeLob", &weapons);
+    auto& lob = lobObject.addComponent<game::granada>();
+    lob.granadaprojectile = tpl.lobGrenade;
+    lob.maincamera = &camera;
+    lob.instantiateposition = &muzzle;
+
     // Until the switch runs at the scene start, the layout opens with the missile.
     grenadeObject.setActive(false);
     stoneObject.setActive(false);
@@ -346,6 +365,11 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     gc.explosioncheck = blastButton.check;
     gc.plasmacheck = ragdollButton.check;
     buildRagdollChoice(scene, canvas, thrower);
+    eng::GameObject& lobButton =
+        sideButton(scene, canvas, "LobButton", 1, kButtonHeight, "THROW", Color::rgb(110, 160, 70));
+    lobButton.getComponent<eng::Button>()->onClick.add(&lob, &game::granada::granadainstantiate);
+    label(scene, lobButton, "Icon", "LOB", 18, {0.5f, 0.5f}, {0, 0}, {kButtonHeight, kButtonHeight},
+          eng::TextAnchor::MiddleCenter);
     gc.missile_level_text = &levelLabel(scene, *missileButton.object);
     gc.granade_level_text = &levelLabel(scene, *grenadeButton.object);
     gc.stone_level_text = &levelLabel(scene, *stoneButton.object);
@@ -395,6 +419,13 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     restartBg.cornerRadius = 12;
     restart.addComponent<eng::Button>().onClick.add(&blasts, &game::clickexplode::restartscene);
     label(scene, restart, "Title", "RESTART", 20, {0.5f, 0.5f}, {0, 0}, {150, 52}, eng::TextAnchor::MiddleCenter);
+
+    // In the level sequence, the level's number under the restart button.
+    if (const int index = scene.buildIndex(); index >= 3 && index <= 24) {
+        eng::Text& number =
+            label(scene, canvas, "LevelNumber", "", 24, {0, 1}, {kMargin, -176}, {220, 36}, eng::TextAnchor::UpperLeft);
+        number.gameObject().addComponent<game::uicontroller>().scenetext = &number;
+    }
 
     rig.controller = &gc;
     rig.sliders = &sc;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/math/Vec2.h"
+
 namespace eng {
 class GameObject;
 class Scene;
+class Slider;
 class Text;
 }  // namespace eng
 
@@ -33,7 +36,9 @@ namespace content::scenes {
 //       restart button (the point-explosion launcher's restartscene); left of the RAGDOLL
 //       button the next-ragdoll control "NextRagdollButton" (a portrait per ragdoll,
 //       "Ragdoll 0".."Ragdoll 13") and below it "PoliceVideoButton" and "WomanVideoButton",
-//       the thrower's two rewarded videos
+//       the thrower's two rewarded videos; left of the GRENADE button "LobButton", which
+//       throws a grenade straight ahead ("Weapons/GrenadeLob", granada); in the level
+//       sequence (build index 3 to 24) the label "LevelNumber" (uicontroller)
 struct WeaponRig {
     eng::GameObject* arm = nullptr;
     eng::GameObject* muzzle = nullptr;
@@ -48,6 +53,11 @@ struct WeaponRig {
 };
 
 WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera);
+
+// A whole-number slider of the HUD's look (a dark track, an orange fill, a white knob),
+// placed like RectTransform::place with its pivot at `anchor`.
+eng::Slider& buildHudSlider(eng::Scene& scene, eng::GameObject& parent, const char* name, eng::Vec2 anchor,
+                            eng::Vec2 position, eng::Vec2 size, float minValue, float maxValue);
 
 // The damage display of the sandbox: the object named "hurtmagsoma" with the text that
 // the scored bodies write "DAMAGE " and the sum into, at the top of the screen.

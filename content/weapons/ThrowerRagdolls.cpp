@@ -21,7 +21,7 @@ eng::Scene& storeOf(eng::Scene& scene) { return scene.live() ? scene.templates()
 eng::GameObject& buildThrown(eng::Scene& store, const std::string& name, int index) {
     eng::GameObject& holder = store.createObject(name);
     ragdolls::GameRagdollOptions options;
-    options.gore = false;
+    options.watchOwnSpeed = true;
     ragdolls::buildGameRagdoll(store, cast::throwerLook(index), {0, -kPelvisHeight, 0}, eng::Quat::identity(), &holder,
                                options);
     return holder;

@@ -286,6 +286,12 @@ WeaponTemplates weaponTemplates(eng::Scene& scene) {
         t.explosions[static_cast<size_t>(i)] = find(
             "Explosion " + std::to_string(i), [i](eng::Scene& s) -> eng::GameObject& { return buildExplosion(s, i); });
     t.surfaceBlast = find("SurfaceBlast", buildSurfaceBlast);
+    t.lobGrenade = find("LobGrenade", [&](eng::Scene& s) -> eng::GameObject& {
+        eng::GameObject& lob = s.instantiate(*t.grenade, {}, eng::Quat::identity());
+        lob.setName("LobGrenade");
+        lob.getComponent<eng::Rigidbody>()->mass = 40;
+        return lob;
+    });
     return t;
 }
 

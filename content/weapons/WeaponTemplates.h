@@ -25,6 +25,9 @@ namespace content::weapons {
 //               `ammoinvisibleexplosion` (radius 3, 3.5, 4 at 36, 40, 45); each shows a
 //               fireball growing with its index and removes itself when it has played
 //   surfaceBlast "SurfaceBlast": dust and embers thrown off the struck surface
+//   lobGrenade  "LobGrenade": the grenade made heavy (40 kg) for the unaimed throw of
+//               `granada`, whose fixed push of 30000 N for one step would send the light
+//               one off at 1500 m/s; this one leaves at 15 m/s
 // Effects remove themselves (ParticleDespawn); the stone, grenade and missile are
 // removed by their launchers.
 struct WeaponTemplates {
@@ -33,6 +36,7 @@ struct WeaponTemplates {
     eng::GameObject* missile = nullptr;
     std::array<eng::GameObject*, 6> explosions{};
     eng::GameObject* surfaceBlast = nullptr;
+    eng::GameObject* lobGrenade = nullptr;
 };
 
 // The templates for `scene`: in its template store when `scene` is live, in `scene`

@@ -12,7 +12,13 @@ void forceslider::reflect(eng::Reflector& r) {
     r.operation("movesliderforce", this, &forceslider::movesliderforce);
 }
 
-void forceslider::start() { slidertoappear = getComponent<eng::Slider>(); }
+void forceslider::start() {
+    slidertoappear = getComponent<eng::Slider>();
+    // The slider opens on the stored level rather than wherever it was laid out, so that
+    // it never shows one level while the missile has another.
+    if (eng::Slider* s = slidertoappear.get())
+        s->setValueWithoutNotify(static_cast<float>(get(eng::prefs(engine()), kMissileLevel, 1)));
+}
 
 void forceslider::movesliderforce() {
     // The slider may notify before this component started (a value restored by another

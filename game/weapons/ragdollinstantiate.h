@@ -40,8 +40,9 @@ public:
     int ragdoll_number = 0;
     float throwSpeed = 0;
     std::string placementId = "rewardedVideo";
-    float minforce = 18;
-    float maxforce = 24;
+    // Below the 18 m/s at which a flying ragdoll's own gore takes its head off.
+    float minforce = 12;
+    float maxforce = 16;
     int level = 0;
     std::string gameId;  // empty: the primary game identifier of the game's settings
     int cop_rewardcompletedint = 0;

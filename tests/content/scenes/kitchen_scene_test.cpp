@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "content/ragdolls/GameRagdoll.h"
 #include "content/scenes/KitchenScenes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ConsoleBox.h"
 #include "engine/ui/Image.h"
@@ -176,6 +178,7 @@ TEST(KitchenChallenge, CountsDownAndShowsTheHighScore) {
     k.w.seconds(1);
     EXPECT_EQ(k.text("HUD/TimeLeft"), "TIME LEFT 59");
     EXPECT_EQ(k.text("HUD/HighScore"), "HIGHSCORE 1234");
+    EXPECT_NE(k.text("HUD/Hint").find("high score"), std::string::npos);  // what to do, in one line
     EXPECT_FALSE(k.w.scene().findPath("Congratulations")->activeSelf());
     // The alarm sounds 5.2 s before the end.
     k.w.seconds(54);
@@ -393,6 +396,12 @@ TEST(KitchenScene, TheRagdollButtonThrowsRealRagdollsAndNextChoosesAnother) {
     const float before = k.sum();
     k.w.tapAt(k.chest()->transform().position());
     ASSERT_EQ(k.w.count("Thrown Man in suit"), 1);
+    // It flies whole: thrown below the speed at which its own gore takes its head off.
+    content::ragdolls::GameRagdoll thrown =
+        content::ragdolls::findGameRagdoll(*k.w.named("Thrown Man in suit")->transform().children().front());
+    EXPECT_EQ(thrown.watchers.size(), 12u);
+    k.w.frames(5);
+    EXPECT_TRUE(thrown.parts.head->activeSelf());
     k.w.seconds(1);
     EXPECT_GT(k.sum() - before, 20);  // it reached him
     EXPECT_EQ(game::get(k.w.prefs(), game::kWeaponNumber, -1), 4);
@@ -470,6 +479,71 @@ TEST(KitchenScene, HisChestCanBeGrabbedAndHauledUp) {
     in.pointerReleased(Input::kMouse);
     k.w.seconds(2);
     EXPECT_LT(k.chest()->transform().position().y, held.y - 0.2f);  // let go, he drops
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KitchenScene, TheLobButtonThrowsAGrenadeStraightAheadWithoutATarget) {
+    Kitchen k;
+    k.w.seconds(1);
+    const Vec3 ahead = Camera::main(k.w.scene())->transform().forward();
+    k.press("LobButton");
+    k.w.frames(2);
+    GameObject* lob = k.w.named("LobGrenade");
+    ASSERT_NE(lob, nullptr);
+    const Vec3 v = lob->getComponent<Rigidbody>()->velocity();
+    EXPECT_NEAR(v.length(), 15, 2);  // a throw, not a shot
+    EXPECT_GT(dot(v.normalized(), ahead), 0.95f);
+}
+
+TEST(KitchenScene, TheMissileLevelSliderOpensOnTheStoredLevelAndSetsIt) {
+    Kitchen k(content::scenes::kKitchenSandbox, [](GameWorld& w) { game::set(w.prefs(), game::kMissileLevel, 3); });
+    Slider* slider = k.w.scene().findPath("Weapons UI/MissileLevelSlider")->getComponent<Slider>();
+    EXPECT_EQ(slider->value(), 3);
+    EXPECT_EQ(game::get(k.w.prefs(), game::kMissileLevel, -1), 3);
+    slider->setValue(5);
+    EXPECT_EQ(game::get(k.w.prefs(), game::kMissileLevel, -1), 5);
+    k.press("RestartButton");
+    k.w.frames(2);
+    EXPECT_EQ(k.text("Weapons UI/MissileButton/Level"), "Level 5");
+}
+
+TEST(KitchenScene, ChairsAndPansKnockWhenHit) {
+    struct Case {
+        const char* prop;
+        const char* clip;  // the first of its kind
+    };
+    for (Case c : {Case{"Chair", "wood_hit_1"}, Case{"Pan", "metal_hit_"}}) {
+        Kitchen k;
+        k.w.seconds(1);
+        GameObject* prop = k.w.scene().findPath(std::string("Kitchen/") + c.prop);
+        ASSERT_NE(prop, nullptr) << c.prop;
+        const Vec3 at = prop->getComponent<Rigidbody>()->worldCenterOfMass();
+        GameObject& ball = k.w.scene().createObject("Ball");
+        ball.transform().setPosition(at + Vec3{0, 0, -1});
+        ball.addComponent<SphereCollider>().radius = 0.08f;
+        auto& rb = ball.addComponent<Rigidbody>();
+        rb.useGravity = false;
+        rb.collisionDetectionMode = CollisionDetectionMode::ContinuousDynamic;
+        rb.setVelocity({0, 0, 12});
+        k.w.seconds(0.5f);
+        int plays = 0;
+        for (const auto& r : k.w.audio().record())
+            if (r.clip.rfind(c.clip, 0) == 0) ++plays;
+        EXPECT_GE(plays, 1) << c.prop;
+    }
+}
+
+TEST(KitchenScene, TheLevelNumberShowsOnlyInTheLevelSequence) {
+    GameWorld level(content::scenes::buildKitchenSandbox, 9);
+    level.frames(1);
+    GameObject* number = level.scene().findPath("Weapons UI/LevelNumber");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getComponent<Text>()->text, "Level 9");
+    Kitchen sandbox;
+    EXPECT_EQ(sandbox.w.scene().findPath("Weapons UI/LevelNumber"), nullptr);
 }
 
 }  // namespace
