@@ -1,3 +1,6 @@
 # The kitchen sandbox frame with ten ragdolls and thirty stones in flight.
 sandbox_bench(bench_damage damage_bench.cpp)
 target_link_libraries(bench_damage PRIVATE content game engine_app)
+# The last, most crowded wave: twenty enemies closing in on the player.
+sandbox_bench(bench_levels levels_bench.cpp)
+target_link_libraries(bench_levels PRIVATE content game engine_app)

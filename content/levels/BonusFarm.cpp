@@ -27,7 +27,7 @@ void buildBonusFarm(eng::Scene& scene) {
     level.changer->gameObject().setActive(false);
     scene.findPath("Level HUD/LevelTitle")->getComponent<eng::Text>()->text = "BONUS FARM";
 
-    const Vec3 pitAt = level.ragdollSpot + Vec3{0, 0, 3};
+    const Vec3 pitAt = level.ragdollSpot + Vec3{0, 0, 1.9f};
     buildPit(scene, pitAt, level.keeper, *level.hud);
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 1, 2, 3, 4}, 1.4f);
     standRagdolls(scene, level.ragdollSpot + Vec3{0, 0, -2.5f}, level.ragdollTurn, {5, 6, 7, 9}, 1.6f);

@@ -18,7 +18,7 @@ using eng::Color;
 using eng::Vec3;
 
 constexpr float kSide = 3.2f;
-constexpr float kRim = 0.45f;
+constexpr float kRim = 0.3f;
 }  // namespace
 
 game::fundodopoco& buildPit(eng::Scene& scene, Vec3 at, game::somadasmagnitudes* keeper, eng::GameObject& canvas) {

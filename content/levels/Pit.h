@@ -14,7 +14,7 @@ class somadasmagnitudes;
 
 namespace content::levels {
 
-// A square pit sunk in the yard, 3.2 m across: a low stone rim round a dark hole, with
+// A square pit sunk in the yard, 3.2 m across: a stone rim 0.3 m high round a dark hole, with
 // the trigger volume inside that swallows whatever falls in (the pit component, with its
 // sound, its dust and the "PIT BONUS" caption on `canvas`).
 game::fundodopoco& buildPit(eng::Scene& scene, eng::Vec3 at, game::somadasmagnitudes* keeper, eng::GameObject& canvas);

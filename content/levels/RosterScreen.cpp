@@ -22,8 +22,8 @@ void buildRosterScreen(eng::Scene& scene) {
 
     eng::GameObject& cam = scene.createObject("Main Camera");
     cam.setTag("MainCamera");
-    cam.transform().setPosition(stage + eng::Vec3{0, 1.6f, -4.2f});
-    cam.transform().lookAt(stage + eng::Vec3{0, 0.9f, 0});
+    cam.transform().setPosition(stage + eng::Vec3{0, 1.5f, -3.0f});
+    cam.transform().lookAt(stage + eng::Vec3{0, 0.4f, 0});
     cam.addComponent<eng::Camera>().fieldOfView = 55;
 
     // The roster stands half a metre up, so the ragdoll drops onto the lawn in its turn.

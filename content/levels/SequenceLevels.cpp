@@ -110,7 +110,7 @@ void buildSpaceLevel(eng::Scene& scene) {
 void buildFarmLevel(eng::Scene& scene) {
     PlayLevel level =
         buildPlayLevel(scene, buildFarm, 1, "THE FARM", "Knock them and the pigs into the pit: 10000 damage in 60 s");
-    const Vec3 pitAt = level.ragdollSpot + Vec3{0, 0, 2.6f};
+    const Vec3 pitAt = level.ragdollSpot + Vec3{0, 0, 1.9f};  // right behind their heels
     buildPit(scene, pitAt, level.keeper, *level.hud);
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 1, 2});
     pitPig(scene, pitAt + Vec3{-2.6f, 0, -0.6f}, 80);
@@ -180,7 +180,13 @@ void buildBedroomLevel(eng::Scene& scene) {
     PlayLevel level = buildPlayLevel(scene, buildBedroom, 5, "THE BEDROOM",
                                      "Hit the piggy bank on the wardrobe before the time runs out");
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {5});
-    winBlock(scene, "PiggyBank", {-2.6f, 2.35f, 1.2f}, {0.45f, 0.35f, 0.3f}, Color::rgb(255, 140, 170));
+    // On top of the wardrobe by the left wall.
+    eng::GameObject& piggy =
+        winBlock(scene, "PiggyBank", {-2.93f, 2.16f, 0.2f}, {0.3f, 0.3f, 0.42f}, Color::rgb(255, 140, 170));
+    RoomKit snout(scene, piggy);
+    snout.decoBox(RoomSurface::Plain, {0, 0, -0.23f}, {0.12f, 0.1f, 0.05f}, Color::rgb(220, 100, 130));
+    snout.decoBox(RoomSurface::Plain, {0, 0.16f, 0}, {0.1f, 0.02f, 0.02f}, Color::rgb(40, 30, 30));
+    snout.finish();
 
     // The challenge clock of the score keeper runs here, and the offer that opens the
     // level pauses it: slow motion or no time limit for a video.

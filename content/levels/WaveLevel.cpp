@@ -1,6 +1,7 @@
 // A wave level: the player in an open place, enemies coming from all round, thirty
 // seconds to survive. The wave's number comes from the scene's build index, its room
 // and difficulty from the wave tables.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <tuple>
@@ -103,7 +104,9 @@ void buildWave(eng::Scene& scene) {
         const float a = 6.2831853f * (static_cast<float>(i) + 0.5f * static_cast<float>(wave % 2)) /
                         static_cast<float>(design.enemies);
         const float r = design.spawnRadius + 2.f * static_cast<float>(i % 3);
-        const Vec3 at = feet + Vec3{std::sin(a) * r, 0, std::cos(a) * r};
+        // Kept on the room's ground (every wave room is at least 60 m across).
+        const Vec3 at{std::clamp(feet.x + std::sin(a) * r, -27.f, 27.f), feet.y,
+                      std::clamp(feet.z + std::cos(a) * r, -27.f, 27.f)};
         WalkingEnemyParts enemy = buildWalkingEnemy(scene, cast::throwerLook(lookOf(wave, i)));
         eng::GameObject& root = *enemy.body.root;
         root.transform().setPosition(at);

@@ -9,11 +9,13 @@ namespace content::levels {
 
 WaveDesign waveDesign(int wave) {
     const int n = std::clamp(wave, 1, kWaveCount) - 1;
+    constexpr int kSteps = kWaveCount - 1;
     WaveDesign d;
     d.enemies = std::min(2 + n / 2, 20);
-    d.speed = 3 + (n * 9) / (kWaveCount - 1);
-    d.acceleration = 8 + n / 2;
-    d.spawnRadius = 16 - 4 * static_cast<float>(n) / (kWaveCount - 1);
+    d.speed = 3 + (n * 5) / kSteps;
+    d.acceleration = 6 + (n * 8) / kSteps;
+    // Faster waves start further off, so the player always has a few seconds to get moving.
+    d.spawnRadius = 16 + 4 * static_cast<float>(n) / kSteps;
     return d;
 }
 

@@ -20,7 +20,9 @@ struct WaveDesign {
 };
 
 // Waves grow harder one by one: an enemy more every second wave (2 to 20), walking
-// 3 m/s in the first wave up to 12 in the last, starting a little closer as they go.
+// 3 m/s in the first wave up to 8 in the last (the walker runs at 17, so the last waves
+// are survived by running through the gaps), starting 16 m away in the first and 20 m in
+// the last.
 WaveDesign waveDesign(int wave);
 
 // Switches the game to the waves build and opens the wave at `buildIndex` (the first by

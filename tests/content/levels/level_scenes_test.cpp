@@ -75,7 +75,6 @@ TEST(WaveScenesTest, WavesGrowHarder) {
         const content::levels::WaveDesign d = content::levels::waveDesign(wave);
         EXPECT_GE(d.enemies, last.enemies) << wave;
         EXPECT_GE(d.speed, last.speed) << wave;
-        EXPECT_LE(d.spawnRadius, last.spawnRadius) << wave;
         last = d;
     }
     EXPECT_GT(last.enemies, content::levels::waveDesign(1).enemies);
