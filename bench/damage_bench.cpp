@@ -3,6 +3,9 @@
 // spent in the game's own components (found by running the same frames with those
 // components switched off).
 //
+// BM_KitchenFrameTwentyThrownRagdolls: the ragdoll thrower throwing twenty ragdolls into
+// the kitchen, one every ten frames, and the frames after.
+//
 // BM_KitchenFrameRestingMen: the kitchen sandbox with 136 men standing at rest on the
 // floor around it. Nothing moves, so a frame should cost next to nothing: frame_work_share
 // is the share of the frame spent outside the physics step (the components' passes, the
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -27,6 +31,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/ragdolls/RestingRagdoll.h"
 #include "game/ragdolls/somadasmagnitudes.h"
+#include "game/weapons/gamecontroller.h"
 
 namespace {
 
@@ -218,7 +223,77 @@ void BM_KitchenFrameRestingMen(benchmark::State& state) {
     state.counters["bodies"] = bodies;
 }
 
+// The kitchen sandbox with the ragdoll thrower chosen: a tap on a man every ten frames
+// throws one of the thrower's ragdolls (a whole 70 kg game ragdoll copied from its
+// template at the muzzle) until twenty are in the room, then the frames go on while they
+// tumble and settle. Thrown ragdolls live 11 s; 600 frames are 10 s, so all twenty stay.
+// Counters: median_ms and p95_ms over all frames, throw_frame_ms (the median of the
+// frames in which a ragdoll was thrown), thrown (ragdolls in the room at the end).
+void BM_KitchenFrameTwentyThrownRagdolls(benchmark::State& state) {
+    eng::Engine engine;
+    engine.log().setEcho(false);
+    eng::installPlatform(engine);
+    content::scenes::registerKitchenScenes(engine);
+    engine.loadSceneNow(content::scenes::kKitchenSandbox);
+    eng::Scene& s = engine.scene();
+    engine.frame(1 / 60.f);
+    if (auto* weapons = s.findComponent<game::gamecontroller>()) weapons->select(game::gamecontroller::kRagdoll);
+    engine.frame(1 / 60.f);
+
+    auto thrownCount = [&] {
+        int n = 0;
+        for (const auto& o : s.objects())
+            if (o->name().rfind("Thrown ", 0) == 0 && !o->destroying()) ++n;
+        return n;
+    };
+    // A point on some man's chest as the camera sees it, or none.
+    auto target = [&]() -> std::optional<eng::Vec2> {
+        eng::Camera* cam = eng::Camera::main(s);
+        if (!cam) return std::nullopt;
+        for (const auto& o : s.objects())
+            if (o->name() == "Chest" && o->activeInHierarchy() && !o->destroying()) {
+                const eng::Vec3 p = cam->worldToScreenPoint(o->transform().position());
+                if (p.z > 0) return eng::Vec2{p.x, p.y};
+            }
+        return std::nullopt;
+    };
+
+    std::vector<double> frames, throwFrames;
+    int frame = 0;
+    bool pressed = false;
+    for (auto _ : state) {
+        eng::Input& in = engine.input();
+        if (pressed) {
+            in.pointerReleased(eng::Input::kMouse);
+            pressed = false;
+        } else if (frame % 10 == 0 && thrownCount() < 20) {
+            if (auto at = target()) {
+                in.pointerPressed(eng::Input::kMouse, *at);
+                pressed = true;
+            }
+        }
+        const int before = thrownCount();
+        const auto t0 = Clock::now();
+        engine.frame(1 / 60.f);
+        const double dt = std::chrono::duration<double>(Clock::now() - t0).count();
+        frames.push_back(dt);
+        if (thrownCount() > before) throwFrames.push_back(dt);
+        ++frame;
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    };
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_ms"] = median(frames) * 1e3;
+    state.counters["p95_ms"] = sorted.empty() ? 0 : sorted[sorted.size() * 95 / 100] * 1e3;
+    state.counters["throw_frame_ms"] = median(throwFrames) * 1e3;
+    state.counters["thrown"] = thrownCount();
+}
+
 BENCHMARK(BM_KitchenFrameRestingMen)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_KitchenFrameTwentyThrownRagdolls)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_KitchenFrameTenRagdollsThirtyStones)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_KitchenFrameWithoutGameComponents)->Unit(benchmark::kMillisecond)->Iterations(600);
 
