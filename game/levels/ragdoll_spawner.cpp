@@ -9,6 +9,7 @@
 #include "game/SavedKeys.h"
 #include "game/levels/LevelSequence.h"
 #include "game/levels/RewardedVideo.h"
+#include "game/monetization/AdsCommon.h"
 
 namespace game {
 
@@ -121,10 +122,9 @@ void ragdoll_spawner::offer(int slot) {
 
 void ragdoll_spawner::ShowAd(int slot) {
     if (slot < 0 || slot >= kSlots) return;
-    eng::Handle<ragdoll_spawner> self(this);
-    requestRewardedVideo(*this, "rewardedVideo", [self, slot](eng::ShowResult r) {
-        if (ragdoll_spawner* s = self.get()) s->HandleShowResult(slot, r);
-    });
+    if (videoPending_) return;
+    requestedSlot_ = slot;
+    showRewardedVideo(*this, "rewardedVideo", &ragdoll_spawner::videoPending_, &ragdoll_spawner::finishVideo);
 }
 
 void ragdoll_spawner::HandleShowResult(int slot, eng::ShowResult result) {

@@ -64,10 +64,13 @@ public:
 
 private:
     void leaveLevel();
+    void finishVideo(eng::ShowResult result) { HandleShowResult(requestedSlot_, result); }
     void loadWrapped(int buildIndex);
     void offer(int slot);
 
     int onShow_ = -1;
+    int requestedSlot_ = -1;
+    bool videoPending_ = false;  // a second tap while a video runs asks for nothing
     eng::Handle<eng::GameObject> shown_;
 };
 

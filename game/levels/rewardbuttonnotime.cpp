@@ -4,6 +4,7 @@
 #include "engine/services/Analytics.h"
 #include "game/levels/RewardOffer.h"
 #include "game/levels/RewardedVideo.h"
+#include "game/monetization/AdsCommon.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 
 namespace game {
@@ -32,10 +33,7 @@ void rewardbuttonnotime::start() {
 }
 
 void rewardbuttonnotime::ShowAd() {
-    eng::Handle<rewardbuttonnotime> self(this);
-    requestRewardedVideo(*this, placementId, [self](eng::ShowResult r) {
-        if (rewardbuttonnotime* b = self.get()) b->HandleShowResult(r);
-    });
+    showRewardedVideo(*this, placementId, &rewardbuttonnotime::videoPending_, &rewardbuttonnotime::HandleShowResult);
 }
 
 void rewardbuttonnotime::HandleShowResult(eng::ShowResult result) {

@@ -41,6 +41,9 @@ public:
     void ShowAd();
     void HandleShowResult(eng::ShowResult result);
     void nothankyou();
+
+private:
+    bool videoPending_ = false;  // a second tap while a video runs asks for nothing
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/services/Analytics.h"
 #include "game/levels/RewardOffer.h"
 #include "game/levels/RewardedVideo.h"
+#include "game/monetization/AdsCommon.h"
 
 namespace game {
 
@@ -26,10 +27,8 @@ void rewardbuttonslowmotion::start() {
 }
 
 void rewardbuttonslowmotion::ShowAd() {
-    eng::Handle<rewardbuttonslowmotion> self(this);
-    requestRewardedVideo(*this, placementId, [self](eng::ShowResult r) {
-        if (rewardbuttonslowmotion* b = self.get()) b->HandleShowResult(r);
-    });
+    showRewardedVideo(*this, placementId, &rewardbuttonslowmotion::videoPending_,
+                      &rewardbuttonslowmotion::HandleShowResult);
 }
 
 void rewardbuttonslowmotion::HandleShowResult(eng::ShowResult result) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/Analytics.h"
 #include "game/levels/RewardedVideo.h"
+#include "game/monetization/AdsCommon.h"
 
 namespace game {
 
@@ -22,10 +23,7 @@ void unlockLevel::start() {
 }
 
 void unlockLevel::ShowAd() {
-    eng::Handle<unlockLevel> self(this);
-    requestRewardedVideo(*this, placementId, [self](eng::ShowResult r) {
-        if (unlockLevel* u = self.get()) u->HandleShowResult(r);
-    });
+    showRewardedVideo(*this, placementId, &unlockLevel::videoPending_, &unlockLevel::HandleShowResult);
 }
 
 void unlockLevel::HandleShowResult(eng::ShowResult result) {

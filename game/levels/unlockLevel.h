@@ -26,6 +26,9 @@ public:
 
     void ShowAd();
     void HandleShowResult(eng::ShowResult result);
+
+private:
+    bool videoPending_ = false;  // a second tap while a video runs asks for nothing
 };
 
 }  // namespace game

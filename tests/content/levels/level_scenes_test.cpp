@@ -121,3 +121,49 @@ TEST(WaveScenesTest, StartWavesOpensTheFirstWaveOfTheWavesBuild) {
     EXPECT_EQ(w.scene().buildIndex(), 3);
     EXPECT_NE(w.scene().findComponent<game::timer>(), nullptr);
 }
+
+namespace {
+
+// The button named `name` anywhere in the scene, if it has one.
+eng::Button* namedButton(eng::Scene& scene, std::string_view name) {
+    for (const auto& o : scene.objects())
+        if (o->name() == name && o->activeInHierarchy())
+            if (auto* b = o->getComponent<eng::Button>()) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+// Through the built sequence both ways by the levels' own buttons: every play level and
+// roster screen steps to its neighbour with an interstitial between, and wraps at both
+// ends at once. The reward and share screens between them are stepped over by index.
+TEST(LevelScenesTest, ButtonsStepThroughTheSequenceBothWaysWithWraps) {
+    SceneWorld w("level farm");
+    w.engine.time().setTimeScale(1);
+    for (const char* button : {"NextLevel", "PreviousLevel"}) {
+        const bool forward = std::string_view(button) == "NextLevel";
+        w.engine.loadScene(forward ? 3 : 24);
+        w.frames(2);
+        for (int step = 0; step < 22; ++step) {
+            const int from = w.scene().buildIndex();
+            SCOPED_TRACE(std::string(button) + " from " + std::to_string(from));
+            // Offers that pause a level are declined first, as a player would.
+            w.engine.time().setTimeScale(1);
+            eng::Button* b = namedButton(w.scene(), button);
+            const int shows = static_cast<int>(eng::ads(w.engine).history().size());
+            if (b) {
+                b->press();
+            } else {
+                w.engine.loadScene(forward ? from + 1 : from - 1);  // a screen of the adverts' own
+            }
+            w.seconds(1);
+            const int to = forward ? (from == 24 ? 3 : from + 1) : (from == 3 ? 24 : from - 1);
+            ASSERT_EQ(w.scene().buildIndex(), to);
+            const bool wrap = forward ? from == 24 : from == 3;
+            if (b && !wrap) {
+                EXPECT_GT(static_cast<int>(eng::ads(w.engine).history().size()), shows) << "an advert between levels";
+                EXPECT_EQ(w.prefs().getInt("advancelevel", -1), forward ? 1 : 0);
+            }
+        }
+    }
+}

@@ -204,3 +204,16 @@ TEST(RagdollRosterTest, NothingLockedAndNoDirectionOffersNothing) {
     EXPECT_EQ(r.w.index(), 6);
     EXPECT_EQ(r.w.prefs().getInt("allrewardscompleted", 0), 0);
 }
+
+// A double tap on the reward button starts one video: the second tap is not refused into
+// a failed result that would leave the level before the video's reward arrives.
+TEST(RagdollRosterTest, DoubleTapStartsOneVideoAndKeepsItsReward) {
+    Roster r(6, [](eng::Preferences& p) { p.setInt("advancelevel", 1); });
+    r.button().press();
+    r.button().press();
+    r.w.frames(3);
+    EXPECT_EQ(r.w.shows("rewardedVideo"), 1);
+    EXPECT_EQ(r.w.prefs().getInt(slotKey(0), 0), 1);
+    EXPECT_EQ(r.w.index(), 7);
+    EXPECT_EQ(r.w.loads, 1);
+}
