@@ -2,9 +2,10 @@
 
 namespace eng {
 
-// Discrete: overlaps are found at the end of each step (fast bodies may pass through
-// thin ones). Continuous and ContinuousDynamic: the body's motion in a step is swept, so
-// a fast small body (a thrown stone) stops at the first surface it would cross.
+// Kept for stored scenes and the console; the world sweeps every moving body the same
+// way whatever the mode: whenever a step would carry it further than a quarter of its
+// thinnest size, its motion is swept, so a fast body (a thrown stone, a limb or a pot
+// flung by a blast) stops at the first surface it would cross.
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic };
 
 }  // namespace eng

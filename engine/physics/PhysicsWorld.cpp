@@ -148,6 +148,18 @@ void PhysicsWorld::setGravity(Vec3 g) {
     if (impl_) impl_->setGravity(g);
 }
 
+float PhysicsWorld::fallLimit() const { return impl_ ? impl_->fallLimit() : kDefaultFallLimit; }
+
+void PhysicsWorld::setFallLimit(float y, bool putBack) {
+    if (impl_) impl_->setFallLimit(y, putBack);
+}
+
+void PhysicsWorld::setJointProjection(float metres) {
+    if (impl_) impl_->setJointProjection(metres);
+}
+
+float PhysicsWorld::largestJointGap() const { return impl_ ? impl_->largestJointGap() : 0; }
+
 void PhysicsWorld::setSolverIterations(int n) {
     solverIterations_ = std::clamp(n, 1, 200);
     if (impl_) impl_->world().getSolverInfo().m_numIterations = solverIterations_;

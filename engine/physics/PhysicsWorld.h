@@ -73,6 +73,21 @@ public:
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void setQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
 
+    // Per scene: a moving body whose centre falls below `y` has left the world (through a
+    // floor, out of an open door) and is removed, or put back where it joined the world
+    // when `putBack` is set (a scene that needs all its bodies). One log line each time.
+    // Each new scene starts at y -100, removing.
+    static constexpr float kDefaultFallLimit = -100;
+    float fallLimit() const;
+    void setFallLimit(float y, bool putBack = false);
+
+    // Per scene: a character joint stretched further than this after a step has its
+    // limb moved back onto the joint (0: never). Each new scene starts at 5 cm.
+    static constexpr float kDefaultJointProjection = 0.05f;
+    void setJointProjection(float metres);
+    // The largest distance between the two anchors of any character joint right now.
+    float largestJointGap() const;
+
     // Solver settings of every scene's world (the defaults suit ragdolls at 50 Hz).
     int solverIterations() const { return solverIterations_; }
     void setSolverIterations(int n);

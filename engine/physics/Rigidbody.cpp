@@ -1,6 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -30,6 +32,7 @@ Rigidbody::Rigidbody(const Rigidbody& o)
       useGravity(o.useGravity),
       isKinematic(o.isKinematic),
       collisionDetectionMode(o.collisionDetectionMode),
+      maxAngularVelocity(o.maxAngularVelocity),
       velocity_(o.velocity()),
       angularVelocity_(o.angularVelocity()),
       centerOfMass_(o.centerOfMass_),
@@ -52,6 +55,17 @@ Vec3 Rigidbody::velocity() const {
 
 void Rigidbody::setVelocity(Vec3 v) {
     if (!finiteOrLog(v, "velocity")) return;
+    if (float speed = v.length(); speed > detail::kMaxSpeed) {
+        if (!speedLogged_) {
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "%g", static_cast<double>(speed));
+            engine().log().warning(std::string("Physics: Rigidbody.velocity of ") + shown + " units/s on '" +
+                                   gameObject().path() + "' is out of range; cut to " +
+                                   std::to_string(static_cast<int>(detail::kMaxSpeed)));
+        }
+        speedLogged_ = true;
+        v = v * (detail::kMaxSpeed / speed);
+    }
     if (btRigidBody* b = bulletBody(*this)) {
         if (b->isKinematicObject()) return;
         b->setLinearVelocity(detail::toBt(v));
@@ -266,6 +280,7 @@ void Rigidbody::reflect(Reflector& r) {
     r.field("useGravity", useGravity);
     r.field("isKinematic", isKinematic);
     r.field("collisionDetectionMode", collisionDetectionMode);
+    r.field("maxAngularVelocity", maxAngularVelocity);
     r.operation("wakeUp", this, &Rigidbody::wakeUp);
     r.operation("sleep", this, &Rigidbody::sleep);
     r.operation("resetCenterOfMass", this, &Rigidbody::resetCenterOfMass);

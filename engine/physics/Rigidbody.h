@@ -33,12 +33,21 @@ class WorldImpl;
 // Non-finite inputs (NaN, infinity) are ignored and logged.
 class Rigidbody : public ComponentOf<Rigidbody> {
 public:
-    float mass = 1;  // kilograms; values below 1e-4 count as 1e-4
+    // Kilograms, from 1e-4 to 1e5: values outside are clamped, zero, negative and
+    // non-finite ones refused (the last good value is kept), each with a log line.
+    float mass = 1;
     float drag = 0;  // linear damping per second: 0 none, 10 stops a body quickly
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
     CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
+    // The fastest the body may spin, radians per second, applied every step. 50 is about
+    // eight turns a second: a flung limb whirls visibly, yet a step turns it less than
+    // a radian, which its joints can follow. (The old game-engine default of 7 makes a
+    // limb thrown by a blast turn in slow motion; blasts here spin light limbs at
+    // thousands.)
+    static constexpr float kDefaultMaxAngularVelocity = 50;
+    float maxAngularVelocity = kDefaultMaxAngularVelocity;
 
     Rigidbody() = default;
     // Copies the settings, the velocities and any pending force; never the physics objects.
@@ -46,6 +55,7 @@ public:
     ~Rigidbody() override;
 
     Vec3 velocity() const;
+    // Speeds above 1000 units/s are cut to it (logged once per body).
     void setVelocity(Vec3 v);
     Vec3 angularVelocity() const;  // radians per second, world space
     void setAngularVelocity(Vec3 w);
@@ -105,6 +115,7 @@ private:
     Vec3 angularVelocity_;
     Vec3 centerOfMass_;
     bool customCenterOfMass_ = false;
+    bool speedLogged_ = false;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // their field values given to Bullet.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -158,6 +159,7 @@ void WorldImpl::rebuildBody(BodyState& b) {
         b.body->setUserPointer(static_cast<Owner*>(&b));
         b.body->setLinearVelocity(toBt(rb.velocity_));
         b.body->setAngularVelocity(toBt(rb.angularVelocity_));
+        b.spawnPose = pose;
     } else {
         b.body->setCollisionShape(b.shape);
     }
@@ -176,6 +178,7 @@ void WorldImpl::rebuildBody(BodyState& b) {
     }
     applyMaterialTo(*b.body, anyMaterial ? mat : nullptr);
     b.mass = -1;  // forces applySettings to give Bullet every value
+    b.ccd = -1;   // the sweep follows the shape's size
     b.shapeDirty = false;
     applySettings(b);
     b.writtenLocalPos = t.localPosition();
@@ -187,13 +190,36 @@ void WorldImpl::rebuildBody(BodyState& b) {
 void WorldImpl::applySettings(BodyState& b) {
     Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
+    if (b.frozen) {
+        // Held still for good: only its place in the world is kept.
+        if (!b.inWorld) {
+            world_->addRigidBody(&body, kGroupKinematic, kMaskKinematic);
+            b.inWorld = true;
+        }
+        return;
+    }
     bool regroup = false;
     float mass = rb.mass;
-    if (!std::isfinite(mass)) {
-        log().warning("Physics: ignored a non-finite mass on '" + b.object->path() + "'");
-        rb.mass = mass = b.mass > 0 ? b.mass : 1;
+    // The field is corrected too, so the value is logged once and the console shows
+    // what the body really weighs. Zero and negative masses (-0 included) are refused:
+    // a body that should not move is kinematic or has no Rigidbody.
+    if (!std::isfinite(mass) || !(mass > 0)) {
+        float kept = b.mass > 0 ? b.mass : 1;
+        refuse(*b.object, "Rigidbody.mass", mass, "kept", kept);
+        mass = kept;
+    } else if (mass < kMinMass || mass > kMaxMass) {
+        float clamped = std::clamp(mass, kMinMass, kMaxMass);
+        refuse(*b.object, "Rigidbody.mass", mass, "clamped to", clamped);
+        mass = clamped;
     }
-    mass = std::max(mass, kMinMass);
+    rb.mass = mass;
+    float maxAngular = rb.maxAngularVelocity;
+    if (!std::isfinite(maxAngular) || maxAngular < 0) {
+        float kept = b.maxAngular >= 0 ? b.maxAngular : Rigidbody::kDefaultMaxAngularVelocity;
+        refuse(*b.object, "Rigidbody.maxAngularVelocity", maxAngular, "kept", kept);
+        rb.maxAngularVelocity = maxAngular = kept;
+    }
+    b.maxAngular = maxAngular;
     if (mass != b.mass || rb.isKinematic != b.kinematic) {
         bool wasKinematic = b.kinematic;
         bool firstTime = b.mass < 0;
@@ -236,7 +262,11 @@ void WorldImpl::applySettings(BodyState& b) {
     int ccd = static_cast<int>(rb.collisionDetectionMode);
     if (ccd != b.ccd) {
         b.ccd = ccd;
-        if (rb.collisionDetectionMode == CollisionDetectionMode::Discrete) {
+        // Every moving body with a shape is swept whenever a step would carry it further
+        // than a quarter of its thinnest size (a blast throws limbs and pots at 30 m/s
+        // and more), whatever its mode says: no content has to ask for it, and a slow
+        // body pays nothing. The sweep is a sphere a little thinner than the body.
+        if (b.colliders.empty()) {
             body.setCcdMotionThreshold(0);
             body.setCcdSweptSphereRadius(0);
         } else {
@@ -244,7 +274,6 @@ void WorldImpl::applySettings(BodyState& b) {
             b.shape->getAabb(btTransform::getIdentity(), lo, hi);
             btVector3 ext = (hi - lo) * 0.5f;
             float minHalf = std::max(1e-3f, std::min({ext.x(), ext.y(), ext.z()}));
-            // Sweep whenever a step moves the body by more than a fraction of its size.
             body.setCcdMotionThreshold(minHalf * 0.5f);
             body.setCcdSweptSphereRadius(minHalf * 0.9f);
         }
@@ -262,8 +291,8 @@ void WorldImpl::applySettings(BodyState& b) {
 bool WorldImpl::settingsChanged(const BodyState& b) {
     const Rigidbody& rb = *b.rb;
     // A NaN mass compares unequal and reaches applySettings, which replaces it.
-    return rb.mass != b.massField || rb.isKinematic != b.kinematic || rb.drag != b.drag ||
-           rb.angularDrag != b.angularDrag || rb.useGravity != b.useGravity || b.gravityDirty ||
+    return rb.mass != b.massField || rb.maxAngularVelocity != b.maxAngular || rb.isKinematic != b.kinematic ||
+           rb.drag != b.drag || rb.angularDrag != b.angularDrag || rb.useGravity != b.useGravity || b.gravityDirty ||
            static_cast<int>(rb.collisionDetectionMode) != b.ccd;
 }
 

@@ -39,21 +39,46 @@ float combine(float a, Combine ma, float b, Combine mb) {
 
 WorldImpl* WorldImpl::stepping_ = nullptr;
 
+void DynamicsWorld::limitSpeeds(btRigidBody& b) {
+    // After the solver, before the motion: the spin a blast or a joint gave the body is
+    // cut to its cap, and a speed beyond any the game uses to the engine's limit.
+    auto* owner = static_cast<Owner*>(b.getUserPointer());
+    const float cap = owner && owner->type == Owner::Type::Body ? static_cast<BodyState*>(owner)->maxAngular : -1;
+    const btVector3& w = b.getAngularVelocity();
+    if (cap >= 0 && w.length2() > cap * cap) b.setAngularVelocity(w * (cap / w.length()));
+    const btVector3& v = b.getLinearVelocity();
+    if (v.length2() > kMaxSpeed * kMaxSpeed) b.setLinearVelocity(v * (kMaxSpeed / v.length()));
+}
+
 void DynamicsWorld::integrateTransforms(btScalar timeStep) {
-    // Bodies that move without a sweep go first, swept ones after: a sweep then meets the
-    // others where they end the step. In the order bodies joined the world, a swept body
-    // added before the one it hit was stopped where that one had been, trailed it at a
-    // small gap and never touched it, so the hit was never reported.
-    order_.clear();
-    swept_.clear();
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* b = m_nonStaticRigidBodies[i];
-        const btScalar threshold = b->getCcdSquareMotionThreshold();
-        const bool sweeps = threshold != 0 && (b->getLinearVelocity() * timeStep).length2() > threshold;
-        (sweeps ? swept_ : order_).push_back(b);
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        body.setHitFraction(1);
+        if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
+        limitSpeeds(body);
+        btTransform predicted;
+        body.predictIntegratedTransform(timeStep, predicted);
+        const btScalar motion2 = (predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2();
+        const btScalar threshold2 = body.getCcdSquareMotionThreshold();
+        if (threshold2 != 0 && threshold2 < motion2) {
+            // A sphere a little thinner than the body, turned as it starts the step.
+            btSphereShape sphere(body.getCcdSweptSphereRadius());
+            StaticSweep sweep(&body, body.getWorldTransform().getOrigin(), predicted.getOrigin(), *getDispatcher(),
+                              *getBroadphase()->getOverlappingPairCache());
+            sweep.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration;
+            sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
+            sweep.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
+            btTransform to = predicted;
+            to.setBasis(body.getWorldTransform().getBasis());
+            convexSweepTest(&sphere, body.getWorldTransform(), to, sweep);
+            if (sweep.hasHit() && sweep.m_closestHitFraction < 1) {
+                body.setHitFraction(sweep.m_closestHitFraction);
+                body.predictIntegratedTransform(timeStep * body.getHitFraction(), predicted);
+                body.setHitFraction(0);
+            }
+        }
+        body.proceedToTransform(predicted);
     }
-    order_.insert(order_.end(), swept_.begin(), swept_.end());
-    if (!order_.empty()) integrateTransformsInternal(order_.data(), static_cast<int>(order_.size()), timeStep);
 }
 
 void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
@@ -72,8 +97,17 @@ void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
             const btRigidBody* b = btRigidBody::upcast(o);
             return b ? b->getLinearVelocity() : btVector3(0, 0, 0);
         };
-        owner_.predicted_.push_back(
-            {m->getBody0(), m->getBody1(), velocity(m->getBody0()), velocity(m->getBody1()), owner_.stepCount_});
+        // A pair predicted again, step after step as the solver lets it close in, keeps
+        // the speeds of its first prediction: those are the speeds of the impact.
+        bool known = false;
+        for (PredictedContact& p : owner_.predicted_)
+            if (p.body0 == m->getBody0() && p.body1 == m->getBody1()) {
+                p.step = owner_.stepCount_;
+                known = true;
+            }
+        if (!known)
+            owner_.predicted_.push_back(
+                {m->getBody0(), m->getBody1(), velocity(m->getBody0()), velocity(m->getBody1()), owner_.stepCount_});
     }
 }
 

@@ -3,6 +3,9 @@
 // have a file of their own beside this one.
 #include "engine/physics/WorldImpl.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
@@ -59,6 +62,37 @@ void WorldImpl::setGravity(Vec3 g) {
     gravity_ = g;
     world_->setGravity(toBt(g));
     for (BodyState* b : bodies_) b->gravityDirty = true;  // re-applied next step
+}
+
+void WorldImpl::setFallLimit(float y, bool putBack) {
+    if (!std::isfinite(y)) {
+        log().warning("Physics: ignored a non-finite floor limit");
+        return;
+    }
+    fallLimit_ = y;
+    putBack_ = putBack;
+}
+
+void WorldImpl::setJointProjection(float metres) { projectBeyond_ = std::isfinite(metres) && metres > 0 ? metres : 0; }
+
+void WorldImpl::refuse(const GameObject& o, const std::string& field, float value, const char* outcome,
+                       float replacement) {
+    char shown[96];
+    std::snprintf(shown, sizeof shown, "%g", static_cast<double>(value));
+    std::string was = shown;
+    std::snprintf(shown, sizeof shown, "%s %g", outcome, static_cast<double>(replacement));
+    log().warning("Physics: " + field + " " + was + " on '" + o.path() + "' is out of range; " + shown);
+}
+
+float WorldImpl::largestJointGap() const {
+    float largest = 0;
+    for (const auto& j : joints_) {
+        if (!j->constraint || !j->a || !j->a->body) continue;
+        btVector3 pa = j->a->body->getWorldTransform() * j->anchorA;
+        btVector3 pb = j->b ? j->b->body->getWorldTransform() * j->anchorB : j->anchorB;
+        largest = std::max(largest, static_cast<float>((pb - pa).length()));
+    }
+    return largest;
 }
 
 btTransform WorldImpl::worldPoseOf(const GameObject& o, const btVector3& offset) const {

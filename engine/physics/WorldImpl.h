@@ -9,11 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
@@ -48,6 +50,12 @@ inline Vec3 absScale(Vec3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs
 
 // The smallest mass Bullet is given for a moving body (a zero mass would make it static).
 inline constexpr float kMinMass = 1e-4f;
+// Sane ranges of the physics fields. Beyond them Bullet's float arithmetic loses the
+// contacts (a 1e10 m sphere) or one blast flings the light side of a joint across the
+// map (a 1e-4 kg limb on a 10 kg body), and poses go non-finite.
+inline constexpr float kMaxMass = 1e5f;     // kilograms: a loaded lorry
+inline constexpr float kMaxExtent = 1e4f;   // metres, a collider's radius, half-size or offset
+inline constexpr float kMaxSpeed = 1000.f;  // metres per second, through the API or after a step
 
 // Broadphase groups: triggers meet only moving bodies and character movers; movers meet
 // moving bodies and triggers (their own sweeps find the rest).
@@ -136,6 +144,12 @@ struct BodyState : Owner {
     Vec3 movePos;
     Quat moveRot;
     btTransform lastGood = btTransform::getIdentity();
+    btTransform spawnPose = btTransform::getIdentity();  // where it joined the world
+    float maxAngular = -1;                               // rad/s as given to the step
+    int nonFinite = 0;                                   // steps that ended non-finite
+    bool frozen = false;                                 // held still for good after the second
+    bool leaving = false;                                // removed below the floor limit
+    uint8_t warned = 0;                                  // API values already logged (one line each)
 };
 
 struct JointState {
@@ -150,7 +164,7 @@ struct JointState {
     bool dirty = true;
     bool inPending = false;
     bool ignoring = false;  // collision check between a and b switched off
-    // Spring joints: anchors in the two centre-of-mass frames (b's in world without b).
+    // Anchors in the two centre-of-mass frames (b's in world without b).
     btVector3 anchorA{0, 0, 0}, anchorB{0, 0, 0};
 };
 
@@ -239,6 +253,14 @@ public:
 
     void setGravity(Vec3 g);
     Vec3 gravity() const { return gravity_; }
+    float fallLimit() const { return fallLimit_; }
+    bool putsBackFallen() const { return putBack_; }
+    void setFallLimit(float y, bool putBack);
+    float jointProjection() const { return projectBeyond_; }
+    void setJointProjection(float metres);
+
+    // The largest distance between the two anchors of a character joint right now.
+    float largestJointGap() const;
 
     // Registration (from the components' enable and disable hooks). Additions wait in a
     // queue until the next step or query, when the whole hierarchy is known.
@@ -295,6 +317,12 @@ private:
     void dispatchContacts();
     void dispatchTriggers();
     void applySprings(float dt);
+    void projectJoints();
+    void belowFloor(BodyState& b);
+    void nonFinite(BodyState& b);
+    void freeze(BodyState& b);
+    // One log line for a field value outside its sane range.
+    void refuse(const GameObject& o, const std::string& field, float value, const char* outcome, float replacement);
     void forgetTriggerPairs(const btCollisionObject* o);
     void collectEvents();
     void noteTriggerPoints(const btPersistentManifold& m, bool triggerFirst);
@@ -304,6 +332,9 @@ private:
     Engine& engine_;
     Scene& scene_;
     Vec3 gravity_{0, -9.81f, 0};
+    float fallLimit_ = PhysicsWorld::kDefaultFallLimit;  // below it a body has left the world
+    bool putBack_ = false;
+    float projectBeyond_ = PhysicsWorld::kDefaultJointProjection;  // metres
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;

@@ -156,6 +156,39 @@ void WorldImpl::buildJoint(JointState& j) {
     if (b) b->body->activate(true);
 }
 
+void WorldImpl::projectJoints() {
+    // The solver lets a joint stretch when a blast flings one side much faster than the
+    // other can follow; left alone the limbs drift metres apart. A limb whose anchor is
+    // further than projectBeyond_ from its parent's is moved back onto it and given the
+    // parent's velocity at the anchor. Joints were added parents first, so one pass
+    // mostly suffices; a limb moved back may have pulled its own children's anchors
+    // away, which the next pass mends.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool moved = false;
+        for (auto& jp : joints_) {
+            JointState& j = *jp;
+            if (!j.constraint || !j.a || !j.a->body || j.a->frozen) continue;
+            btRigidBody& ra = *j.a->body;
+            if (ra.isStaticOrKinematicObject()) continue;
+            btRigidBody* rb = j.b ? j.b->body.get() : nullptr;
+            btVector3 pa = ra.getWorldTransform() * j.anchorA;
+            btVector3 pb = rb ? rb->getWorldTransform() * j.anchorB : j.anchorB;
+            btVector3 gap = pb - pa;
+            if (!(gap.length2() > projectBeyond_ * projectBeyond_)) continue;
+            btTransform tr = ra.getWorldTransform();
+            tr.setOrigin(tr.getOrigin() + gap);
+            ra.setWorldTransform(tr);
+            ra.setInterpolationWorldTransform(tr);
+            btVector3 va = ra.getVelocityInLocalPoint(pb - tr.getOrigin());
+            btVector3 vb = rb ? rb->getVelocityInLocalPoint(pb - rb->getCenterOfMassPosition()) : btVector3(0, 0, 0);
+            ra.setLinearVelocity(ra.getLinearVelocity() + (vb - va));
+            ra.activate(true);
+            moved = true;
+        }
+        if (!moved) break;
+    }
+}
+
 void WorldImpl::applySprings(float) {
     for (auto& jp : joints_) {
         JointState& j = *jp;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -77,15 +78,67 @@ void WorldImpl::retireShape(ColliderState& s) {
     if (s.meshData) retiredMeshes_.push_back(std::move(s.meshData));
 }
 
+namespace {
+
+const char* kindName(Collider::Kind k) {
+    switch (k) {
+        case Collider::Kind::Box: return "BoxCollider";
+        case Collider::Kind::Sphere: return "SphereCollider";
+        case Collider::Kind::Capsule: return "CapsuleCollider";
+        case Collider::Kind::Mesh: return "MeshCollider";
+    }
+    return "Collider";
+}
+
+}  // namespace
+
 void WorldImpl::buildShape(ColliderState& s) {
     Collider& c = *s.collider;
     retireShape(s);
+    // Shape fields outside their sane range are corrected in the component as well, so
+    // each is logged once and the console shows the size the world uses.
+    const std::string kind = kindName(c.kind());
+    auto sane = [&](float& field, float fallback, const char* name) {
+        if (!std::isfinite(field)) {
+            refuse(c.gameObject(), kind + "." + name, field, "kept", fallback);
+            field = fallback;
+        } else if (std::fabs(field) > kMaxExtent) {
+            float clamped = std::copysign(kMaxExtent, field);
+            refuse(c.gameObject(), kind + "." + name, field, "clamped to", clamped);
+            field = clamped;
+        }
+    };
+    auto saneVec = [&](Vec3& v, float fallback, const char* name) {
+        if (v.isFinite() && std::fabs(v.x) <= kMaxExtent && std::fabs(v.y) <= kMaxExtent &&
+            std::fabs(v.z) <= kMaxExtent)
+            return;
+        float worst = 0;
+        for (float* f : {&v.x, &v.y, &v.z}) {
+            if (!std::isfinite(*f)) {
+                worst = *f;
+                *f = fallback;
+            } else if (std::fabs(*f) > kMaxExtent) {
+                if (std::isfinite(worst)) worst = std::max(worst, std::fabs(*f));
+                *f = std::clamp(*f, -kMaxExtent, kMaxExtent);
+            }
+        }
+        refuse(c.gameObject(), kind + "." + name, worst, "corrected to at most", kMaxExtent);
+    };
     Vec3 sc = absScale(c.transform().lossyScale());
+    if (!sc.isFinite()) {
+        float worst = std::isfinite(sc.x) ? (std::isfinite(sc.y) ? sc.z : sc.y) : sc.x;
+        refuse(c.gameObject(), "Transform.scale", worst, "used", 1);
+        sc = Vec3::one();
+    }
+    // The largest size the world builds, whatever scale brought it there.
+    auto fit = [](float extent) { return std::clamp(extent, 1e-3f, kMaxExtent); };
     switch (c.kind()) {
         case Collider::Kind::Box: {
             auto& b = static_cast<BoxCollider&>(c);
+            saneVec(b.size, 1, "size");
+            saneVec(b.center, 0, "center");
             Vec3 half = scale(absScale(b.size), sc) * 0.5f;
-            half = {std::max(half.x, 1e-3f), std::max(half.y, 1e-3f), std::max(half.z, 1e-3f)};
+            half = {fit(half.x), fit(half.y), fit(half.z)};
             auto shape = std::make_unique<btBoxShape>(toBt(half));
             // Thin boxes: the default margin would round their edges away.
             float minHalf = std::min({half.x, half.y, half.z});
@@ -97,7 +150,9 @@ void WorldImpl::buildShape(ColliderState& s) {
         }
         case Collider::Kind::Sphere: {
             auto& sp = static_cast<SphereCollider&>(c);
-            float r = std::max(1e-3f, std::fabs(sp.radius) * std::max({sc.x, sc.y, sc.z}));
+            sane(sp.radius, 0.5f, "radius");
+            saneVec(sp.center, 0, "center");
+            float r = fit(std::fabs(sp.radius) * std::max({sc.x, sc.y, sc.z}));
             s.shape = std::make_unique<btSphereShape>(r);
             s.worldCenterOffset = scale(sp.center, sc);
             s.volume = 4.18879f * r * r * r;
@@ -105,11 +160,14 @@ void WorldImpl::buildShape(ColliderState& s) {
         }
         case Collider::Kind::Capsule: {
             auto& cp = static_cast<CapsuleCollider&>(c);
+            sane(cp.radius, 0.5f, "radius");
+            sane(cp.height, 2, "height");
+            saneVec(cp.center, 0, "center");
             int axis = std::clamp(cp.direction, 0, 2);
             float along = axis == 0 ? sc.x : axis == 1 ? sc.y : sc.z;
             float across = axis == 0 ? std::max(sc.y, sc.z) : axis == 1 ? std::max(sc.x, sc.z) : std::max(sc.x, sc.y);
-            float r = std::max(1e-3f, std::fabs(cp.radius) * across);
-            float h = std::max(0.f, std::fabs(cp.height) * along - 2 * r);
+            float r = fit(std::fabs(cp.radius) * across);
+            float h = std::clamp(std::fabs(cp.height) * along - 2 * r, 0.f, kMaxExtent);
             if (axis == 0)
                 s.shape = std::make_unique<btCapsuleShapeX>(r, h);
             else if (axis == 1)

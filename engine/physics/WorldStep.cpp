@@ -2,8 +2,10 @@
 // Bullet, the simulation stepped, poses written back, contacts reported.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -81,6 +83,7 @@ void WorldImpl::preStep(float dt) {
             __builtin_prefetch(&ahead->object->transform());
         }
         BodyState& b = *bodies_[i];
+        if (b.frozen || b.leaving) continue;
         btRigidBody& body = *b.body;
         const Transform& t = b.object->transform();
         // Asleep and untouched: nothing to do. Other field writes to a sleeping body
@@ -160,6 +163,7 @@ void WorldImpl::postStep() {
         btRigidBody& body = *b.body;
         bool moved = b.hasMovePos || b.hasMoveRot;
         b.hasMovePos = b.hasMoveRot = false;
+        if (b.frozen || b.leaving) continue;
         if (b.kinematic && !moved) continue;
         if (!b.kinematic && !body.isActive() && b.written) continue;
         btTransform tr = body.getWorldTransform();
@@ -168,15 +172,14 @@ void WorldImpl::postStep() {
         bool ok = std::isfinite(o.x() + o.y() + o.z() + q.x() + q.y() + q.z() + q.w()) &&
                   std::isfinite(body.getLinearVelocity().length2() + body.getAngularVelocity().length2());
         if (!ok) {
-            log().error("Physics: the body of '" + b.object->path() +
-                        "' went non-finite; it was put back at its last good pose and stopped");
-            tr = b.lastGood;
+            nonFinite(b);
+            tr = body.getWorldTransform();
             q = tr.getRotation();
-            body.setWorldTransform(tr);
-            body.setInterpolationWorldTransform(tr);
-            body.setLinearVelocity(btVector3(0, 0, 0));
-            body.setAngularVelocity(btVector3(0, 0, 0));
-            body.clearForces();
+        } else if (!b.kinematic && tr.getOrigin().y() < fallLimit_) {
+            belowFloor(b);
+            if (b.leaving) continue;
+            tr = body.getWorldTransform();
+            q = tr.getRotation();
         } else {
             b.lastGood = tr;
         }
@@ -208,6 +211,64 @@ void WorldImpl::postStep() {
     if (bodiesUnsorted_) sortBodies();
 }
 
+void WorldImpl::nonFinite(BodyState& b) {
+    btRigidBody& body = *b.body;
+    body.setWorldTransform(b.lastGood);
+    body.setInterpolationWorldTransform(b.lastGood);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.clearForces();
+    // Whatever made it blow up once (a value at the edge of its range, a joint pulled
+    // by another body) may do it every step: the second time it is held still for good
+    // instead of being put back, and logging, fifty times a second.
+    if (++b.nonFinite == 1) {
+        log().error("Physics: the body of '" + b.object->path() +
+                    "' went non-finite; it was put back at its last good pose and stopped");
+        return;
+    }
+    log().error("Physics: the body of '" + b.object->path() + "' went non-finite again; it is held still for good");
+    freeze(b);
+}
+
+void WorldImpl::freeze(BodyState& b) {
+    btRigidBody& body = *b.body;
+    b.frozen = true;
+    body.setMassProps(0, btVector3(0, 0, 0));
+    body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.forceActivationState(DISABLE_SIMULATION);
+    if (b.inWorld) {
+        removeObject(&body);
+        world_->addRigidBody(&body, kGroupKinematic, kMaskKinematic);
+    }
+}
+
+void WorldImpl::belowFloor(BodyState& b) {
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%g", static_cast<double>(fallLimit_));
+    btRigidBody& body = *b.body;
+    if (!putBack_) {
+        log().warning("Physics: '" + b.object->path() + "' fell below the floor limit (y " + limit +
+                      ") and was removed");
+        b.leaving = true;
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        body.forceActivationState(DISABLE_SIMULATION);
+        scene_.destroy(*b.object);
+        return;
+    }
+    log().warning("Physics: '" + b.object->path() + "' fell below the floor limit (y " + limit +
+                  ") and was put back where it started");
+    body.setWorldTransform(b.spawnPose);
+    body.setInterpolationWorldTransform(b.spawnPose);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.clearForces();
+    body.activate(true);
+    b.lastGood = b.spawnPose;
+}
+
 void WorldImpl::step(float dt) {
     preStep(dt);
     started_.clear();
@@ -222,6 +283,7 @@ void WorldImpl::step(float dt) {
     gContactEndedCallback = &WorldImpl::onContactEnded;
     gContactAddedCallback = &WorldImpl::onContactAdded;
     world_->stepSimulation(dt, 0);
+    if (projectBeyond_ > 0 && !joints_.empty()) projectJoints();
     gContactStartedCallback = oldStarted;
     gContactEndedCallback = oldEnded;
     gContactAddedCallback = oldAdded;

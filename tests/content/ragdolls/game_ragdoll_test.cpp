@@ -166,7 +166,11 @@ TEST(GameRagdollTest, HardHitAfterTheQuietStartSoundsAndFlashesTheLimb) {
     const MaterialPtr normal = renderer->material;
     // Slow enough for the arm to keep the head (the head-off speed is 3): hit sounds need 8.
     for (game::head_lost* g : m.gore) g->is_dead = true;
-    throwAt(w, arm.transform().position(), 10);
+    // Aimed a little outside the arm's centre, so the stone meets the arm and not the chest
+    // beside it.
+    Vec3 out = arm.transform().position() - m.parts.chest->transform().position();
+    out.y = out.z = 0;
+    throwAt(w, arm.transform().position() + out.normalized() * 0.05f, 10);
     ASSERT_TRUE(w.until([&] { return renderer->material != normal; }, 60));
     int fleshHits = 0;
     for (const auto& r : w.audio().record())

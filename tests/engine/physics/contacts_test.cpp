@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -401,4 +403,48 @@ TEST(Contacts, FlagsAndMaterialsWrittenAtRunTimeApply) {
     }
     EXPECT_TRUE(landed);       // fell through the shelf, now a trigger
     EXPECT_GT(highest, 1.5f);  // and bounced off the floor
+}
+
+// Fast bodies of every kind are swept without asking for it: a stone, a pot-sized box and
+// a limb-sized capsule, at blast and throw speeds, against a 0.3 m wall from several
+// angles. None ends up inside or beyond it.
+TEST(Contacts, FastBodiesNeverPassThroughAThinWall) {
+    struct Case {
+        const char* what;
+        float speed;
+        std::function<void(GameObject&)> shape;
+    };
+    const Case cases[] = {
+        {"stone", 110, [](GameObject& o) { o.addComponent<SphereCollider>().radius = 0.1f; }},
+        {"pot", 60,
+         [](GameObject& o) {
+             o.addComponent<BoxCollider>().size = {0.3f, 0.2f, 0.3f};
+         }},
+        {"forearm", 100,
+         [](GameObject& o) {
+             auto& c = o.addComponent<CapsuleCollider>();
+             c.radius = 0.04f;
+             c.height = 0.33f;
+         }},
+    };
+    for (const Case& c : cases)
+        for (float angle : {0.f, 25.f, 60.f}) {
+            Rigidbody* body = nullptr;
+            Vec3 dir = Quat::angleAxis(angle, Vec3::up()) * Vec3::forward();
+            PhysicsScene ps([&](Scene& s) {
+                addBox(s, {0, 1.5f, 3}, {20, 3, 0.3f}, "Wall");  // faces at z 2.85 and 3.15
+                auto& o = s.createObject(c.what);
+                o.transform().setPosition(Vec3{0, 1.5f, 3} - dir * 2.f);
+                c.shape(o);
+                body = &o.addComponent<Rigidbody>();
+                body->useGravity = false;  // the mode stays Discrete: no content opts in
+                body->setVelocity(dir * c.speed);
+            });
+            float farthest = -1e9f;
+            for (int i = 0; i < 30; ++i) {
+                ps.frames(1);
+                farthest = std::max(farthest, body->transform().position().z);
+            }
+            EXPECT_LT(farthest, 2.85f) << c.what << " at " << angle;
+        }
 }

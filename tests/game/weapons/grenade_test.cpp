@@ -70,7 +70,7 @@ TEST(Grenade, BurstsAfterItsFuseAndFlingsWhatIsInReach) {
     GameWorld w(GrenadeAt{[](Scene& s) {
         pieces::box(s, {2, 1, 0}, "Untagged", 5, "Near");
         pieces::box(s, {0, 1, -2.5f}, "Enemy", 5, "Behind");
-        pieces::box(s, {4, 1, 0}, "Untagged", 5, "Far");
+        pieces::box(s, {0, 1, 4}, "Untagged", 5, "Far");  // out of reach, and out of the others' way
     }});
     w.seconds(1.7f);
     EXPECT_EQ(w.count("Fireball"), 0);

@@ -87,7 +87,7 @@ TEST(Missile, BurstFlingsBodiesInReachAndLeavesItsEffectsBehind) {
     GameWorld w(MissileAt{[](Scene& s) {
         pieces::box(s, {0, 1, 3}, "Enemy", 5, "Struck");
         pieces::box(s, {1, 1, 2.6f}, "Untagged", 5, "Beside");
-        pieces::box(s, {2.5f, 1, 2.6f}, "Untagged", 5, "Out");
+        pieces::box(s, {-2.5f, 1, 2.6f}, "Untagged", 5, "Out");  // out of reach, and out of the others' way
     }});
     w.seconds(0.3f);
     EXPECT_EQ(w.count("Missile"), 0);
