@@ -51,6 +51,9 @@ public:
                   btCollisionConfiguration* c)
         : btDiscreteDynamicsWorld(d, b, s, c), owner_(owner) {}
 
+    // The contacts swept bodies predicted in the last step (alive until the next one).
+    const btAlignedObjectArray<btPersistentManifold*>& predictiveManifolds() const { return m_predictiveManifolds; }
+
 protected:
     void createPredictiveContacts(btScalar timeStep) override;
     void integrateTransforms(btScalar timeStep) override;

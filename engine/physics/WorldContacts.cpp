@@ -105,9 +105,15 @@ void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
                 p.step = owner_.stepCount_;
                 known = true;
             }
-        if (!known)
-            owner_.predicted_.push_back(
-                {m->getBody0(), m->getBody1(), velocity(m->getBody0()), velocity(m->getBody1()), owner_.stepCount_});
+        if (!known) {
+            PredictedContact p;
+            p.body0 = m->getBody0();
+            p.body1 = m->getBody1();
+            p.velocity0 = velocity(p.body0);
+            p.velocity1 = velocity(p.body1);
+            p.step = owner_.stepCount_;
+            owner_.predicted_.push_back(std::move(p));
+        }
     }
 }
 
@@ -224,62 +230,123 @@ void WorldImpl::collectEvents() {
     }
     for (const StartedContact& s : started_) {
         btPersistentManifold* m = s.manifold;
-        int n = m->getNumContacts();
-        if (n == 0) continue;
+        if (m->getNumContacts() == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
-        auto* own0 = static_cast<Owner*>(o0->getUserPointer());
-        auto* own1 = static_cast<Owner*>(o1->getUserPointer());
-        if (!own0 || !own1) continue;
-        // Character movers report nothing here: they are not colliders.
-        if (own0->type == Owner::Type::Mover || own1->type == Owner::Type::Mover) continue;
-        const btManifoldPoint& first = m->getContactPoint(0);
-        ColliderState* c0 = colliderOf(o0, first.m_index0);
-        ColliderState* c1 = colliderOf(o1, first.m_index1);
-        if (!c0 || !c1) continue;
-        ContactEvent e;
-        if (c0->trigger || c1->trigger) {
-            if (c0->trigger && c1->trigger) continue;
-            bool triggerFirst = c0->trigger;
-            triggerManifolds_.push_back({m, triggerFirst});
-            noteTriggerPoints(*m, triggerFirst);
-            continue;
-        }
-        e.collider[0] = c0->id;
-        e.collider[1] = c1->id;
-        e.body[0] = c0->body ? c0->body->rb->id() : ObjectId{};
-        e.body[1] = c1->body ? c1->body->rb->id() : ObjectId{};
-        e.relative = s.velocity1 - s.velocity0;
+        btVector3 relative = s.velocity1 - s.velocity0;
         // A swept body was already slowed when its contact was predicted: the speed it
-        // had then is the impact speed.
+        // had then is the impact speed. A prediction reported on its own (below, in an
+        // earlier step) already told of this contact.
+        bool told = false;
         for (size_t k = 0; k < predicted_.size(); ++k) {
             const PredictedContact& p = predicted_[k];
             if (p.body0 == o0 && p.body1 == o1)
-                e.relative = p.velocity1 - p.velocity0;
+                relative = p.velocity1 - p.velocity0;
             else if (p.body0 == o1 && p.body1 == o0)
-                e.relative = p.velocity0 - p.velocity1;
+                relative = p.velocity0 - p.velocity1;
             else
                 continue;
+            told = p.reported;
             predicted_.erase(predicted_.begin() + static_cast<std::ptrdiff_t>(k));
             break;
         }
+        if (!told) addContact(*m, relative, false);
+    }
+    // A predicted contact the solver acted on is an impact even when the bodies never
+    // touch afterwards: a stone glancing off the top of a limb is turned before it
+    // reaches it, and one that struck a limb moving away may follow it at a small gap.
+    // Those are reported from the prediction, once for the approach, a step later (the
+    // step the real contact would have begun, so that the bodies' velocities then are
+    // those after the contact).
+    for (PredictedContact& p : predicted_) {
+        if (!p.impacted || p.reported || p.impactStep >= stepCount_) continue;
+        p.reported = true;
+        if (touching(p.body0, p.body1)) continue;  // a contact already going on
+        ContactEvent e = p.pending;
         e.firstPoint = static_cast<int>(points_.size());
-        e.pointCount = n;
-        for (int i = 0; i < n; ++i) {
-            const btManifoldPoint& p = m->getContactPoint(i);
-            ContactPointRec r;
-            r.point = toEng((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
-            r.normal = toEng(p.m_normalWorldOnB);
-            ColliderState* pc0 = colliderOf(o0, p.m_index0);
-            ColliderState* pc1 = colliderOf(o1, p.m_index1);
-            r.collider[0] = pc0 ? pc0->id : c0->id;
-            r.collider[1] = pc1 ? pc1->id : c1->id;
-            r.separation = p.getDistance();
-            points_.push_back(r);
-        }
+        points_.insert(points_.end(), p.pendingPoints.begin(), p.pendingPoints.end());
         events_.push_back(e);
     }
+    const auto& predictive = static_cast<const DynamicsWorld&>(*world_).predictiveManifolds();
+    for (int i = 0; i < predictive.size(); ++i) {
+        btPersistentManifold* m = predictive[i];
+        if (m->getNumContacts() == 0 || !(m->getContactPoint(0).getAppliedImpulse() > 0)) continue;
+        for (PredictedContact& p : predicted_) {
+            if (p.body0 != m->getBody0() || p.body1 != m->getBody1()) continue;
+            if (p.impacted || touching(p.body0, p.body1)) break;
+            const size_t events = events_.size(), points = points_.size();
+            addContact(*m, p.velocity1 - p.velocity0, true);
+            if (events_.size() > events) {
+                p.impacted = true;
+                p.impactStep = stepCount_;
+                p.pending = events_.back();
+                p.pendingPoints.assign(points_.begin() + static_cast<std::ptrdiff_t>(points), points_.end());
+                events_.pop_back();
+                points_.resize(points);
+            }
+            break;
+        }
+    }
     started_.clear();
+}
+
+bool WorldImpl::touching(const btCollisionObject* a, const btCollisionObject* b) const {
+    btBroadphaseProxy* pa = const_cast<btCollisionObject*>(a)->getBroadphaseHandle();
+    btBroadphaseProxy* pb = const_cast<btCollisionObject*>(b)->getBroadphaseHandle();
+    if (!pa || !pb) return false;
+    btBroadphasePair* pair = world_->getPairCache()->findPair(pa, pb);
+    if (!pair || !pair->m_algorithm) return false;
+    btManifoldArray manifolds;
+    pair->m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+        if (manifolds[i]->getNumContacts() > 0) return true;
+    return false;
+}
+
+void WorldImpl::addContact(btPersistentManifold& m, const btVector3& relative, bool predictive) {
+    const int n = m.getNumContacts();
+    const btCollisionObject* o0 = m.getBody0();
+    const btCollisionObject* o1 = m.getBody1();
+    auto* own0 = static_cast<Owner*>(o0->getUserPointer());
+    auto* own1 = static_cast<Owner*>(o1->getUserPointer());
+    if (!own0 || !own1) return;
+    // Character movers report nothing here: they are not colliders.
+    if (own0->type == Owner::Type::Mover || own1->type == Owner::Type::Mover) return;
+    const btManifoldPoint& first = m.getContactPoint(0);
+    ColliderState* c0 = colliderOf(o0, first.m_index0);
+    ColliderState* c1 = colliderOf(o1, first.m_index1);
+    if (!c0 || !c1) return;
+    if (c0->trigger || c1->trigger) {
+        if (predictive || (c0->trigger && c1->trigger)) return;
+        bool triggerFirst = c0->trigger;
+        triggerManifolds_.push_back({&m, triggerFirst});
+        noteTriggerPoints(m, triggerFirst);
+        return;
+    }
+    ContactEvent e;
+    e.collider[0] = c0->id;
+    e.collider[1] = c1->id;
+    e.body[0] = c0->body ? c0->body->rb->id() : ObjectId{};
+    e.body[1] = c1->body ? c1->body->rb->id() : ObjectId{};
+    e.relative = relative;
+    e.firstPoint = static_cast<int>(points_.size());
+    e.pointCount = n;
+    for (int i = 0; i < n; ++i) {
+        const btManifoldPoint& p = m.getContactPoint(i);
+        ContactPointRec r;
+        // A predicted point lies on the far surface; its other end is the swept body's
+        // centre, not a surface.
+        r.point = predictive ? toEng(p.getPositionWorldOnB())
+                             : toEng((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+        r.normal = toEng(p.m_normalWorldOnB);
+        ColliderState* pc0 = colliderOf(o0, p.m_index0);
+        ColliderState* pc1 = colliderOf(o1, p.m_index1);
+        r.collider[0] = pc0 ? pc0->id : c0->id;
+        r.collider[1] = pc1 ? pc1->id : c1->id;
+        r.separation = p.getDistance();
+        points_.push_back(r);
+    }
+    events_.push_back(e);
 }
 
 namespace {

@@ -182,15 +182,6 @@ struct StartedContact {
     btVector3 velocity0, velocity1;
 };
 
-// Velocities of two bodies when a swept (continuous) body first predicted their contact:
-// the solver slows it in that step already, before the contact itself begins.
-struct PredictedContact {
-    const btCollisionObject* body0;
-    const btCollisionObject* body1;
-    btVector3 velocity0, velocity1;
-    uint64_t step;
-};
-
 struct TriggerPair {
     const btPersistentManifold* manifold;
     const btCollisionObject* triggerObject;
@@ -226,6 +217,21 @@ struct ContactPointRec {
     Vec3 point, normal;  // normal from side 1 toward side 0
     ObjectId collider[2];
     float separation;
+};
+
+// Velocities of two bodies when a swept (continuous) body first predicted their contact:
+// the solver slows it in that step already, before the contact itself begins.
+struct PredictedContact {
+    const btCollisionObject* body0 = nullptr;
+    const btCollisionObject* body1 = nullptr;
+    btVector3 velocity0{0, 0, 0}, velocity1{0, 0, 0};
+    uint64_t step = 0;
+    // The solver acted on the prediction: the report waits for the next step, when the
+    // swept body has left the contact, and is made from here if no real contact began.
+    bool impacted = false, reported = false;
+    uint64_t impactStep = 0;
+    ContactEvent pending;
+    std::vector<ContactPointRec> pendingPoints;
 };
 
 class WorldImpl;
@@ -325,6 +331,10 @@ private:
     void refuse(const GameObject& o, const std::string& field, float value, const char* outcome, float replacement);
     void forgetTriggerPairs(const btCollisionObject* o);
     void collectEvents();
+    // Adds the contact report of a manifold's points, unless a side is a mover or both
+    // are triggers; notes trigger entries.
+    void addContact(btPersistentManifold& m, const btVector3& relative, bool predictive);
+    bool touching(const btCollisionObject* a, const btCollisionObject* b) const;
     void noteTriggerPoints(const btPersistentManifold& m, bool triggerFirst);
     void deliver(const ContactEvent& e, int side);
     void removeObject(btCollisionObject* o);

@@ -448,3 +448,37 @@ TEST(Contacts, FastBodiesNeverPassThroughAThinWall) {
             EXPECT_LT(farthest, 2.85f) << c.what << " at " << angle;
         }
 }
+
+// Whenever a limb turned or slowed a swept stone, the stone and the limb are told of the
+// hit exactly once: also when the stone only grazed the limb's top and the solver turned
+// it away before the two ever touched.
+TEST(Contacts, AStoneTurnedByALimbAlwaysReportsTheHit) {
+    for (float over : {0.f, 0.1f, 0.15f, 0.18f, 0.2f, 0.22f, 0.25f}) {
+        Rigidbody *stone = nullptr, *limb = nullptr;
+        PhysicsScene ps([&](Scene& s) {
+            auto& l = s.createObject("Limb");
+            l.transform().setPosition({0, 1, 0});
+            auto& cap = l.addComponent<CapsuleCollider>();
+            cap.radius = 0.12f;
+            cap.height = 0.6f;
+            cap.direction = 0;  // lying across the stone's path
+            limb = &l.addComponent<Rigidbody>();
+            limb->useGravity = false;
+            limb->mass = 10;
+            l.addComponent<Recorder>();
+            stone = &addBall(s, {0, 1 + over, -4}, 0.1f, "Stone");
+            stone->useGravity = false;
+            stone->mass = 0.5f;
+            stone->setVelocity({0, -0.05f * 56, 56});
+            stone->gameObject().addComponent<Recorder>();
+        });
+        ps.frames(20);
+        const bool turned = distance(stone->velocity(), Vec3{0, -0.05f * 56, 56}) > 1;
+        const size_t hits = stone->getComponent<Recorder>()->hits.size();
+        EXPECT_EQ(hits, turned ? 1u : 0u) << "over " << over;
+        EXPECT_EQ(limb->getComponent<Recorder>()->hits.size(), hits) << "over " << over;
+        if (hits) {
+            EXPECT_NEAR(stone->getComponent<Recorder>()->hits[0].relativeVelocity.length(), 56, 1) << over;
+        }
+    }
+}
