@@ -41,12 +41,14 @@ public:
     bool useGravity = true;
     bool isKinematic = false;
     CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
-    // The fastest the body may spin, radians per second, applied every step. 50 is about
-    // eight turns a second: a flung limb whirls visibly, yet a step turns it less than
-    // a radian, which its joints can follow. (The old game-engine default of 7 makes a
-    // limb thrown by a blast turn in slow motion; blasts here spin light limbs at
-    // thousands.)
-    static constexpr float kDefaultMaxAngularVelocity = 50;
+    // The fastest the body may spin, radians per second, applied every step. 100 (about
+    // sixteen turns a second, the default of common rigid-body engines today) lets a limb
+    // swing round its joint as fast as a thrown body drags it, while the blasts' tumbling
+    // pushes, which spin light limbs at thousands, are cut to something joints can
+    // follow. Lower caps make limbs lag their joints: at 50 a limb of a creature thrown at
+    // 39 m/s could not swing after it; at the old game-engine default of 7 a flung limb
+    // turns in slow motion.
+    static constexpr float kDefaultMaxAngularVelocity = 100;
     float maxAngularVelocity = kDefaultMaxAngularVelocity;
 
     Rigidbody() = default;

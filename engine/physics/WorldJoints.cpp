@@ -159,8 +159,8 @@ void WorldImpl::buildJoint(JointState& j) {
 void WorldImpl::projectJoints() {
     // The solver lets a joint stretch when a blast flings one side much faster than the
     // other can follow; left alone the limbs drift metres apart. A limb whose anchor is
-    // further than projectBeyond_ from its parent's is moved back onto it and given the
-    // parent's velocity at the anchor. Joints were added parents first, so one pass
+    // further than projectBeyond_ from its parent's is moved back onto it, and the two
+    // share one velocity at the anchor. Joints were added parents first, so one pass
     // mostly suffices; a limb moved back may have pulled its own children's anchors
     // away, which the next pass mends.
     for (int pass = 0; pass < 4; ++pass) {
@@ -181,7 +181,17 @@ void WorldImpl::projectJoints() {
             ra.setInterpolationWorldTransform(tr);
             btVector3 va = ra.getVelocityInLocalPoint(pb - tr.getOrigin());
             btVector3 vb = rb ? rb->getVelocityInLocalPoint(pb - rb->getCenterOfMassPosition()) : btVector3(0, 0, 0);
-            ra.setLinearVelocity(ra.getLinearVelocity() + (vb - va));
+            // The two anchors are given one velocity, momentum kept: the heavier side
+            // changes less.
+            const btVector3 dv = vb - va;
+            if (rb && !rb->isStaticOrKinematicObject() && rb->getInvMass() > 0) {
+                const btScalar wa = ra.getInvMass(), wb = rb->getInvMass();
+                ra.setLinearVelocity(ra.getLinearVelocity() + dv * (wa / (wa + wb)));
+                rb->setLinearVelocity(rb->getLinearVelocity() - dv * (wb / (wa + wb)));
+                rb->activate(true);
+            } else {
+                ra.setLinearVelocity(ra.getLinearVelocity() + dv);
+            }
             ra.activate(true);
             moved = true;
         }
