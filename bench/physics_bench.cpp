@@ -31,6 +31,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SweptWorld.h"
 #include "engine/physics/WorldImpl.h"
 #include "tests/engine/physics/ClassicRagdoll.h"
 
@@ -79,7 +80,12 @@ struct OurScene {
 // keeps its own solver settings and steps at 1/60 s.
 struct RawScene {
     RawScene(btDiscreteDynamicsWorld& like, bool bulletDefaults) : defaults(bulletDefaults) {
-        world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
+        // With our settings the world also moves bodies as ours does (spin and speed caps,
+        // sweeps against static surfaces) and projects stretched joints after each step.
+        if (defaults)
+            world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
+        else
+            world = std::make_unique<eng::detail::SweptWorld>(&dispatcher, &broadphase, &solver, &config);
         world->setGravity(like.getGravity());
         if (!defaults) world->getSolverInfo() = like.getSolverInfo();
         std::vector<btRigidBody*> map(static_cast<size_t>(like.getNumCollisionObjects()), nullptr);
@@ -138,6 +144,7 @@ struct RawScene {
             auto c = std::make_unique<btConeTwistConstraint>(*a, *b, src->getAFrame(), src->getBFrame());
             c->setLimit(src->getSwingSpan1(), src->getSwingSpan2(), src->getTwistSpan());
             world->addConstraint(c.get(), true);
+            links.push_back({a, b, src->getAFrame().getOrigin(), src->getBFrame().getOrigin()});
             constraints.push_back(std::move(c));
         }
     }
@@ -160,8 +167,10 @@ struct RawScene {
     void step() {
         if (defaults)
             world->stepSimulation(kDefaultStep, 1, kDefaultStep);
-        else
+        else {
             world->stepSimulation(kStep, 0);
+            eng::detail::projectJoints(links, eng::PhysicsWorld::kDefaultJointProjection);
+        }
     }
     // Sleeping off for every body: the figure for ragdolls in motion.
     void keepAwake() {
@@ -179,6 +188,7 @@ struct RawScene {
     std::vector<btRigidBody*> ours;  // our body of the same index
     std::vector<std::unique_ptr<btCollisionObject>> statics;
     std::vector<std::unique_ptr<btConeTwistConstraint>> constraints;
+    std::vector<eng::detail::JointLink> links;
 };
 
 uint64_t hashPoses(const std::vector<const btRigidBody*>& bodies) {

@@ -39,46 +39,10 @@ float combine(float a, Combine ma, float b, Combine mb) {
 
 WorldImpl* WorldImpl::stepping_ = nullptr;
 
-void DynamicsWorld::limitSpeeds(btRigidBody& b) {
-    // After the solver, before the motion: the spin a blast or a joint gave the body is
-    // cut to its cap, and a speed beyond any the game uses to the engine's limit.
+btScalar DynamicsWorld::spinCap(const btRigidBody& b) const {
     auto* owner = static_cast<Owner*>(b.getUserPointer());
-    const float cap = owner && owner->type == Owner::Type::Body ? static_cast<BodyState*>(owner)->maxAngular : -1;
-    const btVector3& w = b.getAngularVelocity();
-    if (cap >= 0 && w.length2() > cap * cap) b.setAngularVelocity(w * (cap / w.length()));
-    const btVector3& v = b.getLinearVelocity();
-    if (v.length2() > kMaxSpeed * kMaxSpeed) b.setLinearVelocity(v * (kMaxSpeed / v.length()));
-}
-
-void DynamicsWorld::integrateTransforms(btScalar timeStep) {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
-        body.setHitFraction(1);
-        if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
-        limitSpeeds(body);
-        btTransform predicted;
-        body.predictIntegratedTransform(timeStep, predicted);
-        const btScalar motion2 = (predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2();
-        const btScalar threshold2 = body.getCcdSquareMotionThreshold();
-        if (threshold2 != 0 && threshold2 < motion2) {
-            // A sphere a little thinner than the body, turned as it starts the step.
-            btSphereShape sphere(body.getCcdSweptSphereRadius());
-            StaticSweep sweep(&body, body.getWorldTransform().getOrigin(), predicted.getOrigin(), *getDispatcher(),
-                              *getBroadphase()->getOverlappingPairCache());
-            sweep.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration;
-            sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
-            sweep.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
-            btTransform to = predicted;
-            to.setBasis(body.getWorldTransform().getBasis());
-            convexSweepTest(&sphere, body.getWorldTransform(), to, sweep);
-            if (sweep.hasHit() && sweep.m_closestHitFraction < 1) {
-                body.setHitFraction(sweep.m_closestHitFraction);
-                body.predictIntegratedTransform(timeStep * body.getHitFraction(), predicted);
-                body.setHitFraction(0);
-            }
-        }
-        body.proceedToTransform(predicted);
-    }
+    return owner && owner->type == Owner::Type::Body ? static_cast<BodyState*>(owner)->maxAngular
+                                                     : SweptWorld::spinCap(b);
 }
 
 void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {

@@ -81,6 +81,7 @@ struct Owner {
 };
 
 struct BodyState;
+struct JointLink;
 
 struct ColliderState : Owner {
     ColliderState() : Owner(Type::Collider) {}
@@ -369,6 +370,7 @@ private:
     uint64_t nextOrder_ = 1;
     int springCount_ = 0;
 
+    std::vector<JointLink> links_;  // scratch of projectJoints
     std::vector<StartedContact> started_;
     std::vector<PredictedContact> predicted_;
     uint64_t stepCount_ = 0;

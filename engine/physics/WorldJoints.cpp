@@ -7,6 +7,7 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/physics/SweptWorld.h"
 #include "engine/physics/WorldImpl.h"
 
 namespace eng::detail {
@@ -157,46 +158,13 @@ void WorldImpl::buildJoint(JointState& j) {
 }
 
 void WorldImpl::projectJoints() {
-    // The solver lets a joint stretch when a blast flings one side much faster than the
-    // other can follow; left alone the limbs drift metres apart. A limb whose anchor is
-    // further than projectBeyond_ from its parent's is moved back onto it, and the two
-    // share one velocity at the anchor. Joints were added parents first, so one pass
-    // mostly suffices; a limb moved back may have pulled its own children's anchors
-    // away, which the next pass mends.
-    for (int pass = 0; pass < 4; ++pass) {
-        bool moved = false;
-        for (auto& jp : joints_) {
-            JointState& j = *jp;
-            if (!j.constraint || !j.a || !j.a->body || j.a->frozen) continue;
-            btRigidBody& ra = *j.a->body;
-            if (ra.isStaticOrKinematicObject()) continue;
-            btRigidBody* rb = j.b ? j.b->body.get() : nullptr;
-            btVector3 pa = ra.getWorldTransform() * j.anchorA;
-            btVector3 pb = rb ? rb->getWorldTransform() * j.anchorB : j.anchorB;
-            btVector3 gap = pb - pa;
-            if (!(gap.length2() > projectBeyond_ * projectBeyond_)) continue;
-            btTransform tr = ra.getWorldTransform();
-            tr.setOrigin(tr.getOrigin() + gap);
-            ra.setWorldTransform(tr);
-            ra.setInterpolationWorldTransform(tr);
-            btVector3 va = ra.getVelocityInLocalPoint(pb - tr.getOrigin());
-            btVector3 vb = rb ? rb->getVelocityInLocalPoint(pb - rb->getCenterOfMassPosition()) : btVector3(0, 0, 0);
-            // The two anchors are given one velocity, momentum kept: the heavier side
-            // changes less.
-            const btVector3 dv = vb - va;
-            if (rb && !rb->isStaticOrKinematicObject() && rb->getInvMass() > 0) {
-                const btScalar wa = ra.getInvMass(), wb = rb->getInvMass();
-                ra.setLinearVelocity(ra.getLinearVelocity() + dv * (wa / (wa + wb)));
-                rb->setLinearVelocity(rb->getLinearVelocity() - dv * (wb / (wa + wb)));
-                rb->activate(true);
-            } else {
-                ra.setLinearVelocity(ra.getLinearVelocity() + dv);
-            }
-            ra.activate(true);
-            moved = true;
-        }
-        if (!moved) break;
+    links_.clear();
+    for (auto& jp : joints_) {
+        JointState& j = *jp;
+        if (!j.constraint || !j.a || !j.a->body || j.a->frozen) continue;
+        links_.push_back({j.a->body.get(), j.b ? j.b->body.get() : nullptr, j.anchorA, j.anchorB});
     }
+    detail::projectJoints(links_, projectBeyond_);
 }
 
 void WorldImpl::applySprings(float) {

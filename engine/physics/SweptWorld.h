@@ -1,0 +1,81 @@
+#pragma once
+
+// Internal to engine/physics: the motion of a step as the game wants it, on top of
+// Bullet's world. Fast bodies are swept against static surfaces only, spins and speeds
+// are cut to their caps, and stretched joints are projected back after the step. The
+// benchmark's plain-Bullet world uses the same pieces so that both compute the same.
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+#include "engine/physics/Rigidbody.h"
+
+namespace eng::detail {
+
+// The sweep that stops a fast body at the first static or kinematic surface it would
+// cross in a step. Moving bodies are left to the predictive contacts the solver has
+// already met: a sweep against where another moving body was at the start of the step
+// stopped the swept one short of it, where it trailed it at a small gap, never touching.
+struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
+    StaticSweep(btCollisionObject* me, const btVector3& from, const btVector3& to, btDispatcher& dispatcher,
+                btOverlappingPairCache& pairs)
+        : ClosestConvexResultCallback(from, to), me(me), dispatcher(dispatcher), pairs(pairs) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (other == me || !other->isStaticOrKinematicObject() || !other->hasContactResponse()) return false;
+        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        if (!dispatcher.needsCollision(me, other)) return false;
+        // Already touching: the contact holds it, and a sweep would only make it stick.
+        if (!skipTouching) return true;
+        if (btBroadphasePair* pair = pairs.findPair(me->getBroadphaseHandle(), proxy); pair && pair->m_algorithm) {
+            manifolds.resize(0);
+            pair->m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i)
+                if (manifolds[i]->getNumContacts() > 0) return false;
+        }
+        return true;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        // Moving away from the surface, or into it by less than the allowed depth.
+        if (r.m_hitNormalLocal.dot(m_convexToWorld - m_convexFromWorld) >= -allowedPenetration) return 1;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+    }
+
+    btCollisionObject* me;
+    btDispatcher& dispatcher;
+    btOverlappingPairCache& pairs;
+    btScalar allowedPenetration = 0;
+    bool skipTouching = true;
+    mutable btManifoldArray manifolds;
+};
+
+class SweptWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void integrateTransforms(btScalar timeStep) override;
+    // The fastest a body may spin, radians per second.
+    virtual btScalar spinCap(const btRigidBody&) const { return Rigidbody::kDefaultMaxAngularVelocity; }
+
+private:
+    void limitSpeeds(btRigidBody& b) const;
+};
+
+// A character joint as the projection sees it: anchors in the two centre-of-mass frames
+// (b's in world space when b is null).
+struct JointLink {
+    btRigidBody* a;
+    btRigidBody* b;
+    btVector3 anchorA, anchorB;
+};
+
+// Moves the first body of each link whose anchors are further apart than `beyond` back
+// onto the joint, the two sharing one velocity at the anchor.
+void projectJoints(const std::vector<JointLink>& links, btScalar beyond);
+
+}  // namespace eng::detail
