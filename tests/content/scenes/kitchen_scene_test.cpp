@@ -547,3 +547,42 @@ TEST(KitchenScene, TheLevelNumberShowsOnlyInTheLevelSequence) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KitchenScene, AStoneAt110NeverPassesThroughALimbOrAWall) {
+    // The fastest stone of the weapon's tables flies at 110. Aimed at his forearm, head
+    // and chest: it strikes what it was thrown at, and whatever it glances off it stays in
+    // the room (12 x 14 m under 4.2 m) until it is removed.
+    for (const char* aim : {"LowerArm_R", "Head", "Chest"}) {
+        Kitchen k;
+        k.press("StoneButton");
+        k.w.seconds(2);
+        auto& stones = k.w.find<game::stoneinstantiate>();  // started: its level table is set
+        stones.minforce = stones.maxforce = 110;
+        GameObject* limb = nullptr;
+        for (auto* g : k.w.scene().findComponents<game::head_lost>(true))
+            if (g->gameObject().name() == aim) limb = &g->gameObject();
+        ASSERT_NE(limb, nullptr) << aim;
+        const Vec3 target = limb->getComponent<Rigidbody>()->worldCenterOfMass();
+        const float before = k.sum();
+        const Vec3 p = Camera::main(k.w.scene())->worldToScreenPoint(target);
+        k.w.engine.input().pointerPressed(Input::kMouse, {p.x, p.y});
+        k.w.frames(1);
+        k.w.engine.input().pointerReleased(Input::kMouse);
+        Handle<GameObject> stone(k.w.named("Stone"));
+        ASSERT_TRUE(stone) << aim;
+        // 2 s: it may burst him (he goes, the stone flies on) or take his head off.
+        for (int i = 0; i < 120 && stone; ++i) {
+            k.w.frames(1);
+            const Vec3 at = stone->transform().position();
+            EXPECT_LT(std::abs(at.x), 6.f) << aim;
+            EXPECT_LT(std::abs(at.z), 7.f) << aim;
+            EXPECT_GT(at.y, -0.05f) << aim;
+            EXPECT_LT(at.y, 4.2f) << aim;
+        }
+        EXPECT_GT(k.sum() - before, 40) << aim << ": it struck him";
+    }
+}
+
+}  // namespace
