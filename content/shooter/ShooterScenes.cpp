@@ -12,6 +12,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Crosshair.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -67,6 +69,8 @@ eng::GameObject& soldier(eng::Scene& scene, eng::Vec3 at, float yaw, bool asTemp
     speed.navspeed = 2;
     speed.navacell = 6;
     root.addComponent<game::navmeshtarget>();
+    // They come to fighting range, a few metres off, rather than into the player's face.
+    if (parts.agent) parts.agent->stoppingDistance = 4;
     auto& health = root.addComponent<game::EnemyHealth>();
     health.startingHealth = 50;
     for (eng::Rigidbody* rb : parts.bodies) health.enemy_rigidibodies.emplace_back(rb);
@@ -85,6 +89,7 @@ Range buildRange(eng::Scene& scene, int soldiers, bool waves) {
     eng::GameObject* spot = room.transform().find("Player spot");
     Vec3 feet = spot ? spot->transform().position() : Vec3{};
     r.walker = player::buildWalker(scene, feet, 0);
+    r.walker.camera->addComponent<eng::Crosshair>().dot = true;
 
     eng::GameObject& hud = scene.createObject("Shooter HUD");
     hud.addComponent<eng::Canvas>().sortOrder = 0;  // under the walker's sticks
