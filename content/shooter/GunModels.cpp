@@ -131,7 +131,7 @@ const char* shotClipName(GunKind kind) { return kind == GunKind::Ump ? "ump45sho
 GunModel buildGunModel(eng::Scene& scene, eng::GameObject& camera, GunKind kind) {
     Model m = modelOf(kind);
     eng::GameObject& gun = scene.createObject("Gun", &camera);
-    gun.transform().setLocalPosition({0.17f, -0.2f, 0.5f});
+    gun.transform().setLocalPosition({0.2f, -0.23f, 0.62f});
     gun.transform().setLocalRotation(Quat::euler(0, -3, 0));
     auto mat = eng::Material::make(Color::white());
     mat->smoothness = 0.55f;
@@ -152,11 +152,11 @@ GunModel buildGunModel(eng::Scene& scene, eng::GameObject& camera, GunKind kind)
     ps.duration = 1;
     ps.emissionEnabled = false;
     ps.rate = 900;
-    ps.startLifetime = 0.05f;
+    ps.startLifetime = 0.04f;
     ps.startSpeed = 1.5f;
-    ps.startSize = kind == GunKind::SniperRifle ? 0.12f : 0.08f;
-    ps.endSize = 1.8f;
-    ps.startColor = Color::rgb(255, 230, 150);
+    ps.startSize = kind == GunKind::SniperRifle ? 0.07f : 0.045f;
+    ps.endSize = 1.5f;
+    ps.startColor = Color::rgb(255, 190, 80);
     ps.endColor = Color{1, 0.5f, 0.1f, 0};
     ps.shapeAngle = 12;
     ps.shapeRadius = 0.005f;

@@ -24,6 +24,8 @@
 #include "game/ragdolls/navmeshspeed.h"
 #include "game/ragdolls/navmeshtarget.h"
 #include "game/shooter/AmmoCounter.h"
+#include "game/shooter/GunRack.h"
+#include "game/shooter/ak47script.h"
 #include "game/shooter/EnemyHealth.h"
 #include "game/shooter/EnemyWaves.h"
 #include "game/shooter/ExplosionDamage.h"
@@ -190,7 +192,7 @@ L& homingLauncher(eng::Scene& scene, Range& r, int limit) {
 
     eng::GameObject& o = scene.createObject("Homing launcher", r.walker.camera);
     o.setTag("Shooter");
-    o.transform().setLocalPosition({-0.25f, -0.25f, 0.6f});
+    o.transform().setLocalPosition({-0.3f, -0.3f, 1.5f});
     L& launcher = o.addComponent<L>();
     launcher.Miss = &tpl;
     launcher.MissileLimit = limit;
@@ -231,6 +233,27 @@ void buildRangeUmp(eng::Scene& scene) {
     auto& counter = gun.gameObject().addComponent<game::AmmoCounter>();
     counter.gun = &gun;
     counter.text = r.ammo;
+    // The AK as a second gun: 1 and 2 take either, the swap button the other.
+    auto& ak = arm<game::ak47script>(scene, r, GunKind::Ak, "gunshot_rifle");
+    ak.RateOfSpeed = 0.1f;
+    ak.curAmmo = 30;
+    ak.maxAmmo = 30;
+    ak.inventoryAmmo = 90;
+    ak.bulletGUI = r.ammo;
+    eng::GameObject& rackObject = scene.createObject("Gun rack");
+    auto& rack = rackObject.addComponent<game::GunRack>();
+    rack.guns = {&gun.gameObject(), &ak.gameObject()};
+    eng::GameObject& swap = scene.createObject("SwapButton", r.walker.aimStick);
+    auto& swapRect = swap.addComponent<eng::RectTransform>();
+    swapRect.place({0, 1}, {-40, 120}, {150, 64});
+    swapRect.pivot = {1, 0};
+    auto& plate = swap.addComponent<eng::Image>();
+    plate.color = eng::Color{0.15f, 0.15f, 0.18f, 0.55f};
+    plate.cornerRadius = 14;
+    swap.addComponent<eng::Button>().onClick.add(&rack, &game::GunRack::next);
+    eng::Text& label = hudText(scene, swap, "Label", {0.5f, 0.5f}, {0, 0}, {150, 64}, 26);
+    label.text = "SWAP";
+    label.alignment = eng::TextAnchor::MiddleCenter;
     homingLauncher<game::ShootTracer, game::Tracer>(scene, r, 2);
 }
 

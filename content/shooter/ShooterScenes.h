@@ -19,7 +19,8 @@ inline constexpr const char* kRangeUmp = "Scene09rangesoldierUMP45";
 //                              soldier sends a logged tracer after it); three soldiers
 //   Scene08rangesoldierscorpion  the scorpion, which pushes but never wounds, and homing
 //                              missiles to the tapped point that bring soldiers down
-//   Scene09rangesoldierUMP45   the UMP, likewise, with tracers that follow what was tapped
+//   Scene09rangesoldierUMP45   the UMP and the AK (keys 1 and 2, or the swap button),
+//                              likewise pushing only, with tracers that follow what was tapped
 void buildRangeSoldier(eng::Scene& scene);
 void buildRangeThreeSoldiers(eng::Scene& scene);
 void buildRangeScorpion(eng::Scene& scene);

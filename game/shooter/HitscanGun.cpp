@@ -140,7 +140,7 @@ void HitscanGun::Reload() {
 }
 
 void HitscanGun::beginReload() {
-    if (inventoryAmmo <= 0 || curAmmo == maxAmmo || reloading()) return;
+    if (!isActiveAndEnabled() || inventoryAmmo <= 0 || curAmmo == maxAmmo || reloading()) return;
     eng::GameObject* cam = camera1.get();
     if (cam)
         if (auto* view = cam->getComponent<eng::Camera>()) view->fieldOfView = kReloadFieldOfView;
