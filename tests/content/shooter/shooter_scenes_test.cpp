@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <numbers>
-#include <unistd.h>
 
 #include "content/SceneTable.h"
 #include "content/shooter/ShooterScenes.h"
@@ -26,7 +26,8 @@ eng::SceneBuilder builderOf(const char* name) { return content::sceneTable().fin
 
 // A preferences file of its own for each test, removed afterwards.
 struct StoreFile {
-    StoreFile() : path(std::filesystem::temp_directory_path() / ("shooter_scenes_" + std::to_string(::getpid()) + ".sqlite")) {
+    StoreFile()
+        : path(std::filesystem::temp_directory_path() / ("shooter_scenes_" + std::to_string(::getpid()) + ".sqlite")) {
         std::filesystem::remove(path);
     }
     ~StoreFile() { std::filesystem::remove(path); }
