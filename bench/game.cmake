@@ -4,3 +4,6 @@ target_link_libraries(bench_damage PRIVATE content game engine_app)
 # The last, most crowded wave: twenty enemies closing in on the player.
 sandbox_bench(bench_levels levels_bench.cpp)
 target_link_libraries(bench_levels PRIVATE content game engine_app)
+# The creature park and the statue garden as they fill up.
+sandbox_bench(bench_creatures creatures_bench.cpp)
+target_link_libraries(bench_creatures PRIVATE content game engine_app)

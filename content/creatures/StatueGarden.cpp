@@ -1,6 +1,7 @@
 #include "content/characters/Statue.h"
 #include "content/creatures/CreatureScenes.h"
 #include "content/creatures/PlayerKit.h"
+#include "content/creatures/RubbleClearance.h"
 #include "content/creatures/Yard.h"
 #include "content/rooms/Breakables.h"
 #include "content/rooms/RoomKit.h"
@@ -30,7 +31,13 @@ void buildStatueGarden(eng::Scene& scene) {
     place.transform().setRotation(eng::Quat::euler(0, 180, 0));  // facing the player
 
     auto& spawner = scene.createObject("StatueSpawner").addComponent<game::statue_spawner>();
-    for (int i = 0; i < kStatueCount; ++i) spawner.statues.emplace_back(buildStatue(scene.templates(), i).root);
+    for (int i = 0; i < kStatueCount; ++i) {
+        StatueParts statue = buildStatue(scene.templates(), i);
+        // The pieces of the statues that keep coming are cleared away a while after the
+        // break; those of the row stay.
+        for (eng::GameObject* cell : statue.cells) cell->addComponent<RubbleClearance>();
+        spawner.statues.emplace_back(statue.root);
+    }
     spawner.localplace = &place;
 
     // A row of statues to start with, and crates between them.

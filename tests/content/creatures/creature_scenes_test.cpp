@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/creatures/CreatureScenes.h"
+#include "content/creatures/RubbleClearance.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -183,4 +184,22 @@ TEST(CreatureKeysTest, TheTrollRunsOnTheArrowsAndStaysInTheYard) {
     w.seconds(14);
     EXPECT_NEAR(troll->transform().position().z, 34, 1e-3f) << "held at the fence";
     EXPECT_NEAR(troll->transform().position().y, 0, 1e-4f);
+}
+
+// A piece cleared by RubbleClearance goes `lifetime` seconds after it came out (its
+// statue broke), not after the scene started; while it waits inside its statue it stays.
+TEST(RubbleClearanceTest, APieceGoesItsLifetimeAfterItCameOut) {
+    eng::GameObject* piece = nullptr;
+    GameWorld w([&](eng::Scene& s) {
+        piece = &s.createObject("Piece");
+        piece->addComponent<content::creatures::RubbleClearance>().lifetime = 3;
+        piece->setActive(false);
+    });
+    w.seconds(5);
+    ASSERT_EQ(w.count("Piece"), 1);
+    piece->setActive(true);
+    w.seconds(2.9f);
+    EXPECT_EQ(w.count("Piece"), 1);
+    w.seconds(0.2f);
+    EXPECT_EQ(w.count("Piece"), 0);
 }
