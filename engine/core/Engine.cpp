@@ -92,7 +92,9 @@ void Engine::frame(float realDelta) {
     for (auto& s : systems_) s->animate(time_.deltaTime());
     scene.runPass(kHookLookAt);
     scene.runPass(kHookLateUpdate);
+    for (auto& s : systems_) s->beforeRender();
     for (auto& s : systems_) s->render();
+    for (auto& s : systems_) s->afterRender();
     for (auto& s : systems_) s->beginGui();
     scene.runPass(kHookGui);
     for (auto& s : systems_) s->endGui();

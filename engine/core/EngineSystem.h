@@ -22,6 +22,10 @@ public:
     virtual void fixedStep(float /*dt*/) {}
     // After the update pass and the routine pass: animation, before the look-at hooks.
     virtual void animate(float /*dt*/) {}
+    // After the late-update pass, around the render hooks of every system: the physics
+    // places what it moves between its last two steps for the picture, then back.
+    virtual void beforeRender() {}
+    virtual void afterRender() {}
     // After the late-update pass.
     virtual void render() {}
     virtual void beginGui() {}

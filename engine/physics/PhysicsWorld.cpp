@@ -185,6 +185,14 @@ void PhysicsWorld::fixedStep(float dt) {
     if (impl_) impl_->step(dt);
 }
 
+void PhysicsWorld::beforeRender() {
+    if (impl_ && engine_) impl_->placeForRender(engine_->time().stepFraction());
+}
+
+void PhysicsWorld::afterRender() {
+    if (impl_) impl_->restoreAfterRender();
+}
+
 detail::WorldImpl* PhysicsWorld::implFor(const Scene& scene) const {
     return impl_ && &impl_->scene() == &scene ? impl_.get() : nullptr;
 }

@@ -99,6 +99,11 @@ public:
     void sceneCreated(Scene& scene) override;
     void sceneUnloading(Scene& scene) override;
     void fixedStep(float dt) override;
+    // Rendered poses: each moving body drawn between its last two steps, as far as the
+    // frame is into the next step, so that motion is smooth at any frame rate; its
+    // transform holds the step's pose again before any component runs.
+    void beforeRender() override;
+    void afterRender() override;
 
     // ---- physics side: the world of the scene, or null outside a live scene ----
     detail::WorldImpl* impl() const { return impl_.get(); }

@@ -77,6 +77,7 @@ void WorldImpl::removeBody(Rigidbody& rb) {
         if (b->parentBody == s) b->parentBody = nullptr;
     std::erase(bodies_, s);
     std::erase(pendingBodies_, s);
+    std::erase(placed_, s);
     rb.setState(nullptr);
     std::erase_if(bodyStore_, [s](const auto& p) { return p.get() == s; });
 }

@@ -136,6 +136,12 @@ struct BodyState : Owner {
     Vec3 objectPos;
     Quat objectRot;
     uint64_t poseStep = 0;
+    // The object's world pose one step before (rendered poses lie between the two), and
+    // whether it was drawn elsewhere this frame and must be put back.
+    Vec3 previousPos;
+    Quat previousRot;
+    bool placed = false;
+    bool jumped = true;  // teleported or new: nothing to draw it between
     // Parent object and, when it is a body, its state (for write-back without walks).
     GameObject* parentObject = nullptr;
     BodyState* parentBody = nullptr;
@@ -286,6 +292,10 @@ public:
     // Builds and attaches what waits in the queues.
     void flush();
     void step(float dt);
+    // Places each moving body `fraction` of the way from its pose one step ago to its
+    // latest, for the picture; restoreAfterRender puts the step's poses back.
+    void placeForRender(float fraction);
+    void restoreAfterRender();
 
     // Applies a body's field values to Bullet when they changed.
     void applySettings(BodyState& b);
@@ -370,7 +380,8 @@ private:
     uint64_t nextOrder_ = 1;
     int springCount_ = 0;
 
-    std::vector<JointLink> links_;  // scratch of projectJoints
+    std::vector<JointLink> links_;
+    std::vector<BodyState*> placed_;  // drawn between steps this frame  // scratch of projectJoints
     std::vector<StartedContact> started_;
     std::vector<PredictedContact> predicted_;
     uint64_t stepCount_ = 0;

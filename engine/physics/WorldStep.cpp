@@ -119,6 +119,7 @@ void WorldImpl::preStep(float dt) {
             body.activate(true);
         } else if (b.written && (t.localPosition() != b.writtenLocalPos || t.localRotation() != b.writtenLocalRot)) {
             // Code moved the object: the body goes there, keeping its velocity.
+            b.jumped = true;
             btTransform target = worldPoseOf(*b.object, b.com);
             if (finite(target)) {
                 body.setWorldTransform(target);
@@ -201,6 +202,11 @@ void WorldImpl::postStep() {
             t.setPosition(pos);
             t.setRotation(rot);
         }
+        // The pose one step before, to draw between: none after a jump or a gap.
+        const bool follows = b.written && !b.jumped && b.poseStep + 1 == stepCount_;
+        b.previousPos = follows ? b.objectPos : pos;
+        b.previousRot = follows ? b.objectRot : rot;
+        b.jumped = false;
         b.objectPos = pos;
         b.objectRot = rot;
         b.poseStep = stepCount_;
@@ -267,6 +273,33 @@ void WorldImpl::belowFloor(BodyState& b) {
     body.clearForces();
     body.activate(true);
     b.lastGood = b.spawnPose;
+}
+
+void WorldImpl::placeForRender(float fraction) {
+    placed_.clear();
+    // Parents first (bodies_ is sorted so): a child body is then placed under its
+    // parent's drawn pose.
+    for (BodyState* b : bodies_) {
+        if (!b->written || b->kinematic || b->frozen || b->leaving || b->poseStep != stepCount_) continue;
+        if (b->previousPos == b->objectPos && b->previousRot == b->objectRot) continue;
+        Transform& t = b->object->transform();
+        // Code moved it since the step: it is drawn where the code put it.
+        if (t.localPosition() != b->writtenLocalPos || t.localRotation() != b->writtenLocalRot) continue;
+        t.setPosition(lerp(b->previousPos, b->objectPos, fraction));
+        t.setRotation(slerp(b->previousRot, b->objectRot, fraction));
+        b->placed = true;
+        placed_.push_back(b);
+    }
+}
+
+void WorldImpl::restoreAfterRender() {
+    for (BodyState* b : placed_) {
+        Transform& t = b->object->transform();
+        t.setLocalPosition(b->writtenLocalPos);
+        t.setLocalRotation(b->writtenLocalRot);
+        b->placed = false;
+    }
+    placed_.clear();
 }
 
 void WorldImpl::step(float dt) {

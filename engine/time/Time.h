@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace eng {
@@ -43,6 +44,10 @@ public:
     void beginFrame(float realDelta);
     // How many physics steps this frame owes, consuming them from the accumulator.
     int takeFixedSteps();
+    // How far this frame is into the next physics step, 0 to 1: the part of a step's time
+    // left in the accumulator. Rendered poses are placed that far between the last two
+    // steps.
+    float stepFraction() const { return static_cast<float>(std::min(1.0, accumulator_ / kFixedDeltaTime)); }
     void beginFixedStep() { inFixedStep_ = true; }
     void endFixedStep() {
         fixedTime_ += kFixedDeltaTime;

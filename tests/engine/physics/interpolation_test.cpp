@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace eng;
+
+namespace {
+
+// Notes where an object is while the frame is drawn, and where it is when the frame ends.
+class PoseProbe : public EngineSystem {
+public:
+    explicit PoseProbe(Engine& e) : engine(e) {}
+    void render() override {
+        if (GameObject* o = engine.scene().find("Ball")) drawn.push_back(o->transform().position());
+        fractions.push_back(engine.time().stepFraction());
+    }
+    void endFrame() override {
+        if (GameObject* o = engine.scene().find("Ball")) after.push_back(o->transform().position());
+    }
+    Engine& engine;
+    std::vector<Vec3> drawn, after;
+    std::vector<float> fractions;
+};
+
+}  // namespace
+
+// A body gliding at constant speed is drawn between its last two steps, as far along as
+// the frame is into the next step: evenly spaced pictures at any frame rate, while the
+// game reads the step's pose outside drawing.
+TEST(Interpolation, AGlidingBodyIsDrawnBetweenStepsInProportionToTheTimeLeftOver) {
+    const float speed = 3;
+    for (float fps : {30.f, 60.f, 75.f, 144.f}) {
+        PhysicsScene ps([&](Scene& s) {
+            Rigidbody& b = addBall(s, {0, 5, 0}, 0.2f);
+            b.useGravity = false;
+            b.angularDrag = 0;
+            b.setVelocity({speed, 0, 0});
+        });
+        auto& probe = ps.engine.addSystem<PoseProbe>(ps.engine);
+        const float frame = 1 / fps;
+        for (int i = 0; i < 90; ++i) ps.engine.frame(frame);
+        ASSERT_EQ(probe.drawn.size(), probe.after.size());
+        for (size_t i = 10; i < probe.drawn.size(); ++i) {
+            // The step's pose lags the frame's time by the fraction left over; the
+            // picture is one step behind that, the fraction of the way to it.
+            const float stepPose = probe.after[i].x;
+            const float expected = stepPose - speed * Time::kFixedDeltaTime * (1 - probe.fractions[i]);
+            EXPECT_NEAR(probe.drawn[i].x, expected, 1e-4f) << fps << " fps, frame " << i;
+            // Evenly spaced: each picture one frame's travel past the one before.
+            EXPECT_NEAR(probe.drawn[i].x - probe.drawn[i - 1].x, speed * frame, 1e-4f) << fps << " fps, frame " << i;
+            // Outside drawing the object holds a step's pose: whole steps of travel.
+            const float steps = stepPose / (speed * Time::kFixedDeltaTime);
+            EXPECT_NEAR(steps, std::round(steps), 1e-3f) << fps << " fps, frame " << i;
+        }
+    }
+}
+
+// A body placed by code between steps is drawn where it was put, not swept from its old
+// place.
+TEST(Interpolation, ABodyMovedByCodeIsDrawnWhereItWasPut) {
+    PhysicsScene ps([&](Scene& s) {
+        Rigidbody& b = addBall(s, {0, 5, 0}, 0.2f);
+        b.useGravity = false;
+        b.setVelocity({3, 0, 0});
+    });
+    auto& probe = ps.engine.addSystem<PoseProbe>(ps.engine);
+    ps.frames(20);
+    ps.scene().find("Ball")->transform().setPosition({10, 5, 0});
+    ps.frames(1);
+    // There, or at most a step's travel past it: never between the old place and the new.
+    EXPECT_GE(probe.drawn.back().x, 10 - 1e-4f);
+    EXPECT_LE(probe.drawn.back().x, 10.06f + 1e-4f);
+    ps.frames(1);
+    EXPECT_GE(probe.drawn.back().x, 10 - 1e-4f);
+}
