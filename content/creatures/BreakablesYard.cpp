@@ -33,7 +33,7 @@ void buildBreakablesYard(eng::Scene& scene) {
     // neighbour's trigger shatters it.
     const Color glass[] = {Color::rgb(120, 200, 230), Color::rgb(160, 230, 200), Color::rgb(200, 180, 240)};
     for (int i = 0; i < 5; ++i)
-        buildBreakableCube(scene, nullptr, {3 + 0.75f * static_cast<float>(i), 0, -4}, glass[i % 3], 0.5f);
+        buildBreakableCube(scene, nullptr, {0.6f + 0.75f * static_cast<float>(i), 0, -3.5f}, glass[i % 3], 0.5f);
 
     // Two brick walls further on.
     buildBreakableWall(scene, nullptr, {-3, 0, 1}, {3, 1.5f});

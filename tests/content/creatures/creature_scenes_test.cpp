@@ -144,7 +144,7 @@ TEST(BreakablesYardTest, EveryKindBreaksAsItShould) {
         bool tap;          // smashed by a tap rather than a thrown stone
     };
     const Case cases[] = {
-        {"Crate", -4.25f, false}, {"Cube", 4.5f, false}, {"Wall", -3, false}, {"Wall", 3.5f, false}, {"Block", 0, true},
+        {"Crate", -4.25f, false}, {"Cube", 2.1f, false}, {"Wall", -3, false}, {"Wall", 3.5f, false}, {"Block", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.nearX));
