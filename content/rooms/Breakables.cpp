@@ -15,6 +15,7 @@
 #include "game/breakables/cube_destroy_trigger.h"
 #include "game/breakables/destruction_fracture.h"
 #include "game/breakables/physics_destruction.h"
+#include "game/ragdolls/cratessounds.h"
 
 namespace content {
 
@@ -166,6 +167,14 @@ BreakableParts buildCrate(eng::Scene& scene, eng::GameObject* parent, Vec3 pos, 
     // On the root: the intact object is switched off before the sound plays.
     breaker.cubeaudio = &breakSound(*p.root, "wood_break");
     breaker.collisionmagnitude = kCrateBreakSpeed;
+    // Knocks short of a break thud: the hit sound plays from the intact crate itself.
+    auto& hitSource = p.intact->addComponent<eng::AudioSource>();
+    hitSource.playOnAwake = false;
+    hitSource.spatialBlend = 1;
+    auto& hits = p.intact->addComponent<game::cratessounds>();
+    hits.mag = kCrateHitSpeed;
+    hits.audioSource = &hitSource;
+    hits.woodsound = sounds::get("wood_hit_2");
     return p;
 }
 

@@ -48,8 +48,10 @@ BreakableParts buildBreakable(eng::Scene& scene, eng::GameObject* parent, const 
 // The usual ones.
 // A wooden crate tagged "Low" (a tap target that breaks only on its own speed): its
 // `physics_destruction` breaks it when a contact leaves it moving at kCrateBreakSpeed
-// or more, with the wood-breaking sound.
+// or more, with the wood-breaking sound; a contact faster than kCrateHitSpeed (relative)
+// that does not break it thuds (`cratessounds`).
 inline constexpr float kCrateBreakSpeed = 2;  // m/s
+inline constexpr float kCrateHitSpeed = 3;    // m/s
 BreakableParts buildCrate(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 pos, float size = 0.6f,
                           float yawDeg = 0);
 // A coloured block a tap breaks, tagged "blocky"; static until broken. Its sound and dust
