@@ -12,6 +12,7 @@ WalkingEnemyParts buildChasingEnemy(eng::Scene& scene, const HumanoidLook& look,
                                     eng::GameObject* parent) {
     WalkingEnemyParts e = buildWalkingEnemy(scene, look, parent);
     eng::GameObject& root = *e.body.root;
+    e.agent->stoppingDistance = settings.reach;
     auto& speed = root.addComponent<game::navmeshspeed>();
     speed.navspeed = settings.navspeed;
     speed.navacell = settings.navacell;

@@ -84,6 +84,11 @@ TEST(CreatureParkTest, WalkersComeOnTheirTimetablesChaseThePlayerAndFallWhenHit)
     EXPECT_LT(flatDistance(skeleton->transform().position(), feet), skeletonFrom - 12) << "a trot at 2 m/s";
     w.seconds(5.5f);
     EXPECT_EQ(w.count("Zombie"), 2) << "the next zombie 15 s after the first";
+    // Once it has arrived the skeleton waits at arm's length, not inside the camera.
+    w.seconds(4);
+    const float close = flatDistance(skeleton->transform().position(), playerFeet(w));
+    EXPECT_GT(close, 0.9f);
+    EXPECT_LT(close, 2.0f);
 
     // A 10 kg ball at 15 m/s into the skeleton's chest.
     eng::GameObject* chest = skeleton->transform().find("Pelvis/Spine/Chest");
