@@ -27,10 +27,13 @@ void buildBonusFarm(eng::Scene& scene) {
     level.changer->gameObject().setActive(false);
     scene.findPath("Level HUD/LevelTitle")->getComponent<eng::Text>()->text = "BONUS FARM";
 
-    const Vec3 pitAt = level.ragdollSpot + Vec3{0, 0, 1.9f};
+    // The front row a step nearer the player than the farm's own pigs, the pit right
+    // behind it.
+    const Vec3 front = level.ragdollSpot + Vec3{0, 0, -1.5f};
+    const Vec3 pitAt = front + Vec3{0, 0, 2.15f};
     buildPit(scene, pitAt, level.keeper, *level.hud);
-    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 1, 2, 3, 4}, 1.4f);
-    standRagdolls(scene, level.ragdollSpot + Vec3{0, 0, -2.5f}, level.ragdollTurn, {5, 6, 7, 9}, 1.6f);
+    standRagdolls(scene, front, level.ragdollTurn, {0, 1, 2, 3, 4}, 1.4f);
+    standRagdolls(scene, front + Vec3{0, 0, -2.5f}, level.ragdollTurn, {5, 6, 7, 9}, 1.6f);
     for (int i = 0; i < 4; ++i)
         pitPig(scene, pitAt + Vec3{-4.5f + 3 * static_cast<float>(i), 0, 2.8f}, 40.f * static_cast<float>(i));
 
@@ -44,9 +47,9 @@ void buildBonusFarm(eng::Scene& scene) {
     full.InstantiatePosition = &marker(scene, "FreshManSpot", level.ragdollSpot, level.ragdollTurn);
     auto& small = buttons.addComponent<game::restartbutton>();
     const eng::Color panel{0.12f, 0.12f, 0.14f, 0.78f};
-    button(scene, *level.hud, "NewMan", "CLEAR ALL", {0, 1}, {18, -176}, {150, 52}, panel)
+    button(scene, *level.hud, "NewMan", "CLEAR ALL", {0, 1}, {18, -220}, {150, 52}, panel)
         .onClick.add(&full, &game::restart_button::restart);
-    button(scene, *level.hud, "ClearRagdolls", "CLEAR", {0, 1}, {178, -176}, {150, 52}, panel)
+    button(scene, *level.hud, "ClearRagdolls", "CLEAR", {0, 1}, {178, -220}, {150, 52}, panel)
         .onClick.add(&small, &game::restartbutton::clearbutton2);
 }
 

@@ -38,16 +38,17 @@ eng::Vec3 spot(eng::GameObject& room, const char* name, eng::Quat* turn) {
     return m->transform().position();
 }
 
-// Previous and next under the weapons' restart button, the slow-motion toggle below them.
+// Previous and next under the weapons' restart button and level number, the slow-motion
+// toggle below them.
 void levelButtons(eng::Scene& scene, PlayLevel& level) {
     eng::GameObject& hud = *level.hud;
-    eng::Button& back = button(scene, hud, "PreviousLevel", "< BACK", {0, 1}, {18, -176}, {150, 52}, kPanel);
+    eng::Button& back = button(scene, hud, "PreviousLevel", "< BACK", {0, 1}, {18, -220}, {150, 52}, kPanel);
     eng::Button& next =
-        button(scene, hud, "NextLevel", "NEXT >", {0, 1}, {178, -176}, {150, 52}, Color{0.10f, 0.42f, 0.18f, 0.85f});
+        button(scene, hud, "NextLevel", "NEXT >", {0, 1}, {178, -220}, {150, 52}, Color{0.10f, 0.42f, 0.18f, 0.85f});
     back.onClick.add(level.changer, &game::levelchange::previous_sceneload);
     next.onClick.add(level.changer, &game::levelchange::next_sceneload);
 
-    eng::Button& slow = button(scene, hud, "SlowMotion", "SLOW-MO", {0, 1}, {18, -238}, {150, 52}, kPanel);
+    eng::Button& slow = button(scene, hud, "SlowMotion", "SLOW-MO", {0, 1}, {18, -282}, {150, 52}, kPanel);
     auto& toggle = hud.addComponent<game::slowmotion>();
     toggle.slowmotionbuttonimage = slow.getComponent<eng::Image>();
     toggle.msfpscontroller = level.walker.walker;
@@ -73,8 +74,10 @@ PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const 
 
     level.hud = &levelCanvas(scene, "Level HUD", 4);
     scenes::buildDamageText(scene, *level.hud);
-    caption(scene, *level.hud, "LevelTitle", "LEVEL " + std::to_string(number) + "  " + title, 26, {0, 1}, {24, -18},
-            {520, 36}, eng::TextAnchor::UpperLeft, Color::rgb(255, 255, 255));
+    // The weapons show the build index as "Level n" under their restart button; the title
+    // names the place only, so the screen never shows two different level numbers.
+    caption(scene, *level.hud, "LevelTitle", title, 26, {0, 1}, {24, -18}, {520, 36}, eng::TextAnchor::UpperLeft,
+            Color::rgb(255, 255, 255));
     caption(scene, *level.hud, "LevelGoal", goal, 19, {0, 1}, {24, -54}, {620, 50}, eng::TextAnchor::UpperLeft,
             Color::rgb(190, 230, 255));
 

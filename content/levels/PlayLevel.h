@@ -40,7 +40,7 @@ struct PlayLevel {
     eng::Quat ragdollTurn;
 };
 
-// `number` is the level's number as the player and analytics know it.
+// `number` is the level's number as analytics know it.
 PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const std::string& title,
                          const std::string& goal);
 

@@ -45,21 +45,24 @@ using eng::Color;
 using eng::Quat;
 using eng::Vec3;
 
-// A win object: a static block that any touch wins, cheering when touched. Tagged "Low"
-// so the tap-fired weapons aim at it.
+// A win object: a static block that any touch wins, cheering when touched. Tagged
+// "fullobject", which every tap-fired weapon aims at (no clearing button is in a scene
+// with a win object).
 eng::GameObject& winBlock(eng::Scene& scene, const char* name, Vec3 at, Vec3 size, Color color,
                           RoomSurface surface = RoomSurface::Glow) {
     eng::GameObject& o = scene.createObject(name);
     o.transform().setPosition(at);
-    o.setTag("Low");
+    o.setTag("fullobject");
     RoomKit kit(scene, o);
-    kit.solid(surface, {}, size, color);
+    kit.decoBox(surface, {}, size, color);
     kit.finish();
+    // The collider on the object itself: contacts reach the components of the collider's
+    // own object.
+    o.addComponent<eng::BoxCollider>().size = size;
     o.addComponent<game::win_collision>();
     auto& cheer = o.addComponent<eng::AudioSource>();
     cheer.clip = sounds::get("applause");
     cheer.playOnAwake = false;
-    for (eng::GameObject* child : o.transform().children()) child->setTag("Low");
     return o;
 }
 
@@ -110,7 +113,7 @@ void buildSpaceLevel(eng::Scene& scene) {
 void buildFarmLevel(eng::Scene& scene) {
     PlayLevel level =
         buildPlayLevel(scene, buildFarm, 1, "THE FARM", "Knock them and the pigs into the pit: 10000 damage in 60 s");
-    const Vec3 pitAt = level.ragdollSpot + Vec3{0, 0, 1.9f};  // right behind their heels
+    const Vec3 pitAt = level.ragdollSpot + Vec3{0, 0, 2.15f};  // right behind their heels
     buildPit(scene, pitAt, level.keeper, *level.hud);
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 1, 2});
     pitPig(scene, pitAt + Vec3{-2.6f, 0, -0.6f}, 80);
@@ -125,9 +128,9 @@ void buildDesertLevel(eng::Scene& scene) {
 
     // A secret level behind a video: the bonus farm's button shows once it was watched.
     eng::GameObject& hud = *level.hud;
-    eng::Button& offer = button(scene, hud, "UnlockButton", "SECRET LEVEL (VIDEO)", {0, 1}, {18, -300}, {310, 52},
+    eng::Button& offer = button(scene, hud, "UnlockButton", "SECRET LEVEL (VIDEO)", {0, 1}, {18, -344}, {310, 52},
                                 Color{0.55f, 0.35f, 0.05f, 0.9f}, 19);
-    eng::Button& secret = button(scene, hud, "DesertButton", "PLAY BONUS FARM", {0, 1}, {18, -300}, {310, 52},
+    eng::Button& secret = button(scene, hud, "DesertButton", "PLAY BONUS FARM", {0, 1}, {18, -344}, {310, 52},
                                  Color{0.10f, 0.42f, 0.18f, 0.9f}, 19);
     eng::Engine& engine = scene.engine();
     secret.onClick.add([&engine] { engine.loadScene(kBonusFarm); });
@@ -140,10 +143,10 @@ void buildDesertLevel(eng::Scene& scene) {
 
 void buildHouseLevel(eng::Scene& scene) {
     PlayLevel level =
-        buildPlayLevel(scene, buildHouse, 3, "THE HOUSE", "Hit the bullseye by the garage. Keep off the hot tiles!");
+        buildPlayLevel(scene, buildHouse, 3, "THE HOUSE", "Throw a stone at the bullseye. Keep off the hot plates!");
     addPlayerBody(scene, level);
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 5});
-    bullseye(scene, {9.5f, 1.8f, 2});
+    bullseye(scene, {5.5f, 1.8f, 2.5f});
     hotTiles(scene, {{3, 0, -6}, {5, 0, -3}, {7, 0, -6}, {2, 0, -1.5f}, {8, 0, -1}});
 }
 
@@ -178,7 +181,7 @@ void buildKitchenLevel(eng::Scene& scene) {
 
 void buildBedroomLevel(eng::Scene& scene) {
     PlayLevel level = buildPlayLevel(scene, buildBedroom, 5, "THE BEDROOM",
-                                     "Hit the piggy bank on the wardrobe before the time runs out");
+                                     "Throw a stone at the piggy bank on the wardrobe in time");
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {5});
     // On top of the wardrobe by the left wall.
     eng::GameObject& piggy =
@@ -281,9 +284,9 @@ void buildSofaLevel(eng::Scene& scene) {
     full.objects_full.emplace_back(&fresh);
     full.InstantiatePosition = &marker(scene, "FreshManSpot", level.ragdollSpot, level.ragdollTurn);
     auto& small = buttons.addComponent<game::restartbutton>();
-    button(scene, *level.hud, "NewMan", "NEW MAN", {0, 1}, {178, -238}, {150, 52}, Color{0.12f, 0.12f, 0.14f, 0.78f})
+    button(scene, *level.hud, "NewMan", "NEW MAN", {0, 1}, {178, -282}, {150, 52}, Color{0.12f, 0.12f, 0.14f, 0.78f})
         .onClick.add(&full, &game::restart_button::restart);
-    button(scene, *level.hud, "ClearRagdolls", "CLEAR", {0, 1}, {18, -300}, {150, 52},
+    button(scene, *level.hud, "ClearRagdolls", "CLEAR", {0, 1}, {18, -344}, {150, 52},
            Color{0.12f, 0.12f, 0.14f, 0.78f})
         .onClick.add(&small, &game::restartbutton::clearbutton2);
 }

@@ -2,6 +2,7 @@
 
 #include "content/levels/LevelBuilders.h"
 #include "content/levels/Waves.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "game/levels/fundodopoco.h"
@@ -9,6 +10,7 @@
 #include "game/levels/ragdoll_spawner.h"
 #include "game/levels/sliderunlock.h"
 #include "game/levels/timer.h"
+#include "game/levels/win_collision.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 #include "tests/content/levels/SceneWorld.h"
 
@@ -25,7 +27,7 @@ TEST(LevelScenesTest, EveryPlayLevelHasItsWayOnAndItsGoal) {
         EXPECT_TRUE(w.object("Level HUD/NextLevel").activeSelf());
         EXPECT_TRUE(w.object("Level HUD/PreviousLevel").activeSelf());
         const bool target = w.scene().findComponent<game::sliderunlock>(true) != nullptr;
-        const bool winObject = w.scene().findWithTag("Low") != nullptr;
+        const bool winObject = w.scene().findComponent<game::win_collision>(true) != nullptr;
         EXPECT_TRUE(target || winObject) << "a level needs a goal";
     }
 }
@@ -166,4 +168,36 @@ TEST(LevelScenesTest, ButtonsStepThroughTheSequenceBothWaysWithWraps) {
             }
         }
     }
+}
+
+// Every win object of the sequence takes the player on when something lands on it: a box
+// dropped onto it loads the next build index.
+TEST(LevelScenesTest, SomethingLandingOnAWinObjectWinsTheLevel) {
+    for (const char* name : {"level house", "level bedroom", "level park", "level crates", "level barn"}) {
+        SCOPED_TRACE(name);
+        SceneWorld w(name);
+        w.engine.time().setTimeScale(1);  // past the bedroom's offer
+        const int index = w.scene().buildIndex();
+        auto* goal = w.scene().findComponent<game::win_collision>();
+        ASSERT_NE(goal, nullptr);
+        eng::GameObject& box = w.scene().createObject("Dropped");
+        const float top = goal->getComponent<eng::BoxCollider>()->size.y / 2;
+        box.transform().setPosition(goal->transform().position() + eng::Vec3{0, top + 0.15f, 0});
+        box.addComponent<eng::BoxCollider>().size = {0.2f, 0.2f, 0.2f};
+        box.addComponent<eng::Rigidbody>();
+        w.seconds(2.5f);
+        EXPECT_EQ(w.scene().buildIndex(), index + 1);
+    }
+}
+
+// The kitchen's gas bottle knocked to the floor starts the level again.
+TEST(LevelScenesTest, KitchenGasBottleOnTheFloorRestartsTheLevel) {
+    SceneWorld w("level kitchen");
+    w.seconds(1);
+    EXPECT_GT(w.engine.time().timeSinceSceneLoad(), 0.9) << "standing on its stool it is safe";
+    eng::GameObject& bottle = w.object("GasBottle");
+    bottle.getComponent<eng::Rigidbody>()->movePosition(bottle.transform().position() + eng::Vec3{0.8f, 0, 0});
+    w.seconds(2);
+    EXPECT_LT(w.engine.time().timeSinceSceneLoad(), 1.0) << "the level should have been reloaded";
+    EXPECT_EQ(w.scene().name(), "level kitchen");
 }
