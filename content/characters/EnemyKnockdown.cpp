@@ -23,6 +23,10 @@ void EnemyKnockdown::onCollisionEnter(const eng::Collision& collision) {
     if (auto* look = root->getComponent<game::LookAt>()) scene().destroy(*look);
     switchToRagdoll(*root);
     for (auto* k : root->getComponentsInChildren<EnemyKnockdown>(true)) k->setEnabled(false);
+    // While it walked its bodies were kinematic, so the hit bounced off as off a wall;
+    // the struck body now takes the blow the hitter brought (its momentum along the hit).
+    if (auto* struck = getComponent<eng::Rigidbody>())
+        struck->addForce(collision.relativeVelocity * collision.rigidbody->mass, eng::ForceMode::Impulse);
 }
 
 }  // namespace content

@@ -103,6 +103,7 @@ TEST(CreatureParkTest, WalkersComeOnTheirTimetablesChaseThePlayerAndFallWhenHit)
     rb.setVelocity({15, 0, 0});
     w.seconds(0.5f);
     EXPECT_FALSE(chest->getComponent<eng::Rigidbody>()->isKinematic) << "knocked down as a ragdoll";
+    EXPECT_GT(chest->transform().position().x - at.x, 0.3f) << "thrown back along the hit";
     EXPECT_EQ(skeleton->getComponent<game::navmeshtarget>(), nullptr);
     EXPECT_FALSE(skeleton->getComponent<eng::NavMeshAgent>()->enabled());
     w.seconds(2);
