@@ -23,7 +23,7 @@ if(EMSCRIPTEN)
     web_dep(json INCLUDES ${web}/include)
     web_dep(gl OPTIONS -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2)
     web_dep(openal OPTIONS -lopenal)
-    web_dep(stb INCLUDES ${web}/include/stb)
+    web_dep(stb INCLUDES ${web}/include/stb LIBS ${web}/lib/libstb.a)
     return()
 endif()
 

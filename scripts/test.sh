@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: scripts/test.sh [preset]   (release by default; asan for the sanitizers)
+# scripts/test.sh web builds the browser page instead and plays it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
+if [ "$preset" = web ]; then
+    exec scripts/web-test.sh
+fi
 scripts/setup.sh
 scripts/build.sh "$preset"
 # Render tests need a display; give them a virtual one when there is none.

@@ -5,7 +5,7 @@
 
 namespace eng {
 class GameObject;
-class Picture;
+struct Picture;
 class Scene;
 }  // namespace eng
 

@@ -58,7 +58,7 @@ std::vector<std::string> Animation::clipNames() const {
     return out;
 }
 
-void Animation::start(State& s) {
+void Animation::startState(State& s) {
     if (!s.playing) {
         s.playing = true;
         s.time = 0;
@@ -83,7 +83,7 @@ bool Animation::crossFade(std::string_view name, float fadeLength) {
     State* s = find(name);
     if (!s) return false;
     if (fadeLength <= 0) return play(name);
-    start(*s);
+    startState(*s);
     for (auto& o : states_) {
         o.target = (&o == s) ? 1.f : 0.f;
         o.fadeRate = 1.f / fadeLength;

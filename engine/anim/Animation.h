@@ -84,7 +84,7 @@ private:
 
     State* find(std::string_view name);
     const State* find(std::string_view name) const;
-    void start(State& s);
+    void startState(State& s);
     void bind();
     Bone* boneFor(const std::string& path);
 

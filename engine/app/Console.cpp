@@ -14,6 +14,8 @@
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 
@@ -186,6 +188,7 @@ const std::vector<Console::Command>& Console::commands() {
         {"rotation", "rotation PATH [X Y Z]", "an object's world rotation in Euler degrees, or set it", 1, 4,
          &Console::cmdRotation},
         {"scale", "scale PATH [X Y Z]", "an object's world scale, or set it", 1, 4, &Console::cmdScale},
+        {"rect", "rect PATH", "where a canvas object is drawn on screen", 1, 1, &Console::cmdRect},
         {"scene", "scene", "the active scene's name and build index", 0, 0, &Console::cmdScene},
         {"timescale", "timescale", "the global time scale", 0, 0, &Console::cmdTimescale},
         {"scenes", "scenes", "every registered scene: build index or -, and name", 0, 0, &Console::cmdScenes},
@@ -551,6 +554,28 @@ bool Console::cmdFind(const Args& a, Out& out) {
         if (o.getComponentByName(a[0])) out.push_back(o.path());
     });
     return true;
+}
+
+bool Console::cmdRect(const Args& a, Out& out) {
+    if (!engine_.hasScene()) {
+        out.push_back("no scene is loaded");
+        return false;
+    }
+    GameObject* o = engine_.scene().findPath(a[0]);
+    if (!o) {
+        out.push_back("no object \"" + a[0] + "\"");
+        return false;
+    }
+    for (const CanvasGraphic& g : canvasDrawOrder(engine_.scene())) {
+        if (&g.graphic->gameObject() != o) continue;
+        // The console's top-left pixels: X Y of the top-left corner, then the size.
+        auto px = [](float v) { return formatFloat(std::round(v * 10) / 10); };
+        const float top = static_cast<float>(engine_.screen().height) - g.rect.yMax();
+        out.push_back(px(g.rect.x) + " " + px(top) + " " + px(g.rect.width) + " " + px(g.rect.height));
+        return true;
+    }
+    out.push_back("\"" + a[0] + "\" is not drawn on a canvas");
+    return false;
 }
 
 bool Console::cmdScreen(const Args& a, Out& out) {

@@ -77,6 +77,7 @@ private:
     bool cmdObjects(const Args&, Out&);
     bool cmdFind(const Args&, Out&);
     bool cmdScreen(const Args&, Out&);
+    bool cmdRect(const Args&, Out&);
     bool cmdScene(const Args&, Out&);
     bool cmdTimescale(const Args&, Out&);
     bool cmdScenes(const Args&, Out&);

@@ -106,8 +106,6 @@ private:
 
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     std::array<bool, kKeys> held_{}, down_{}, up_{};
-    std::array<bool, kKeys> queuedHeld_{};
-    std::array<bool, kKeys> queued_{};
     std::vector<Pending> pending_;
     std::vector<Touch> touches_;
     std::vector<int> endedTouches_;

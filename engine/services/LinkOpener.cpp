@@ -1,5 +1,9 @@
 #include "engine/services/LinkOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -64,6 +68,12 @@ bool LinkOpener::open(std::string_view url) {
         return true;
     }
     std::string address(url);
+#ifdef __EMSCRIPTEN__
+    // In the browser the page opens it in a new tab (only checked addresses get here).
+    EM_ASM({ Module.openLink(UTF8ToString($0)); }, address.c_str());
+    if (log_) log_->info("link: opening " + shown);
+    return true;
+#endif
     std::vector<char*> argv = {program_.data(), address.data(), nullptr};
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv.data(), environ);

@@ -322,6 +322,7 @@ bool Preferences::commit() {
         if (commitFailing_ && log_) log_->info("preferences: the changes kept in memory are stored now");
         commitFailing_ = false;
         pending_.clear();
+        ++commits_;
         return true;
     }
     ++failedWrites_;

@@ -82,6 +82,9 @@ public:
     const std::string& movedAside() const { return movedAside_; }
     // Number of commits that could not be made (each outage is logged once).
     int failedWrites() const { return failedWrites_; }
+    // Number of commits that stored changes: a host that keeps the file somewhere else as
+    // well (the browser's storage) copies it when this grows.
+    int commits() const { return commits_; }
 
     // The application id in the header of every store of ours ("RGDL").
     static constexpr int kApplicationId = 0x5247444c;
@@ -115,6 +118,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, SavedType, std::less<>> declared_;
     int failedWrites_ = 0;
+    int commits_ = 0;
     // Keys written since the last commit.
     std::set<std::string, std::less<>> pending_;
     bool readOnly_ = false;

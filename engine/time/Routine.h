@@ -1,10 +1,25 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
 
 #include "engine/time/Wait.h"
+
+// The coroutine library: <coroutine>, or the same types in std::experimental where the
+// standard library is older than its compiler (Emscripten's libc++ in the browser build).
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace eng::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace eng::coro
+#else
+#include <experimental/coroutine>
+namespace eng::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace eng::coro
+#endif
 
 namespace eng {
 
@@ -25,9 +40,9 @@ public:
     struct promise_type {
         Wait wait;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
 
@@ -35,14 +50,14 @@ public:
         auto await_transform(Wait w) noexcept {
             struct Awaiter {
                 bool await_ready() const noexcept { return false; }
-                void await_suspend(std::coroutine_handle<>) const noexcept {}
+                void await_suspend(coro::coroutine_handle<>) const noexcept {}
                 void await_resume() const noexcept {}
             };
             wait = w;
             return Awaiter{};
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
     Routine& operator=(Routine&& o) noexcept {

@@ -10,48 +10,67 @@
 
 namespace eng {
 
-int runWindowed(Engine& engine, const WindowOptions& options) {
-    Window& window = engine.addSystem<Window>(engine, options);
-    if (!window.ok()) {
-        engine.log().error("Window: cannot open: " + window.error());
-        return 1;
+WindowedLoop::WindowedLoop(Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {
+    window_ = &engine_.addSystem<Window>(engine_, options_);
+    if (!window_->ok()) {
+        engine_.log().error("Window: cannot open: " + window_->error());
+        result_ = 1;
+        return;
     }
-    GlRenderer& renderer = engine.addSystem<GlRenderer>(engine);
-    if (!renderer.ok()) return 1;
-    WindowCapture& capture = engine.addSystem<WindowCapture>(engine, renderer);
-    engine.provide<FrameCapture>(capture);
-    if (options.onOpen) options.onOpen(window);
+    GlRenderer& renderer = engine_.addSystem<GlRenderer>(engine_);
+    if (!renderer.ok()) {
+        result_ = 1;
+        return;
+    }
+    renderer_ = &renderer;
+    capture_ = &engine_.addSystem<WindowCapture>(engine_, renderer);
+    engine_.provide<FrameCapture>(*capture_);
+    if (options_.onOpen) options_.onOpen(*window_);
+    const bool screenshot = !options_.screenshotPath.empty();
+    fixed_ = options_.fixedDelta > 0 ? options_.fixedDelta : (screenshot ? 1 / 60.f : 0.f);
+    last_ = SDL_GetPerformanceCounter();
+}
 
-    const bool screenshot = !options.screenshotPath.empty();
-    const int shotFrame = std::max(1, options.frames);
-    float fixed = options.fixedDelta > 0 ? options.fixedDelta : (screenshot ? 1 / 60.f : 0.f);
-    int result = 0;
-    int frame = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
+WindowedLoop::~WindowedLoop() {
+    if (ok() && !closed_ && options_.onClose) options_.onClose();
+}
+
+bool WindowedLoop::step() {
+    if (!ok() || closed_) return false;
+    auto finish = [&] {
+        closed_ = true;
+        if (options_.onClose) options_.onClose();
+        return false;
+    };
+    if (!window_->pumpEvents()) return finish();
+    const uint64_t now = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (window.pumpEvents()) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = fixed > 0 ? fixed : static_cast<float>(static_cast<double>(now - last) / freq);
-        last = now;
-        engine.frame(dt);
-        ++frame;
-        if (options.afterFrame) options.afterFrame(window);
-        capture.flush();
-        if (screenshot && frame >= shotFrame) {
-            std::string error;
-            if (renderer.writeScreenshot(options.screenshotPath, error)) {
-                engine.log().info("Screenshot saved to " + options.screenshotPath);
-            } else {
-                engine.log().error("Screenshot failed: " + error);
-                result = 1;
-            }
-            break;
+    const float dt = fixed_ > 0 ? fixed_ : static_cast<float>(static_cast<double>(now - last_) / freq);
+    last_ = now;
+    engine_.frame(dt);
+    ++frame_;
+    if (options_.afterFrame) options_.afterFrame(*window_);
+    capture_->flush();
+    if (!options_.screenshotPath.empty() && frame_ >= std::max(1, options_.frames)) {
+        std::string error;
+        if (renderer_->writeScreenshot(options_.screenshotPath, error)) {
+            engine_.log().info("Screenshot saved to " + options_.screenshotPath);
+        } else {
+            engine_.log().error("Screenshot failed: " + error);
+            result_ = 1;
         }
-        window.swapBuffers();
-        if (options.maxFrames > 0 && frame >= options.maxFrames) break;
+        return finish();
     }
-    if (options.onClose) options.onClose();
-    return result;
+    window_->swapBuffers();
+    if (options_.maxFrames > 0 && frame_ >= options_.maxFrames) return finish();
+    return true;
+}
+
+int runWindowed(Engine& engine, const WindowOptions& options) {
+    WindowedLoop loop(engine, options);
+    while (loop.step()) {
+    }
+    return loop.result();
 }
 
 }  // namespace eng

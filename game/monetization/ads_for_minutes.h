@@ -31,7 +31,6 @@ public:
     eng::Routine Showadsdelayed();
 
 private:
-    bool checking_ = false;
 };
 
 }  // namespace game

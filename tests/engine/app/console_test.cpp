@@ -10,6 +10,9 @@
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using eng::Console;
 
@@ -325,6 +328,29 @@ TEST_F(ConsoleFixture, ScreenPointsThroughTheMainCamera) {
     std::string out;
     EXPECT_FALSE(console.execute("screen Room", out));
     EXPECT_EQ(out, "error: no main camera");
+}
+
+// A button 200 x 100 canvas units, anchored at the bottom-left corner of a canvas that
+// scales 1280 x 720 to the screen: `rect` gives its top-left corner and size in the
+// console's top-left pixels, ready for `tap`.
+TEST_F(ConsoleFixture, RectIsWhereACanvasObjectIsDrawn) {
+    eng::Scene& s = engine.scene();
+    eng::GameObject& canvas = s.createObject("Canvas");
+    canvas.addComponent<eng::RectTransform>();
+    canvas.addComponent<eng::Canvas>();
+    eng::GameObject& button = s.createObject("Fire", &canvas);
+    auto& rt = button.addComponent<eng::RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 0};
+    rt.pivot = {0, 0};
+    rt.anchoredPosition = {40, 20};
+    rt.sizeDelta = {200, 100};
+    button.addComponent<eng::Image>();
+    EXPECT_EQ(run("rect Canvas/Fire"), "40 600 200 100");
+    std::string out;
+    EXPECT_FALSE(console.execute("rect Room", out));
+    EXPECT_EQ(out, "error: \"Room\" is not drawn on a canvas");
+    EXPECT_FALSE(console.execute("rect Nothing", out));
+    EXPECT_EQ(out, "error: no object \"Nothing\"");
 }
 
 TEST_F(ConsoleFixture, AdsModeScriptsTheAnswer) {

@@ -33,7 +33,10 @@ TEST(PreferencesCommit, WritesAreReadAtOnceAndKeptOnceCommitted) {
     EXPECT_EQ(p.getInt("weapon_number"), 4);
     EXPECT_EQ(p.pendingWrites(), 2u);
     EXPECT_EQ(Preferences(path).getInt("weapon_number", -1), -1) << "nothing is on disk before the frame's commit";
+    EXPECT_EQ(p.commits(), 0);
     EXPECT_TRUE(p.commit());
+    EXPECT_TRUE(p.commit()) << "nothing left to store";
+    EXPECT_EQ(p.commits(), 1) << "one transaction stored the frame's writes; an empty frame stores none";
     EXPECT_EQ(p.pendingWrites(), 0u);
     Preferences reopened(path);
     EXPECT_EQ(reopened.getInt("weapon_number"), 4);
@@ -66,10 +69,12 @@ TEST(PreferencesCommit, ALockedFileKeepsWritesAndRetriesWithoutWaiting) {
     }
     EXPECT_EQ(p.getInt("kills"), 39);
     EXPECT_EQ(p.failedWrites(), 40);
+    EXPECT_EQ(p.commits(), 0);
     EXPECT_EQ(countLines(log, "keeping them in memory"), 1);
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     EXPECT_TRUE(p.commit());
+    EXPECT_EQ(p.commits(), 1);
     EXPECT_TRUE(log.contains("stored now"));
     EXPECT_EQ(Preferences(path).getInt("kills"), 39);
 }
