@@ -293,13 +293,19 @@ void buildSofaLevel(eng::Scene& scene) {
 
 void buildCratesLevel(eng::Scene& scene) {
     PlayLevel level = buildPlayLevel(scene, buildPark, 9, "THE CRATES", "Knock him off the tower onto the red mat");
-    const Vec3 tower = level.ragdollSpot + Vec3{0, 0, 4};
+    // Beside the fountain, to the left of the path ahead: a fixed tower of crates (so
+    // that he stands still until hit) with loose crates round its foot.
+    const Vec3 tower{-3.6f, 0, 0.5f};
+    eng::GameObject& stack = scene.createObject("CrateTower");
+    stack.transform().setPosition(tower);
+    RoomKit kit(scene, stack);
     for (int row = 0; row < 3; ++row)
-        for (int col = -1; col <= 1; ++col)
-            buildCrate(scene, nullptr,
-                       tower + Vec3{0.72f * static_cast<float>(col), 0.72f * static_cast<float>(row), 0}, 0.7f, 25);
-    standRagdolls(scene, tower + Vec3{0, 2.2f, 0}, level.ragdollTurn, {2});
-    winBlock(scene, "LandingMat", tower + Vec3{0, 0.05f, 3.2f}, {4, 0.1f, 2.4f}, Color::rgb(220, 40, 40));
+        kit.solid(RoomSurface::Wood, {0, 0.35f + 0.7f * static_cast<float>(row), 0}, {0.7f, 0.7f, 0.7f},
+                  row % 2 ? Color::rgb(170, 120, 70) : Color::rgb(150, 105, 60));
+    kit.finish();
+    for (float x : {-1.0f, 1.0f}) buildCrate(scene, nullptr, tower + Vec3{x, 0, -0.6f}, 0.6f, 15);
+    standRagdolls(scene, tower + Vec3{0, 2.12f, 0}, level.ragdollTurn, {2});
+    winBlock(scene, "LandingMat", tower + Vec3{-0.4f, 0.05f, 2.3f}, {3, 0.1f, 2.2f}, Color::rgb(220, 40, 40));
 }
 
 void buildGiantLevel(eng::Scene& scene) {
