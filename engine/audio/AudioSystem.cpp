@@ -195,15 +195,25 @@ void AudioSystem::render() {
 
 void AudioSystem::endFrame() { startPending(); }
 
+Camera* AudioSystem::listenerCamera() {
+    if (!engine_.hasScene()) return nullptr;
+    const Scene& scene = engine_.scene();
+    if (listenerScene_ != &scene || listenerVersion_ != scene.structureVersion()) {
+        listener_ = Camera::main(scene);
+        listenerScene_ = &scene;
+        listenerVersion_ = scene.structureVersion();
+    }
+    return listener_.get();
+}
+
 void AudioSystem::pushListener() {
     Vec3 position, forward = Vec3::forward(), up = Vec3::up();
-    if (engine_.hasScene())
-        if (Camera* cam = Camera::main(engine_.scene())) {
-            const Transform& t = cam->transform();
-            position = t.position();
-            forward = t.forward();
-            up = t.up();
-        }
+    if (Camera* cam = listenerCamera()) {
+        const Transform& t = cam->transform();
+        position = t.position();
+        forward = t.forward();
+        up = t.up();
+    }
     backend_->setListener(masterVolume_, position, forward, up);
 }
 

@@ -16,7 +16,9 @@ namespace eng {
 
 class AudioBackend;
 class AudioSource;
+class Camera;
 class Engine;
+class Scene;
 
 struct AudioOptions {
     AudioBackendKind backend = AudioBackendKind::Silent;
@@ -102,6 +104,7 @@ private:
     void makeRoom();
     void startPending();
     void pushListener();
+    Camera* listenerCamera();
     static VoiceParams paramsOf(const Voice& v, const AudioSource& s);
 
     Engine& engine_;
@@ -113,6 +116,10 @@ private:
     std::vector<PlayRecord> record_;
     uint32_t nextId_ = 1;
     float masterVolume_ = 1;
+    // The main camera, looked up again only when the scene or its structure changes.
+    Handle<Camera> listener_;
+    const Scene* listenerScene_ = nullptr;
+    uint64_t listenerVersion_ = 0;
 };
 
 }  // namespace eng

@@ -8,6 +8,11 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() = default;
 
+void GameObject::setTag(std::string t) {
+    tag_ = std::move(t);
+    scene_->structureChanged();
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t kHookCount = 5;
 
+uint64_t g_structureClock = 0;
+
 size_t hookIndex(Hook h) { return static_cast<size_t>(std::countr_zero(static_cast<uint32_t>(h))); }
 
 void dispatch(Component& c, Hook h) {
@@ -64,7 +66,11 @@ private:
 }  // namespace
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex, bool live)
-    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex), live_(live), scheduler_(engine.time()) {}
+    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex), live_(live), scheduler_(engine.time()) {
+    structureChanged();
+}
+
+void Scene::structureChanged() { structureVersion_ = ++g_structureClock; }
 
 Scene::~Scene() { unload(); }
 
@@ -76,6 +82,7 @@ Scene& Scene::templates() {
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
+    structureChanged();
     if (parent) o.transform().setParent(parent, false);
     return o;
 }
@@ -83,6 +90,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 // ---------------------------------------------------------------- lifecycle
 
 void Scene::componentAdded(Component& c) {
+    structureChanged();
     if (!live_) return;
     uint32_t mask = c.hookMask();
     for (size_t i = 0; i < kHookCount; ++i)
@@ -121,6 +129,7 @@ void Scene::activate() {
 }
 
 void Scene::enabledChanged(Component& c) {
+    structureChanged();
     if (!live_ || !activated_ || c.dead_ || !c.gameObject().activeInHierarchy()) return;
     if (c.enabled_) {
         wake(c);
@@ -131,6 +140,7 @@ void Scene::enabledChanged(Component& c) {
 }
 
 void Scene::activeChanged(GameObject& o, bool nowActive) {
+    structureChanged();
     if (!live_ || !activated_ || deferWake_ > 0) return;
     for (size_t j = 0; j < o.components_.size(); ++j) {
         Component& c = *o.components_[j];
@@ -183,6 +193,7 @@ void Scene::destroy(GameObject& object, float delay) {
     }
     if (object.destroying_) return;
     object.destroying_ = true;
+    structureChanged();
     removeObjects_.push_back(object.id());
 }
 
@@ -193,6 +204,7 @@ void Scene::destroy(Component& component, float delay) {
     }
     if (component.removeQueued_ || component.dead_) return;
     component.removeQueued_ = true;
+    structureChanged();
     removeComponents_.push_back(component.id());
 }
 
@@ -221,6 +233,7 @@ void Scene::removeComponent(Component& c) {
         c.onDisable();
     }
     c.dead_ = true;
+    structureChanged();
     if (c.awoken_) c.onDestroy();
     listsDirty_ = true;
 }
@@ -279,6 +292,7 @@ void Scene::flushRemovals() {
         if (parent && !parent->removed_) std::erase(parent->transform_.children_, o.get());
     }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
+    structureChanged();
 }
 
 void Scene::unload() {
@@ -303,6 +317,7 @@ void Scene::unload() {
     removeComponents_.clear();
     timedRemovals_.clear();
     templates_.reset();
+    structureChanged();
 }
 
 // ---------------------------------------------------------------- copies
@@ -363,6 +378,7 @@ GameObject& Scene::instantiate(const GameObject& original, std::optional<Vec3> p
     RemapVisitor remap(map);
     for (Component* c : newComponents) c->reflect(remap);
     --deferWake_;
+    structureChanged();
 
     if (live_ && activated_ && deferWake_ == 0)
         for (GameObject* o : copies)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,12 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
 
+    // Changes whenever an object or component is added, marked for removal or removed,
+    // or an object is reparented, reordered, activated, deactivated or retagged, or a
+    // component is enabled or disabled. Unique across scenes, so that a cache keyed by it
+    // never mistakes a new scene for an old one.
+    uint64_t structureVersion() const { return structureVersion_; }
+
     // ---- driven by the engine (the frame order lives in Engine::frame) ----
     // Runs awake and onEnable for everything built so far; until then (while the scene
     // builder runs) additions wait, so that every field is set before awake.
@@ -92,6 +99,7 @@ public:
     void componentAdded(Component& c);
     void enabledChanged(Component& c);
     void activeChanged(GameObject& o, bool nowActive);
+    void structureChanged();
 
 private:
     void wake(Component& c);
@@ -117,6 +125,7 @@ private:
     };
     std::vector<TimedRemoval> timedRemovals_;
     bool listsDirty_ = false;
+    uint64_t structureVersion_ = 0;
     Scheduler scheduler_;
     std::unique_ptr<Scene> templates_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace eng {
 
@@ -76,6 +77,7 @@ void Transform::setParent(GameObject* parent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->transform().children_, &owner_);
     parent_ = parent;
     if (parent_) parent_->transform().children_.push_back(&owner_);
+    owner_.scene().structureChanged();
     if (keepWorldPose) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -107,6 +109,7 @@ void Transform::setSiblingIndex(size_t index) {
     auto& siblings = parent_->transform().children_;
     std::erase(siblings, &owner_);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), &owner_);
+    owner_.scene().structureChanged();
 }
 
 GameObject* Transform::find(std::string_view path) const {

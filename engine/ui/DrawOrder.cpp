@@ -11,46 +11,86 @@
 namespace eng {
 namespace {
 
-// Walks down with the parent's rectangle, so each rectangle costs one step instead of a
-// walk up to the canvas.
-void collect(const GameObject& o, Rect parent, float scale, std::vector<CanvasGraphic>& out) {
-    if (!o.activeInHierarchy() || o.destroying()) return;
-    Rect r = parent;
-    const RectTransform* rt = nullptr;
-    const Canvas* canvas = nullptr;
-    for (const auto& c : o.components()) {
-        if (c->destroyed()) continue;
-        if (!rt) rt = dynamic_cast<const RectTransform*>(c.get());
-        if (!canvas) canvas = dynamic_cast<const Canvas*>(c.get());
-    }
-    if (canvas) {
-        r = canvas->screenRect();
-        scale = canvas->scaleFactor();
-    } else if (rt) {
-        r = rt->rectIn(parent, scale);
-    }
-    if (rt) {
-        for (const auto& c : o.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->destroyed() && g->enabled())
-                out.push_back({g, r, scale});
-    }
-    for (GameObject* child : o.transform().children()) collect(*child, r, scale, out);
-}
+constexpr uint32_t kNoParent = UINT32_MAX;
 
 }  // namespace
 
 std::vector<CanvasGraphic> canvasDrawOrder(const Scene& scene) {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : scene.findComponents<Canvas>()) {
-        if (!c->enabled()) continue;
+    CanvasDrawOrder order;
+    return order.update(scene);
+}
+
+uint32_t CanvasDrawOrder::gatherNode(const GameObject& o, uint32_t parent) {
+    const auto index = static_cast<uint32_t>(nodes_.size());
+    Node n{&o, nullptr, nullptr, parent, 0, static_cast<uint32_t>(graphics_.size()), 0};
+    for (const auto& c : o.components()) {
+        if (c->destroyed()) continue;
+        if (!n.rect) n.rect = dynamic_cast<const RectTransform*>(c.get());
+        if (!n.canvas) n.canvas = dynamic_cast<const Canvas*>(c.get());
+    }
+    // Graphics are listed only where there is a rectangle to draw them in.
+    if (n.rect)
+        for (const auto& c : o.components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->destroyed()) graphics_.push_back(g);
+    n.graphicCount = static_cast<uint32_t>(graphics_.size()) - n.firstGraphic;
+    nodes_.push_back(n);
+    for (const GameObject* child : o.transform().children()) gatherNode(*child, index);
+    nodes_[index].end = static_cast<uint32_t>(nodes_.size());
+    return index;
+}
+
+void CanvasDrawOrder::gather(const Scene& scene) {
+    nodes_.clear();
+    graphics_.clear();
+    roots_.clear();
+    // Inactive objects too: whether a canvas is drawn is read at each update.
+    for (Canvas* c : scene.findComponents<Canvas>(true)) {
         GameObject* parent = c->transform().parent();
         if (parent && parent->getComponentInParent<Canvas>()) continue;  // nested: drawn with its root
-        roots.push_back(c);
+        roots_.push_back({c, gatherNode(c->gameObject(), kNoParent)});
     }
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
-    std::vector<CanvasGraphic> out;
-    for (Canvas* c : roots) collect(c->gameObject(), c->screenRect(), c->scaleFactor(), out);
-    return out;
+    scene_ = &scene;
+    version_ = scene.structureVersion();
+}
+
+const std::vector<CanvasGraphic>& CanvasDrawOrder::update(const Scene& scene) {
+    if (scene_ != &scene || version_ != scene.structureVersion()) gather(scene);
+    drawn_.clear();
+    for (const Root& r : roots_)
+        if (r.canvas->enabled() && r.canvas->gameObject().activeInHierarchy()) drawn_.push_back(r);
+    std::stable_sort(drawn_.begin(), drawn_.end(),
+                     [](const Root& a, const Root& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
+
+    out_.clear();
+    rects_.resize(nodes_.size());
+    scales_.resize(nodes_.size());
+    for (const Root& root : drawn_) {
+        const uint32_t end = nodes_[root.node].end;
+        for (uint32_t i = root.node; i < end;) {
+            const Node& n = nodes_[i];
+            if (!n.object->activeInHierarchy() || n.object->destroying()) {
+                i = n.end;
+                continue;
+            }
+            // A node's parent comes before it, so its rectangle is already computed.
+            const bool top = n.parent == kNoParent;
+            Rect r = top ? Rect{} : rects_[n.parent];
+            float scale = top ? 1.f : scales_[n.parent];
+            if (n.canvas) {
+                r = n.canvas->screenRect();
+                scale = n.canvas->scaleFactor();
+            } else if (n.rect) {
+                r = n.rect->rectIn(r, scale);
+            }
+            rects_[i] = r;
+            scales_[i] = scale;
+            for (uint32_t g = n.firstGraphic; g < n.firstGraphic + n.graphicCount; ++g)
+                if (Graphic* graphic = graphics_[g]; !graphic->destroyed() && graphic->enabled())
+                    out_.push_back({graphic, r, scale});
+            ++i;
+        }
+    }
+    return out_;
 }
 
 }  // namespace eng

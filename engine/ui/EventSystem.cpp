@@ -52,7 +52,11 @@ bool isSelfOrChild(const GameObject* o, const GameObject& ancestor) {
 }  // namespace
 
 const std::vector<CanvasGraphic>& EventSystem::drawOrder() const {
-    if (!routing_) order_ = engine_.hasScene() ? canvasDrawOrder(engine_.scene()) : std::vector<CanvasGraphic>{};
+    if (routing_) return order_;
+    if (engine_.hasScene())
+        order_ = layout_.update(engine_.scene());
+    else
+        order_.clear();
     return order_;
 }
 

@@ -84,6 +84,7 @@ private:
     Engine& engine_;
     // During process(): the draw order taken once for every hit test of the step.
     mutable std::vector<CanvasGraphic> order_;
+    mutable CanvasDrawOrder layout_;
     bool routing_ = false;
     std::unordered_map<int, PointerState> pointers_;
     std::unordered_map<int, Handle<GameObject>> selected_;

@@ -121,7 +121,7 @@ void UiSystem::endGui() {
     g_current = nullptr;
     if (renderer_ && engine_.hasScene()) {
         const Screen& s = engine_.screen();
-        renderer_->draw(s.width, s.height, engine_.time().unscaledDeltaTime(), canvasDrawOrder(engine_.scene()),
+        renderer_->draw(s.width, s.height, engine_.time().unscaledDeltaTime(), drawOrder_.update(engine_.scene()),
                         items_);
     }
     lastItems_ = std::move(items_);

@@ -96,6 +96,7 @@ private:
     bool pressedThisFrame_ = false, releasedThisFrame_ = false;
     bool overlayPass_ = false;
     std::unique_ptr<UiRenderer> renderer_;
+    CanvasDrawOrder drawOrder_;
 };
 
 }  // namespace eng

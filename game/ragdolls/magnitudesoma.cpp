@@ -39,7 +39,12 @@ void magnitudesoma::update() { showSum(); }
 void magnitudesoma::showSum() {
     eng::Text* text = magsomahurttext.get();
     somadasmagnitudes* keeper = somadasmagnitudesvar.get();
-    if (text && keeper) text->text = "DAMAGE " + shownNumber(keeper->somamagnitude);
+    if (!text || !keeper) return;
+    if (formatted_.empty() || keeper->somamagnitude != formattedSum_) {
+        formattedSum_ = keeper->somamagnitude;
+        formatted_ = "DAMAGE " + shownNumber(formattedSum_);
+    }
+    if (text->text != formatted_) text->text = formatted_;
 }
 
 void testmagnitude::reflect(eng::Reflector& r) { r.field("rb", rb); }

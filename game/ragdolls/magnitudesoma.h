@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,6 +29,11 @@ public:
 
 private:
     void showSum();
+
+    // The sum last formatted and its text: a resting ragdoll's limbs show the same sum
+    // every frame, and formatting it again for each of them is most of their cost.
+    float formattedSum_ = -1;
+    std::string formatted_;
 };
 
 // A diagnostic: writes the speed of `rb` to the log every frame, as a bare number.
