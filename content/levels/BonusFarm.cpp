@@ -14,6 +14,8 @@
 #include "game/levels/levelchange.h"
 #include "game/levels/restart_button.h"
 #include "game/levels/restartbutton.h"
+#include "game/monetization/adsforbonus.h"
+#include "game/monetization/advertisingstart.h"
 #include "game/ragdolls/RestingRagdoll.h"
 
 namespace content::levels {
@@ -51,6 +53,11 @@ void buildBonusFarm(eng::Scene& scene) {
         .onClick.add(&full, &game::restart_button::restart);
     button(scene, *level.hud, "ClearRagdolls", "CLEAR", {0, 1}, {178, -220}, {150, 52}, panel)
         .onClick.add(&small, &game::restartbutton::clearbutton2);
+
+    // A free sandbox pays its way with an interstitial every minute of play.
+    eng::GameObject& adverts = scene.createObject("Adverts");
+    adverts.addComponent<game::advertisingstart>();
+    adverts.addComponent<game::adsforbonus>();
 }
 
 }  // namespace content::levels

@@ -14,6 +14,8 @@
 #include "game/menus/alienmenuinsidescene.h"
 #include "game/menus/menuinside_UI_alien.h"
 #include "game/menus/setvolumemanager.h"
+#include "game/monetization/ads_for_minutes.h"
+#include "game/monetization/bannerscript.h"
 #include "game/monetization/rateus.h"
 
 namespace content::menus {
@@ -88,6 +90,11 @@ void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character c
 
     eng::GameObject& ui = canvas(scene, "Menus", 6);
     ui.addComponent<game::setvolumemanager>();
+
+    // A sandbox plays full screen, without the banner strip; after two minutes of play
+    // it gets one interstitial (on its own object, which it switches off once shown).
+    ui.addComponent<game::bannerscriptnoshow>();
+    scene.createObject("Adverts").addComponent<game::ads_for_minutes>();
 
     // The keyboard pause.
     auto& pause = ui.addComponent<game::Pause>();

@@ -25,7 +25,9 @@ struct SandboxPlayer {
 //     (`manmenuinsidescene` and its kin; for the alien, a canvas panel of its six scenes
 //     driven by `menuinside_UI_alien`),
 //   - the keyboard pause `Pause` on Escape or P,
-//   - `setvolumemanager`, so the scene plays at the stored volume.
+//   - `setvolumemanager`, so the scene plays at the stored volume,
+//   - the banner strip hidden (`bannerscriptnoshow`) and one timed interstitial after
+//     two minutes of play (`ads_for_minutes`, on "Adverts").
 void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, game::catalogue::Character character);
 
 }  // namespace content::menus

@@ -13,6 +13,8 @@
 #include "game/menus/mainmenuscript.h"
 #include "game/menus/setvolumemanager.h"
 #include "game/menus/soundfadein.h"
+#include "game/monetization/advertisingstart.h"
+#include "game/monetization/bannerscript.h"
 
 namespace content::menus {
 
@@ -42,6 +44,10 @@ void buildStartMenu(eng::Scene& scene) {
 
     eng::GameObject& ui = canvas(scene, "Main Menu", 5);
     ui.addComponent<game::setvolumemanager>();
+    // The adverts are made ready as the game opens, and the menu is free of the banner
+    // strip that the screens between levels put up.
+    ui.addComponent<game::advertisingstart>();
+    ui.addComponent<game::bannerscriptnoshow>();
     auto& menu = ui.addComponent<game::mainmenuscript>();
     text(scene, ui, "Title", "RAGDOLL SANDBOX", {{0.5f, 1}, {0, -82}, {640, 150}}, 64, eng::TextAnchor::MiddleCenter,
          colors::kTitle);

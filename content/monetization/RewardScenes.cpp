@@ -1,4 +1,5 @@
 #include "content/SceneTable.h"
+#include "content/monetization/AdvanceScreen.h"
 #include "content/monetization/RewardScreen.h"
 #include "content/monetization/ShareScreen.h"
 
@@ -21,6 +22,9 @@ void addRewardScenes(SceneTable& table) {
                [](eng::Scene& s) { monetization::buildRewardScreen(s, NoThanksBy::Explosion); }});
     table.add({"reward stone 2", 22, kByName,
                [](eng::Scene& s) { monetization::buildRewardScreen(s, NoThanksBy::Stone, ExtraRagdoll::Woman); }});
+    // The advance screen with the opening interstitial, out of the stepped sequence: it
+    // leads on to build index 4 by itself.
+    table.add({"advance", kListed, kByName, monetization::buildAdvanceScreen});
 }
 
 }  // namespace content

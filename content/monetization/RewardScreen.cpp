@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menus/fadein.h"
 #include "game/monetization/bannerscript.h"
 #include "game/monetization/rateus.h"
 #include "game/monetization/rateuslevels.h"
@@ -139,6 +140,8 @@ void buildRewardScreen(eng::Scene& scene, NoThanksBy noThanks, ExtraRagdoll extr
     rateButton.onClick.add(&links, &game::rateus::rateus_);
     rewards.addComponent<game::rateuslevels>().rate_us_button = &rateButton;
     rewards.addComponent<game::bannerscript>();
+    // The decline comes into view only after the offer has been seen for a moment.
+    rewards.addComponent<game::fadein>().nothanksbutton = &noThanksButton.gameObject();
 
     if (extra == ExtraRagdoll::Man) {
         Card man = card(scene, canvas, "Ragdoll", "New ragdoll", "The man in a suit joins the level roster", cardX(4),

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menus/fadein.h"
 #include "game/monetization/advertisingstart.h"
 #include "game/monetization/amazon_chack.h"
 #include "game/monetization/bannerscript.h"
@@ -32,8 +33,11 @@ void buildShareScreen(eng::Scene& scene) {
     auto& share = screen.addComponent<game::sharewithfriends>();
     pillButton(scene, card, "ShareButton", "Share video", {320, 90}, {320, 80}, Color::rgb(60, 130, 220))
         .onClick.add(&share, &game::sharewithfriends::sharewithfriendes);
-    pillButton(scene, canvas, "Continue", "Continue", {440, 110}, {300, 72}, Color::rgb(70, 80, 100))
-        .onClick.add(&share, &game::sharewithfriends::nothanks);
+    eng::Button& decline =
+        pillButton(scene, canvas, "Continue", "Continue", {440, 110}, {300, 72}, Color::rgb(70, 80, 100));
+    decline.onClick.add(&share, &game::sharewithfriends::nothanks);
+    // As on the reward screens, the way past the offer shows after a moment.
+    screen.addComponent<game::fadein>().nothanksbutton = &decline.gameObject();
 
     // The maker's other game, offered until it has been tried once.
     auto& promotion = screen.addComponent<game::crosspromoton>();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "SequenceWorld.h"
+#include "content/menus/MenuScenes.h"
 #include "content/monetization/RewardScreen.h"
 #include "content/monetization/ShareScreen.h"
 #include "game/creatures/instantiateragdolls.h"
@@ -212,19 +213,14 @@ std::map<std::string_view, Firing> firings() {
               screenButton(16, content::monetization::buildShareScreen, "ShareButton"));
     f.emplace("crosspromoton.crosspromotionclicked",
               screenButton(16, content::monetization::buildShareScreen, "CrossPromotion/Try"));
+
+    // The main menu's four level buttons (their values are private fields that stay 0).
+    for (auto [sender, button] : {std::pair{"mainmenuscript.farmlevel", "Main Menu/Farm"},
+                                  std::pair{"mainmenuscript.spacelevel", "Main Menu/Space"},
+                                  std::pair{"mainmenuscript.desertlevel", "Main Menu/Desert"},
+                                  std::pair{"mainmenuscript.housetlevel", "Main Menu/House"}})
+        f.emplace(sender, screenButton(0, content::menus::buildStartMenu, button));
     return f;
-}
-
-// Senders the game does not have yet: their rows wait for their components.
-constexpr std::string_view kNotYetSent[] = {
-    "mainmenuscript.farmlevel",
-    "mainmenuscript.spacelevel",
-    "mainmenuscript.desertlevel",
-    "mainmenuscript.housetlevel",
-};
-
-bool notYetSent(std::string_view sender) {
-    return std::find(std::begin(kNotYetSent), std::end(kNotYetSent), sender) != std::end(kNotYetSent);
 }
 
 }  // namespace
@@ -235,10 +231,9 @@ TEST(AnalyticsCatalogue, EveryEventGoesOutThroughItsSenderWithItsNameKeyAndValue
         SCOPED_TRACE(std::string(row.sender));
         auto it = senders.find(row.sender);
         if (it == senders.end()) {
-            EXPECT_TRUE(notYetSent(row.sender)) << "no sender fires \"" << row.name << "\"";
+            ADD_FAILURE() << "no sender fires \"" << row.name << "\"";
             continue;
         }
-        EXPECT_FALSE(notYetSent(row.sender)) << "listed as not yet sent, but it is";
         SequenceWorld w;
         it->second.fire(w);
         const eng::AnalyticsEvent* sent = nullptr;

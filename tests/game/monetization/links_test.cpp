@@ -9,6 +9,7 @@
 #include "engine/services/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menus/fadein.h"
 #include "game/monetization/amazon_chack.h"
 #include "game/monetization/crosspromoton.h"
 #include "game/monetization/rateus.h"
@@ -131,6 +132,7 @@ TEST(Share, TheScreenIsSkippedOnceSharedAndContinueNeverHoldsThePlayer) {
     ShareWorld w;
     w.prefs().setInt("advancelevel", 1);
     w.open(16);
+    w.seconds(game::fadein::kDelay);  // continue comes into view
     w.tap("Continue");
     w.frames(1);
     EXPECT_EQ(w.at(), 17);

@@ -9,6 +9,7 @@
 #include "SequenceWorld.h"
 #include "content/monetization/RewardScreen.h"
 #include "engine/ui/Text.h"
+#include "game/menus/fadein.h"
 #include "game/monetization/WeaponRewardScreen.h"
 #include "game/monetization/reward_explosion.h"
 
@@ -143,6 +144,7 @@ TEST(RewardScreen, ASkippedOrFailedVideoGrantsNothing) {
 TEST(RewardScreen, WithoutAnAdvertTheScreenStaysAndNoThanksStillWorks) {
     ScreenWorld w(4, NoThanksBy::Missile);
     w.open(4);
+    w.seconds(game::fadein::kDelay);  // no-thanks comes into view
     w.ads().setMode(AdMode::NoFill);
     w.engine.time().setTimeScale(0);
     w.press(upgrade(kMissile));
@@ -174,6 +176,7 @@ TEST(RewardScreen, NoThanksMovesOnByItsMembersStep) {
         SCOPED_TRACE("no-thanks at " + std::to_string(c.index));
         ScreenWorld w(c.index, c.by, c.direction);
         w.open(c.index);
+        w.seconds(game::fadein::kDelay);
         w.press("NoThanks");
         EXPECT_FALSE(w.object("RateUs").getComponent<eng::Button>()->enabled());
         w.frames(1);

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace eng {
+class Scene;
+}
+
+namespace content::monetization {
+
+// The advance screen between the first level and the rest of the sequence, over the
+// living room: "AdvanceCanvas" with its heading and "NoThanks", shown 4 s after the
+// screen opens; "Advance" holding the opening interstitial (oncelifetimead), which shows a
+// video once and moves on to build index 4 (or moves on without one when none comes), and
+// fadeinadvancebutton, whose decline goes to build index 4 at once.
+void buildAdvanceScreen(eng::Scene& scene);
+
+}  // namespace content::monetization

@@ -1,0 +1,136 @@
+// The adverts where the game's own scenes put them: the main menu, the sandboxes, the
+// bonus farm, the advance screen and the screens between levels, loaded from the scene
+// table in a headless engine with scripted ad answers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Preferences.h"
+#include "engine/ui/Button.h"
+#include "game/SavedKeys.h"
+#include "tests/content/levels/SceneWorld.h"
+
+namespace {
+
+eng::PlatformOptions answering(eng::AdMode mode) {
+    eng::PlatformOptions options;
+    options.adMode = mode;
+    return options;
+}
+
+eng::AdService& ads(SceneWorld& w) { return eng::ads(w.engine); }
+
+int sent(SceneWorld& w, const std::string& name) {
+    int n = 0;
+    for (const eng::AnalyticsEvent& e : w.analytics().events()) n += e.name == name;
+    return n;
+}
+
+}  // namespace
+
+// The main menu makes the adverts ready and takes the banner of the screens between
+// levels away, and nothing on it ever moves the player on, advert or not.
+TEST(AdvertPlacement, TheMainMenuHidesTheBannerAndNeverMovesOn) {
+    for (eng::AdMode mode : {eng::AdMode::Finish, eng::AdMode::NoFill}) {
+        SCOPED_TRACE(std::string(eng::toString(mode)));
+        SceneWorld w("reward missile", false, answering(mode));
+        w.seconds(1);
+        EXPECT_EQ(ads(w).bannerVisible(), mode == eng::AdMode::Finish);
+
+        w.engine.loadSceneNow("StartMenu");
+        w.seconds(30);
+        EXPECT_EQ(w.scene().name(), "StartMenu");
+        EXPECT_TRUE(ads(w).isInitialized());
+        EXPECT_FALSE(ads(w).bannerVisible());
+        EXPECT_TRUE(ads(w).history().empty());
+    }
+}
+
+// The advance screen leads on to build index 4 in every case: after its one video, after
+// giving up on a video that never comes, or at once when the player declines (the decline
+// shows only after 4 s).
+TEST(AdvertPlacement, TheAdvanceScreenAlwaysLeadsOnToTheNextScreen) {
+    {
+        SceneWorld w("advance", false, answering(eng::AdMode::Finish));
+        w.seconds(2.5f);
+        ASSERT_EQ(ads(w).history().size(), 1u);
+        EXPECT_EQ(ads(w).history()[0].placementId, "video");
+        EXPECT_EQ(sent(w, "once_ad"), 1);
+        EXPECT_EQ(w.scene().buildIndex(), 4);
+    }
+    {
+        SceneWorld w("advance", false, answering(eng::AdMode::NoFill));
+        w.seconds(3.9f);
+        EXPECT_FALSE(w.object("AdvanceCanvas/NoThanks").activeInHierarchy());
+        w.seconds(0.2f);
+        EXPECT_TRUE(w.object("AdvanceCanvas/NoThanks").activeInHierarchy());
+        w.seconds(5);
+        EXPECT_EQ(w.scene().buildIndex(), 4);
+        EXPECT_EQ(sent(w, "once_ad"), 0);
+    }
+    {
+        SceneWorld w("advance", false, answering(eng::AdMode::NoFill));
+        w.seconds(4.1f);
+        w.object("AdvanceCanvas/NoThanks").getComponent<eng::Button>()->press();
+        w.frames(2);
+        EXPECT_EQ(w.scene().buildIndex(), 4);
+    }
+}
+
+// A sandbox gets one interstitial after two minutes of play, and none before.
+TEST(AdvertPlacement, ASandboxShowsOneInterstitialAfterTwoMinutesOfPlay) {
+    SceneWorld w("Scene19mansuitedkitchen", false, answering(eng::AdMode::Finish));
+    EXPECT_FALSE(ads(w).bannerVisible());
+    w.seconds(118);
+    EXPECT_TRUE(ads(w).history().empty());
+    w.seconds(30);
+    ASSERT_EQ(ads(w).history().size(), 1u);
+    EXPECT_EQ(ads(w).history()[0].placementId, "video");
+    EXPECT_EQ(w.scene().name(), "Scene19mansuitedkitchen");
+}
+
+// The bonus farm asks for an interstitial every minute of play and plays on at full speed.
+TEST(AdvertPlacement, TheBonusFarmAsksEveryMinuteAndPlaysOn) {
+    SceneWorld w("sandbox level bonus select ragdoll celeiro", false, answering(eng::AdMode::Finish));
+    w.seconds(59);
+    EXPECT_TRUE(ads(w).history().empty());
+    w.seconds(2);
+    EXPECT_EQ(ads(w).history().size(), 1u);
+    w.seconds(60);
+    EXPECT_EQ(ads(w).history().size(), 2u);
+    EXPECT_EQ(w.engine.time().timeScale(), 1.f);
+}
+
+// Every screen between levels holds its way on back for a moment, even when the level
+// before left the game frozen, and then leads into the real level on either side in the
+// direction of travel.
+TEST(AdvertPlacement, EachScreenBetweenLevelsLeadsIntoARealLevel) {
+    struct Case {
+        const char* screen;
+        const char* decline;
+        int index;
+    };
+    for (const Case& c :
+         {Case{"reward missile", "RewardCanvas/NoThanks", 4}, Case{"reward grenade", "RewardCanvas/NoThanks", 8},
+          Case{"reward stone", "RewardCanvas/NoThanks", 12}, Case{"share", "ShareCanvas/Continue", 16},
+          Case{"reward explosion", "RewardCanvas/NoThanks", 18}, Case{"reward stone 2", "RewardCanvas/NoThanks", 22}}) {
+        for (int direction : {1, 0}) {
+            SCOPED_TRACE(std::string(c.screen) + (direction ? " forward" : " back"));
+            SceneWorld w("StartMenu", false, answering(eng::AdMode::NoFill));
+            game::set(w.prefs(), game::kAdvanceLevel, direction);
+            w.engine.time().setTimeScale(0);
+            w.engine.loadSceneNow(c.screen);
+            w.frames(1);
+            EXPECT_FALSE(w.object(c.decline).activeInHierarchy());
+            w.seconds(1.6f);
+            ASSERT_TRUE(w.object(c.decline).activeInHierarchy());
+            w.object(c.decline).getComponent<eng::Button>()->press();
+            w.frames(2);
+            EXPECT_EQ(w.scene().buildIndex(), direction ? c.index + 1 : c.index - 1);
+            EXPECT_NE(w.scene().name().rfind("level ", 0), std::string::npos) << w.scene().name();
+        }
+    }
+}
