@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -206,7 +207,7 @@ uint64_t hashPoses(const std::vector<const btRigidBody*>& bodies) {
 
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    size_t i = static_cast<size_t>(std::lround(p * static_cast<double>(v.size() - 1)));
     return v[std::min(i, v.size() - 1)];
 }
 
@@ -214,7 +215,7 @@ double percentile(std::vector<double> v, double p) {
 // world as many times as covers the same simulated time), rotating which goes first so
 // that none always finds warm caches. With `times`, each step's duration per world.
 void stepWorlds(OurScene& our, RawScene& raw, RawScene& defaults, int ourSteps, std::vector<double>* times) {
-    const int defaultSteps = static_cast<int>(ourSteps * kDefaultStepsPerSecond / kOurStepsPerSecond + 0.5);
+    const int defaultSteps = static_cast<int>(std::lround(ourSteps * kDefaultStepsPerSecond / kOurStepsPerSecond));
     int done[3] = {0, 0, 0};
     const int want[3] = {ourSteps, ourSteps, defaultSteps};
     for (int round = 0; done[0] < want[0] || done[2] < want[2]; ++round) {

@@ -9,7 +9,6 @@ namespace content {
 
 using eng::Color;
 using eng::Quat;
-using eng::Vec3;
 namespace meshes = eng::meshes;
 
 namespace {

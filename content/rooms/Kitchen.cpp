@@ -1,5 +1,7 @@
 #include "content/rooms/Kitchen.h"
 
+#include <cmath>
+
 #include "content/rooms/Furniture.h"
 #include "content/rooms/PropKit.h"
 #include "content/rooms/RoomKit.h"
@@ -34,7 +36,7 @@ void counterRun(RoomKit& kit, float x0, float x1) {
     kit.decoBox(RoomSurface::Plain, {cx, 0.05f, z - depth / 2 + 0.06f}, {w, 0.1f, 0.02f}, Color::rgb(40, 40, 40));
     kit.solid(RoomSurface::Marble, {cx, 0.92f, z - 0.02f}, {w + 0.02f, 0.04f, depth + 0.04f}, kWorktop);
     // Doors with handles, 0.6 m apart.
-    int doors = static_cast<int>(w / 0.6f + 0.5f);
+    int doors = static_cast<int>(std::lround(w / 0.6f));
     float dw = w / static_cast<float>(doors);
     for (int i = 0; i < doors; ++i) {
         float x = x0 + dw * (static_cast<float>(i) + 0.5f);
@@ -48,7 +50,7 @@ void upperCabinets(RoomKit& kit, float x0, float x1) {
     const float depth = 0.35f, z = kBack - depth / 2, y = 1.95f;
     const float w = x1 - x0, cx = (x0 + x1) / 2;
     kit.solid(RoomSurface::Plain, {cx, y, z}, {w, 0.7f, depth}, Color::rgb(235, 235, 230));
-    int doors = static_cast<int>(w / 0.5f + 0.5f);
+    int doors = static_cast<int>(std::lround(w / 0.5f));
     float dw = w / static_cast<float>(doors);
     for (int i = 0; i < doors; ++i) {
         float x = x0 + dw * (static_cast<float>(i) + 0.5f);

@@ -11,7 +11,6 @@ namespace content {
 
 using eng::Color;
 using eng::Quat;
-using eng::Vec3;
 namespace meshes = eng::meshes;
 
 eng::GameObject& buildPark(eng::Scene& scene) {

@@ -7,7 +7,6 @@ namespace content {
 
 using eng::Color;
 using eng::Quat;
-using eng::Vec3;
 namespace meshes = eng::meshes;
 
 eng::GameObject& buildPig(eng::Scene& scene, eng::GameObject* parent) {

@@ -19,7 +19,7 @@ constexpr float kTwoPi = 2.f * kPi;
 
 using Buffer = std::vector<float>;
 
-inline int samplesOf(float seconds) { return seconds <= 0 ? 0 : static_cast<int>(seconds * kRate + 0.5f); }
+inline int samplesOf(float seconds) { return seconds <= 0 ? 0 : static_cast<int>(std::lround(seconds * kRate)); }
 
 // xorshift64*: fast, and the same sound on every machine.
 class Rng {

@@ -167,7 +167,7 @@ void Animation::sample(float dt) {
         if (s.time >= len) {
             switch (s.clip->wrap) {
                 case WrapMode::Loop: s.time = std::fmod(s.time, len); break;
-                case WrapMode::ClampForever: s.time = len; break;
+                case WrapMode::ClampForever:
                 case WrapMode::Once: s.time = len; break;
             }
         }

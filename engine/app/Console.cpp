@@ -439,7 +439,7 @@ bool Console::cmdButton(const Args& a, Out& out) {
     Input& in = engine_.input();
     in.setButton(a[0], *act != Action::Up);
     if (*act == Action::Tap) {
-        std::string name = a[0];
+        const std::string& name = a[0];
         afterNextFrame([&in, name] { in.setButton(name, false); });
     }
     return true;

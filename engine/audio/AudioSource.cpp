@@ -56,7 +56,7 @@ float AudioSource::time() const {
     return s ? s->time(*this) : 0.f;
 }
 
-void AudioSource::playOneShot(AudioClipPtr oneShot, float volumeScale) {
+void AudioSource::playOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     if (!canPlay()) return;
     if (AudioSystem* s = system()) s->playOneShot(*this, oneShot, volumeScale);
 }

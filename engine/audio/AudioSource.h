@@ -53,7 +53,7 @@ public:
     bool isPlaying() const;
     // Seconds into `clip` of the main voice (0 when nothing plays).
     float time() const;
-    void playOneShot(AudioClipPtr oneShot, float volumeScale = 1);
+    void playOneShot(const AudioClipPtr& oneShot, float volumeScale = 1);
 
     void reflect(Reflector& r) override;
 

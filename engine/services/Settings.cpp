@@ -113,7 +113,7 @@ Settings parseSettings(std::string_view text, std::vector<SettingsError>& errors
         } else {
             std::string_view name = trim(line.substr(0, eq));
             std::string_view value = trim(line.substr(eq + 1));
-            auto bad = [&](std::string why) { errors.push_back({lineNo, std::string(name) + ": " + why}); };
+            auto bad = [&](const std::string& why) { errors.push_back({lineNo, std::string(name) + ": " + why}); };
             if (name.empty()) {
                 errors.push_back({lineNo, "missing name before '='"});
             } else if (name == "primaryGameId" || name == "secondaryGameId") {

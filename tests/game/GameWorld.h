@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ class GameWorld {
 public:
     static constexpr float kFrame = 1 / 60.f;
 
-    explicit GameWorld(eng::SceneBuilder builder, int buildIndex = -1, eng::PlatformOptions options = {},
+    explicit GameWorld(eng::SceneBuilder builder, int buildIndex = -1, const eng::PlatformOptions& options = {},
                        const std::function<void(GameWorld&)>& before = {}) {
         engine.log().setEcho(false);
         eng::installPlatform(engine, options);
@@ -43,7 +44,7 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
     }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
     // Frames until `done` holds, at most `limit`; returns whether it came true.
     template <class F>
     bool until(F done, int limit = 600) {

@@ -608,7 +608,8 @@ struct GlRenderer::Impl {
             if (!ps->additive)
                 std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
             scratch.clear();
-            for (auto& [__, p] : sorted) {
+            for (const auto& entry : sorted) {
+                const Particle* p = entry.second;
                 Vec3 w = ps->worldSpace ? p->position : toWorld.transformPoint(p->position);
                 Color c = ps->colorOf(*p);
                 float size = ps->sizeOf(*p);

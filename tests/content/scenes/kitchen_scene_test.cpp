@@ -32,7 +32,7 @@ namespace {
 // The kitchen scenes under their own names, both registered, the first one loaded.
 struct Kitchen {
     explicit Kitchen(const char* first = content::scenes::kKitchenSandbox,
-                     const std::function<void(GameWorld&)>& before = {}, PlatformOptions options = {})
+                     const std::function<void(GameWorld&)>& before = {}, const PlatformOptions& options = {})
         : w(content::scenes::buildKitchenSandbox, -1, options, [&](GameWorld& ww) {
               content::scenes::registerKitchenScenes(ww.engine);
               if (before) before(ww);

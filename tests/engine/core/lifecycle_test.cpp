@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,7 @@ TEST_F(LifecycleTest, LongFrameIsCappedAndOwesFewSteps) {
     engine.frame(5.f);  // a stall of five seconds
     EXPECT_FLOAT_EQ(engine.time().unscaledDeltaTime(), engine.time().maximumDeltaTime());
     EXPECT_EQ(std::count(events.begin(), events.end(), "r.fixed"),
-              static_cast<long>(engine.time().maximumDeltaTime() / Time::kFixedDeltaTime + 0.5f));
+              std::lround(engine.time().maximumDeltaTime() / Time::kFixedDeltaTime));
 }
 
 TEST_F(LifecycleTest, SceneUnloadRunsDisableThenDestroy) {

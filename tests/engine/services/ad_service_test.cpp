@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/services/AdService.h"
 
-using eng::AdContent;
 using eng::AdMode;
 using eng::AdService;
 using eng::ShowResult;

@@ -1,7 +1,8 @@
 #include "engine/services/Language.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+
+#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/services/Device.h"

@@ -3,12 +3,12 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <spawn.h>
 #include <stb_image_write.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -38,7 +38,7 @@ extern char** environ;
 
 // The system's GL, X and D-Bus libraries keep a few allocations until exit on purpose;
 // the leak checker is told about those, not about ours.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libdbus-1.so\nleak:libX11.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n"
            "leak:libSDL2\nleak:libxcb\n";
 }

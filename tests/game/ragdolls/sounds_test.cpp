@@ -37,7 +37,7 @@ std::vector<PlayRecord> playsOf(GameWorld& w, std::string_view name) {
 }
 
 // A floating limb (10 kg) with its hit sound and hurt flash, as the ragdoll builder makes them.
-game::cratessounds& limb(Scene& s, MaterialPtr normal, MaterialPtr hurt) {
+game::cratessounds& limb(Scene& s, const MaterialPtr& normal, const MaterialPtr& hurt) {
     GameObject& o = pieces::box(s, {0, 1, 0}, {0.5f, 0.5f, 0.5f}, 10, "Limb");
     o.addComponent<MeshRenderer>(meshes::box({0.5f, 0.5f, 0.5f}), normal);
     auto& src = o.addComponent<AudioSource>();

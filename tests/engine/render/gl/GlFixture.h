@@ -109,7 +109,7 @@ public:
         camera = &o.addComponent<eng::Camera>();
         return *camera;
     }
-    eng::MeshRenderer& addMesh(eng::Scene& s, eng::MeshPtr mesh, eng::Color color, eng::Vec3 pos,
+    eng::MeshRenderer& addMesh(eng::Scene& s, const eng::MeshPtr& mesh, eng::Color color, eng::Vec3 pos,
                                eng::Texture tex = eng::Texture::None) {
         auto& o = s.createObject(mesh->name);
         o.transform().setPosition(pos);
