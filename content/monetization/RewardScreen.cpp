@@ -28,7 +28,6 @@ namespace content::monetization {
 namespace {
 
 using eng::Color;
-using eng::Vec2;
 
 constexpr float kCardWidth = 220;
 constexpr float kCardHeight = 300;

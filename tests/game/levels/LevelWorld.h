@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     using Builder = std::function<void(eng::Scene&, int buildIndex)>;
 
     LevelWorld(Builder builder, int start, const std::function<void(LevelWorld&)>& before = {},
-               eng::PlatformOptions options = {})
+               const eng::PlatformOptions& options = {})
         : build_(std::move(builder)) {
         engine.log().setEcho(false);
         eng::installPlatform(engine, options);
@@ -44,7 +45,7 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
     }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
 
     int index() { return engine.scene().buildIndex(); }
     eng::Scene& scene() { return engine.scene(); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-LevelWorld::Builder waveWith(std::function<void(eng::Scene&, WavePieces&)> extra) {
+LevelWorld::Builder waveWith(const std::function<void(eng::Scene&, WavePieces&)>& extra) {
     return [extra](eng::Scene& s, int) {
         WavePieces p = wavePieces(s);
         if (extra) extra(s, p);
@@ -109,7 +109,9 @@ TEST(GameOverTest, TorsoRaySeesThePlayerOnceAndKeepsTheFurthestLevel) {
 TEST(GameOverTest, TorsoRayIsShortAndLooksAhead) {
     for (auto [at, facing] :
          {std::pair{eng::Vec3{0, 0, 1.5f}, eng::Vec3{0, 0, 1}}, std::pair{eng::Vec3{0, 0, 3}, eng::Vec3{0, 0, -1}}}) {
-        LevelWorld w(waveWith([at, facing](eng::Scene& s, WavePieces&) { waveEnemy(s, at, facing); }), 12);
+        // Copies: clang-tidy's clang does not let a lambda capture a structured binding.
+        const eng::Vec3 from = at, towards = facing;
+        LevelWorld w(waveWith([from, towards](eng::Scene& s, WavePieces&) { waveEnemy(s, from, towards); }), 12);
         w.frames(30);
         EXPECT_EQ(w.engine.time().timeScale(), 1);
         EXPECT_FALSE(w.find<game::raycastcollision>().fired());

@@ -28,7 +28,7 @@ void rosterScene(eng::Scene& s) {
 }
 
 struct Roster {
-    explicit Roster(int index, std::function<void(eng::Preferences&)> store = {},
+    explicit Roster(int index, const std::function<void(eng::Preferences&)>& store = {},
                     std::optional<eng::AdMode> mode = std::nullopt)
         : w(
               [index](eng::Scene& s, int i) {

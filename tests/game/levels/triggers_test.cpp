@@ -33,7 +33,7 @@ eng::GameObject& falling(eng::Scene& s, const char* name, eng::Vec3 at, const ch
 }
 
 // Builds `scene` into index 9 only, the scenes around it empty.
-LevelWorld::Builder at9(std::function<void(eng::Scene&)> scene) {
+LevelWorld::Builder at9(const std::function<void(eng::Scene&)>& scene) {
     return [scene](eng::Scene& s, int i) {
         if (i == 9) scene(s);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -50,7 +51,7 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
     }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
 
     int at() { return engine.scene().buildIndex(); }
     eng::Scene& scene() { return engine.scene(); }

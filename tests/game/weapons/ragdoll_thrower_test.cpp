@@ -73,7 +73,7 @@ std::vector<int> shown(GameWorld& w) {
 int stored(GameWorld& w, game::SavedKey<int> key) { return game::get(w.prefs(), key, -1); }
 
 // A world with the thrower scene at `buildIndex` and these reward slots stored.
-GameWorld world(int buildIndex, std::vector<std::pair<int, int>> slots = {}, int storedChoice = -1) {
+GameWorld world(int buildIndex, const std::vector<std::pair<int, int>>& slots = {}, int storedChoice = -1) {
     return GameWorld(throwerScene, buildIndex, {}, [=](GameWorld& w) {
         for (auto [slot, value] : slots) game::set(w.prefs(), game::kRagdollRewards[static_cast<size_t>(slot)], value);
         if (storedChoice >= 0) game::set(w.prefs(), game::kRagdollNumberWeapon, storedChoice);
