@@ -26,7 +26,6 @@ namespace content::levels {
 namespace {
 
 using eng::Color;
-using eng::Vec2;
 using eng::Vec3;
 
 constexpr Color kPanel{0.12f, 0.12f, 0.14f, 0.78f};

@@ -42,7 +42,6 @@ namespace content::levels {
 namespace {
 
 using eng::Color;
-using eng::Quat;
 using eng::Vec3;
 
 // A win object: a static block that any touch wins, cheering when touched. Tagged

@@ -44,7 +44,6 @@ namespace content::shooter {
 
 namespace {
 
-using eng::Vec2;
 using eng::Vec3;
 
 // Where the soldiers come from: the far end of the lanes, facing the firing line.

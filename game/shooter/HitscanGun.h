@@ -53,7 +53,7 @@ public:
     eng::AudioClipPtr Reloaded;
     float Accuracy = 0.01f;
     int svumode = 0;
-    eng::ClipPtr _Shoot;  // the shot animation
+    eng::ClipPtr _Shoot;  // the shot animation  NOLINT(bugprone-reserved-identifier): the game's field name
     std::string _shoot_;  // its name, refreshed every frame
     bool aim = false;
     // How long the reload takes; the reload clip of the gun, when it has one, plays over it.

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/render/gl/Gl.h"
-
 #include <memory>
 #include <unordered_map>
 
 #include "engine/math/Vec3.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/render/gl/Gl.h"
 
 namespace eng::gl {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/gl/Gl.h"
-
 #include <string>
+
+#include "engine/render/gl/Gl.h"
 
 namespace eng::gl {
 

@@ -1,7 +1,5 @@
 #include "engine/render/gl/GlRenderer.h"
 
-#include "engine/render/gl/Gl.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTexture.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/Screenshot.h"

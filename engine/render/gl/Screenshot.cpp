@@ -1,10 +1,10 @@
 #include "engine/render/gl/Screenshot.h"
 
-#include "engine/render/gl/Gl.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/render/gl/Gl.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "content/Content.h"
@@ -17,7 +18,7 @@ class SceneWorld {
 public:
     static constexpr float kFrame = 1 / 60.f;
 
-    explicit SceneWorld(const std::string& name, bool waves = false, eng::PlatformOptions options = {}) {
+    explicit SceneWorld(const std::string& name, bool waves = false, const eng::PlatformOptions& options = {}) {
         engine.log().setEcho(false);
         eng::installPlatform(engine, options);
         content::registerScenes(engine);
@@ -28,7 +29,7 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
     }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
     eng::Scene& scene() { return engine.scene(); }
     eng::GameObject& object(std::string_view path) {
         eng::GameObject* o = scene().findPath(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,8 @@ class MenuWorld {
 public:
     static constexpr float kFrame = 1 / 60.f;
 
-    explicit MenuWorld(std::string_view first, eng::PlatformOptions options = {}, int width = 1280, int height = 720)
+    explicit MenuWorld(std::string_view first, const eng::PlatformOptions& options = {}, int width = 1280,
+                       int height = 720)
         : engine(eng::EngineConfig{width, height, 1}) {
         engine.log().setEcho(false);
         eng::installPlatform(engine, options);
@@ -34,7 +36,7 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
     }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
 
     // A click in the middle of a rectangle given from the top-left corner (the immediate
     // GUI's pixels): down for a frame, then up, then one more frame for a load to happen.

@@ -81,7 +81,7 @@ Firing finishedVideo(int index, int value, std::function<void(eng::Scene&, T&)> 
             }};
 }
 
-Firing screenButton(int index, eng::SceneBuilder build, std::string button) {
+Firing screenButton(int index, const eng::SceneBuilder& build, const std::string& button) {
     return {0, [index, build, button](SequenceWorld& w) {
                 at(w, index, build);
                 w.press(button);
@@ -89,7 +89,7 @@ Firing screenButton(int index, eng::SceneBuilder build, std::string button) {
             }};
 }
 
-Firing rewardScreen(int index, NoThanksBy by, ExtraRagdoll extra, std::string button) {
+Firing rewardScreen(int index, NoThanksBy by, ExtraRagdoll extra, const std::string& button) {
     return screenButton(
         index, [by, extra](eng::Scene& s) { content::monetization::buildRewardScreen(s, by, extra); }, button);
 }

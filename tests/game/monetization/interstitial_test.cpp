@@ -17,7 +17,7 @@ namespace {
 
 // A screen at build index 1 holding one object with the component `add` puts on it.
 struct AdWorld : SequenceWorld {
-    explicit AdWorld(std::function<void(eng::GameObject&)> add, AdMode mode = AdMode::Finish) {
+    explicit AdWorld(const std::function<void(eng::GameObject&)>& add, AdMode mode = AdMode::Finish) {
         place(1, [add](eng::Scene& s) { add(s.createObject("Adverts")); });
         ads().setMode(mode);
         open(1);

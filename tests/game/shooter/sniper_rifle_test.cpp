@@ -9,8 +9,6 @@
 #include "tests/game/GameWorld.h"
 #include "tests/game/shooter/ShooterPieces.h"
 
-using eng::Vec3;
-
 namespace {
 
 // A shooting range: the player's camera at head height looking down +z, the fire area,
