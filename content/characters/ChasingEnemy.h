@@ -8,7 +8,7 @@ struct ChaseSettings {
     int navspeed = 2;      // m/s, `navmeshspeed`
     int navacell = 8;      // m/s², `navmeshspeed`
     float knockSpeed = 6;  // m/s, EnemyKnockdown
-    float reach = 1.2f;    // m: it stops this far from the player, not inside the camera
+    float reach = 2.0f;    // m: it stops this far from the player, not inside the camera
 };
 
 // A walking enemy (WalkingEnemy.h) that chases the player: `navmeshspeed` sets its pace,

@@ -87,8 +87,8 @@ TEST(CreatureParkTest, WalkersComeOnTheirTimetablesChaseThePlayerAndFallWhenHit)
     // Once it has arrived the skeleton waits at arm's length, not inside the camera.
     w.seconds(4);
     const float close = flatDistance(skeleton->transform().position(), playerFeet(w));
-    EXPECT_GT(close, 0.9f);
-    EXPECT_LT(close, 2.0f);
+    EXPECT_GT(close, 1.6f);
+    EXPECT_LT(close, 2.8f);
 
     // A 10 kg ball at 15 m/s into the skeleton's chest.
     eng::GameObject* chest = skeleton->transform().find("Pelvis/Spine/Chest");
