@@ -1,6 +1,11 @@
 #include "game/creatures/statue_spawner.h"
 
+#include <iterator>
+#include <string>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/services/Log.h"
 
 namespace game {
 
@@ -15,6 +20,10 @@ void statue_spawner::reflect(eng::Reflector& r) {
 }
 
 void statue_spawner::start() {
+    // The scene should give four statues; the calls without one copy nothing.
+    if (statues.size() < std::size(kTimetable))
+        engine().log().warning("statue_spawner on '" + gameObject().path() + "': " + std::to_string(statues.size()) +
+                               " statues of 4; the others' turns bring nothing");
     invokeRepeating(&statue_spawner::spawntime, kTimetable[0].first, kTimetable[0].period);
     invokeRepeating(&statue_spawner::spawntime2, kTimetable[1].first, kTimetable[1].period);
     invokeRepeating(&statue_spawner::spawntime3, kTimetable[2].first, kTimetable[2].period);

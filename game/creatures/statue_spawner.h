@@ -11,7 +11,8 @@ namespace game {
 // call in scaled time from the scene's start: statue 0 at once and every 8.4 s, statue
 // 1 after 2.1 s and every 10.5 s, statue 2 after 4.2 s and every 12.6 s, statue 3 after
 // 6.3 s and every 14.8 s. Each call copies its entry of `statues` at the position and
-// rotation of `localplace`. Nothing here removes or counts them.
+// rotation of `localplace`. Nothing here removes or counts them. With fewer than four
+// statues the log says so when the scene starts, and the missing ones' turns bring nothing.
 class statue_spawner : public eng::ComponentOf<statue_spawner> {
 public:
     struct Timetable {

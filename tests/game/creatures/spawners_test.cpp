@@ -63,6 +63,22 @@ TEST(StatueSpawnerTest, FollowsItsTimetableAtTheSpot) {
     EXPECT_GT(eng::dot(copy->transform().forward(), eng::Vec3{1, 0, 0}), 0.999f);
 }
 
+// Given two statues instead of four, the two come on their timetable, the other turns
+// bring nothing, and the log says what the scene is missing.
+TEST(StatueSpawnerTest, FewerStatuesThanTurnsAreReported) {
+    GameWorld w([&](eng::Scene& s) {
+        auto& spawner = s.createObject("Spawner").addComponent<game::statue_spawner>();
+        for (const char* n : {"S0", "S1"}) spawner.statues.emplace_back(&s.templates().createObject(n));
+        spawner.localplace = &s.createObject("Spot");
+    });
+    w.seconds(7);
+    EXPECT_EQ(w.count("S0"), 1);
+    EXPECT_EQ(w.count("S1"), 1);
+    bool warned = false;
+    for (const auto& l : w.engine.log().lines()) warned |= l.text.find("2 statues of 4") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
 // The regular spawners: first 10 s after the start, then every `spawntimer` seconds,
 // each on its own interval. Without a positive interval nothing comes (and the log says
 // why) rather than a copy every frame.
