@@ -107,6 +107,35 @@ try {
     const frame = await frameTimes(2);
     await shot('kitchen');
 
+    // Two thumbs at once: the left stick walks while the right one turns the view.
+    const centre = async (objectPath) => {
+        const [x, y, w, h] = (await run(`rect "${objectPath}"`)).split(' ').map(Number);
+        return {x: x + w / 2, y: y + h / 2};
+    };
+    const move = await centre('Walker Controls/MoveStick'), aim = await centre('Walker Controls/AimStick');
+    const walkedFrom = await run('position Player'), turnedFrom = await run('rotation "Player/Main Camera"');
+    const cdp = await page.createCDPSession();
+    const thumbs = (dy, dx) => [{x: move.x, y: move.y - dy, id: 1}, {x: aim.x + dx, y: aim.y, id: 2}];
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: thumbs(0, 0)});
+    for (let i = 1; i <= 10; ++i) {
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: thumbs(4 * i, 4 * i)});
+        await sleep(100);
+    }
+    await sleep(800);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    const walkedTo = await run('position Player'), turnedTo = await run('rotation "Player/Main Camera"');
+    check(walkedTo !== walkedFrom, `the left stick walked the player (${walkedFrom} -> ${walkedTo})`);
+    check(turnedTo !== turnedFrom, `the right stick, held at the same time, turned the view (${turnedFrom} -> ${turnedTo})`);
+
+    // The other orientation: the page follows the turned phone.
+    await page.setViewport({width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
+    await sleep(1500);
+    const drawn = await page.evaluate(() => [canvas.width, canvas.height]);
+    check(drawn[0] === 844 && drawn[1] === 390, `the game draws the turned screen (${drawn.join(' x ')})`);
+    await shot('kitchen-landscape');
+    await page.setViewport(phone.viewport);
+    await sleep(500);
+
     await tapObject('Weapons UI/GrenadeButton');
     const chosen = Number(await run('pref get int weapon_number'));
     check(chosen === 1, `the grenade button chose the grenade (weapon_number ${chosen})`);
