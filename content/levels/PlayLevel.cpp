@@ -2,6 +2,7 @@
 
 #include "content/characters/Cast.h"
 #include "content/levels/LevelKit.h"
+#include "content/menus/SandboxMenus.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -84,6 +85,8 @@ PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const 
     level.changer = &changer.addComponent<game::levelchange>();
     level.changer->actual_level = number;
     levelButtons(scene, level);
+    // The pause menus, so a level can always be paused and left for the main menu.
+    menus::addLevelMenus(scene, {level.walker.camera, scene.find("Weapons"), level.weapons.canvas});
     return level;
 }
 

@@ -78,7 +78,12 @@ eng::GameObject& alienPanel(eng::Scene& scene, eng::GameObject& canvasObject, ga
 
 }  // namespace
 
-void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character character) {
+namespace {
+
+// The menus every played scene shares, on the canvas "Menus": the camera's crosshair and
+// blur (off), `setvolumemanager`, the keyboard pause and the touch pause, whose "II"
+// button sits at `pauseAt`.
+eng::GameObject& addPauseMenus(eng::Scene& scene, const SandboxPlayer& player, const Place& pauseAt) {
     if (player.camera) {
         // The game aims where the pointer is: the crosshair is there for the menus to
         // switch, off.
@@ -90,11 +95,6 @@ void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character c
 
     eng::GameObject& ui = canvas(scene, "Menus", 6);
     ui.addComponent<game::setvolumemanager>();
-
-    // A sandbox plays full screen, without the banner strip; after two minutes of play
-    // it gets one interstitial (on its own object, which it switches off once shown).
-    ui.addComponent<game::bannerscriptnoshow>();
-    scene.createObject("Adverts").addComponent<game::ads_for_minutes>();
 
     // The keyboard pause.
     auto& pause = ui.addComponent<game::Pause>();
@@ -132,8 +132,20 @@ void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character c
     auto& links = ui.addComponent<game::rateus>();
     touch.rateusbutton->onClick.add(&links, &game::rateus::rateus_);
 
-    button(scene, ui, "PauseButton", "II", {{0, 1}, {18, -18}, {80, 80}}, colors::kBack, 34)
+    button(scene, ui, "PauseButton", "II", pauseAt, colors::kBack, 34)
         .onClick.add(&touch, &game::alienmenuinsidescene::menu_on);
+    return ui;
+}
+
+}  // namespace
+
+void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character character) {
+    eng::GameObject& ui = addPauseMenus(scene, player, {{0, 1}, {18, -18}, {80, 80}});
+
+    // A sandbox plays full screen, without the banner strip; after two minutes of play
+    // it gets one interstitial (on its own object, which it switches off once shown).
+    ui.addComponent<game::bannerscriptnoshow>();
+    scene.createObject("Adverts").addComponent<game::ads_for_minutes>();
 
     eng::Button& menuButton =
         button(scene, ui, "MenuButton", "MENU", {{0, 1}, {18, -180}, {150, 70}}, colors::kPlay, 30);
@@ -149,6 +161,11 @@ void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character c
             if (eng::GameObject* o = shown.get()) o->setActive(!o->activeSelf());
         });
     }
+}
+
+void addLevelMenus(eng::Scene& scene, const SandboxPlayer& player) {
+    // Beside the level's slow-motion toggle, clear of its title and of the sticks.
+    addPauseMenus(scene, player, {{0, 1}, {178, -282}, {150, 52}});
 }
 
 }  // namespace content::menus

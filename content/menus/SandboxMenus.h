@@ -30,4 +30,9 @@ struct SandboxPlayer {
 //     two minutes of play (`ads_for_minutes`, on "Adverts").
 void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, game::catalogue::Character character);
 
+// The pause menus of a level of the sequence: the same touch pause (its "II" button
+// beside the level's slow-motion toggle), keyboard pause and stored volume, so a player
+// can always leave a level for the main menu.
+void addLevelMenus(eng::Scene& scene, const SandboxPlayer& player);
+
 }  // namespace content::menus

@@ -1,0 +1,44 @@
+// Every level of the sequence can be paused with its "II" button and left for the main
+// menu, or resumed at full speed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/SceneTable.h"
+#include "engine/ui/Button.h"
+#include "tests/content/levels/SceneWorld.h"
+
+namespace {
+
+void press(SceneWorld& w, std::string_view path) {
+    eng::Button* b = w.object(path).getComponent<eng::Button>();
+    ASSERT_TRUE(b && w.object(path).activeInHierarchy()) << path;
+    b->press();
+}
+
+}  // namespace
+
+TEST(LevelPause, EveryLevelPausesResumesAndLeavesForTheMainMenu) {
+    int levels = 0;
+    for (const content::SceneRow& row : content::sceneTable().rows()) {
+        if (!row.build || row.name.rfind("level ", 0) != 0) continue;
+        ++levels;
+        SCOPED_TRACE(row.name);
+        SceneWorld w(row.name);
+        press(w, "Menus/PauseButton");
+        w.frames(1);
+        EXPECT_EQ(w.engine.time().timeScale(), 0.f);
+        press(w, "Menus/PauseResume");
+        w.frames(1);
+        EXPECT_EQ(w.engine.time().timeScale(), 1.f);
+        EXPECT_FALSE(w.object("Menus/PauseMainMenu").activeInHierarchy());
+
+        press(w, "Menus/PauseButton");
+        w.frames(1);
+        press(w, "Menus/PauseMainMenu");
+        w.frames(2);
+        EXPECT_EQ(w.scene().name(), "StartMenu");
+        EXPECT_EQ(w.engine.time().timeScale(), 1.f);
+    }
+    EXPECT_GE(levels, 12);  // the play levels of the sequence and the space level
+}
