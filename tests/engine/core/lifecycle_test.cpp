@@ -33,6 +33,23 @@ public:
     void onDestroy() override { trace(label + ".destroy"); }
 };
 
+// Traces the frame's delayed work: a routine resumed every frame and a call scheduled
+// with no delay, both begun at start.
+class Scheduled : public ComponentOf<Scheduled> {
+public:
+    void start() override {
+        startRoutine(everyFrame(), "everyFrame");
+        invoke(&Scheduled::called, 0);
+    }
+    Routine everyFrame() {
+        for (;;) {
+            co_await Wait::frame();
+            trace("s.routine");
+        }
+    }
+    void called() { trace("s.invoke"); }
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { gTrace = &events; }
@@ -53,6 +70,21 @@ TEST_F(LifecycleTest, FrameOrderIsFixed) {
     events.clear();
     engine.frame(0.02f);
     EXPECT_EQ(events, (std::vector<std::string>{"a.start", "a.fixed", "a.update", "a.lookat", "a.late", "a.gui"}));
+}
+
+// Routines and scheduled calls run after the update pass and before the look-at pass.
+TEST_F(LifecycleTest, DelayedWorkRunsBetweenUpdateAndLookAt) {
+    load([](Scene& s) {
+        GameObject& o = s.createObject("a");
+        o.addComponent<Recorder>().label = "a";
+        o.addComponent<Scheduled>();
+    });
+    events.clear();
+    engine.frame(0.02f);  // the call is due at once; the routine waits for the next frame
+    engine.frame(0.02f);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"a.start", "a.fixed", "a.update", "s.invoke", "a.lookat", "a.late", "a.gui",
+                                        "a.fixed", "a.update", "s.routine", "a.lookat", "a.late", "a.gui"}));
 }
 
 TEST_F(LifecycleTest, FieldsSetByTheBuilderAreInPlaceAtAwake) {

@@ -110,6 +110,9 @@ TEST(Mover, WalksUpGentleSlopesButNotSteepOnes) {
         } else {
             EXPECT_LT(m.feet().y, 0.8f) << c.degrees;
             EXPECT_LT(m.mover->transform().position().x, 3.f);
+            // Pressed against the foot of the slope, it slides off it onto the floor and
+            // stands there.
+            EXPECT_TRUE(m.mover->isGrounded()) << c.degrees;
         }
     }
 }

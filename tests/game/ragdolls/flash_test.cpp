@@ -94,10 +94,15 @@ TEST(HurtFlashTest, PartWithoutRendererOrRemovedMidFlashIsHarmless) {
         bare.addComponent<game::changematerial>().material2 = m.hurt;
     });
     w.frames(1);
+    const size_t before = w.scene().scheduler().routineCount();
     w.find<game::changematerial_paid_ragdolls>().changematerialhurt();
     w.find<game::changematerial>().changematerialhurt();
+    EXPECT_EQ(w.scene().scheduler().routineCount(), before + 2) << "each flash waits to end, renderer or not";
     w.frames(10);
     w.scene().destroy(*w.scene().find("Bare"));
     w.seconds(1);
-    SUCCEED();
+    EXPECT_EQ(w.scene().find("Bare"), nullptr);
+    EXPECT_EQ(w.scene().scheduler().routineCount(), before) << "the flashes end with their part";
+    for (const eng::Log::Line& line : w.engine.log().lines())
+        EXPECT_LT(static_cast<int>(line.level), static_cast<int>(eng::LogLevel::Warning)) << line.text;
 }

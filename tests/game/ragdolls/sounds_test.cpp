@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/mesh/MeshBuilder.h"
 #include "engine/render/Light.h"
@@ -56,6 +58,21 @@ void stoneArriving(Scene& s, float speed, float arrival) {
     pieces::ball(s, {0, 1, -0.35f - speed * arrival}, {0, 0, speed});
 }
 
+// Hit sounds draw each play's pitch at random: every play within [lo, hi], none at the
+// source's own pitch of 1, and several plays not all at one pitch.
+void expectRandomPitch(const std::vector<PlayRecord>& plays, float lo, float hi) {
+    for (const PlayRecord& p : plays) {
+        EXPECT_GE(p.pitch, lo) << p.clip;
+        EXPECT_LE(p.pitch, hi) << p.clip;
+        EXPECT_NE(p.pitch, 1.f) << p.clip << " plays at the source's pitch, not a drawn one";
+    }
+    if (plays.size() > 1) {
+        auto [low, high] = std::minmax_element(
+            plays.begin(), plays.end(), [](const PlayRecord& a, const PlayRecord& b) { return a.pitch < b.pitch; });
+        EXPECT_GT(high->pitch - low->pitch, 1e-3f) << plays[0].clip << ": every play at one pitch";
+    }
+}
+
 Collision contactAt(float speed, int points = 1) {
     Collision c;
     c.relativeVelocity = {speed, 0, 0};
@@ -83,10 +100,7 @@ TEST(HitSoundTest, LimbIsSilentForItsFirstMomentThenSoundsAndFlashes) {
         const MaterialPtr shown = w.scene().find("Limb")->getComponent<MeshRenderer>()->material;
         EXPECT_EQ(shown, c.sounds ? hurt : normal) << c.speed << " " << c.arrival;
         EXPECT_EQ(static_cast<bool>(snd.changematerialscript), c.sounds);
-        if (!plays.empty()) {
-            EXPECT_GE(plays[0].pitch, 0.8f);
-            EXPECT_LE(plays[0].pitch, 1.2f);
-        }
+        expectRandomPitch(plays, 0.8f, 1.2f);
     }
 }
 
@@ -124,11 +138,8 @@ TEST(HitSoundTest, MetalBoxLandingFlatClangsOncePerContactPoint) {
     ASSERT_TRUE(w.until([&] { return !playsOf(w, "clang").empty(); }, 120));
     auto plays = playsOf(w, "clang");
     EXPECT_EQ(plays.size(), 4u);
-    for (const auto& p : plays) {
-        EXPECT_EQ(p.frame, plays[0].frame);  // all at once
-        EXPECT_GE(p.pitch, 0.65f);
-        EXPECT_LE(p.pitch, 1.6f);
-    }
+    for (const auto& p : plays) EXPECT_EQ(p.frame, plays[0].frame);  // all at once
+    expectRandomPitch(plays, 0.65f, 1.6f);
 }
 
 TEST(HitSoundTest, PerPointComponentsRepeatForEveryPointAboveTheirThreshold) {
@@ -188,8 +199,7 @@ TEST(HitSoundTest, LampCrashFollowsTheHitSpeed) {
             ASSERT_EQ(rec.size(), 1u) << c.speed;
             EXPECT_EQ(rec[0].clip, c.clip);
             EXPECT_NEAR(rec[0].volume, c.volume, 1e-4f);
-            EXPECT_GE(rec[0].pitch, 0.85f);
-            EXPECT_LE(rec[0].pitch, 1.2f);
+            expectRandomPitch(rec, 0.85f, 1.2f);
         }
         EXPECT_EQ(lamp.getComponent<Light>()->enabled(), c.lightOn) << c.speed;
     }
@@ -209,9 +219,8 @@ TEST(HitSoundTest, ProjectileShovesEnemiesOnlyAndPlaysAtRandomVolume) {
     ASSERT_TRUE(w.until([&] { return !playsOf(w, "splash").empty(); }, 120));
     auto r = playsOf(w, "splash")[0];
     EXPECT_GE(r.volume, 0.9f);
-    EXPECT_LE(r.volume, 1.f);
-    EXPECT_GE(r.pitch, 0.8f);
-    EXPECT_LE(r.pitch, 1.2f);
+    EXPECT_LT(r.volume, 1.f) << "the full volume of a one-shot: not drawn at random";
+    expectRandomPitch({r}, 0.8f, 1.2f);
     // The push is the enemy's world position as a force in its own axes: up by 1 N over one
     // step on 5 kg, on top of what the hit gave it.
     w.frames(2);
@@ -234,8 +243,7 @@ TEST(HitSoundTest, PigSquealsForEnemiesEnteringItsTrigger) {
     w.seconds(1.5f);
     auto oinks = playsOf(w, "oink");
     ASSERT_EQ(oinks.size(), 1u);
-    EXPECT_GE(oinks[0].pitch, 0.8f);
-    EXPECT_LE(oinks[0].pitch, 1.2f);
+    expectRandomPitch(oinks, 0.8f, 1.2f);
 }
 
 TEST(GreenBloodTest, FastBodiesMakeGreenBloodForOneSecondRobotsNever) {
