@@ -6,6 +6,7 @@
 //     render_bench --screenshot a.png   a picture of the same room, to look at
 //     render_bench --screenshot a.png --scene park|night   outdoor light, fog, stars
 //     render_bench --screenshot a.png --overlays   with the blur and the crosshair
+//     render_bench --screenshot a.png --unbatched  every renderer drawn on its own
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -287,12 +288,13 @@ struct Room {
     }
 };
 
-void BM_FurnishedRoom(benchmark::State& state) {
+void furnishedRoom(benchmark::State& state, bool batching) {
     Room room;
     if (!room.ok()) {
         state.SkipWithError("no window or GL context");
         return;
     }
+    room.renderer->setStaticBatching(batching);
     for (int i = 0; i < 30; ++i) room.frame();  // warm up: uploads, steam at its full 50
     std::vector<double> ms;
     for (auto _ : state) {
@@ -314,13 +316,18 @@ void BM_FurnishedRoom(benchmark::State& state) {
     state.counters["shadow_casters"] = st.shadowCasters;
     state.counters["particles"] = st.particlesDrawn;
 }
+void BM_FurnishedRoom(benchmark::State& state) { furnishedRoom(state, true); }
+// The same room with every renderer drawn on its own: the figure before batching.
+void BM_FurnishedRoomUnbatched(benchmark::State& state) { furnishedRoom(state, false); }
 BENCHMARK(BM_FurnishedRoom)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FurnishedRoomUnbatched)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int screenshot(const char* path, const std::string& scene, bool overlays) {
+int screenshot(const char* path, const std::string& scene, bool overlays, bool batching) {
     Room room(scene == "park"    ? SceneBuilder(buildPark)
               : scene == "night" ? SceneBuilder(buildNight)
                                  : SceneBuilder([](Scene& s) { RoomBuilder{s}.build(); }));
     if (!room.ok()) return 1;
+    room.renderer->setStaticBatching(batching);
     if (overlays) {
         // The pause menu's look: blurred view, with the crosshair on top.
         GameObject* cam = room.engine.scene().findWithTag("MainCamera");
@@ -340,13 +347,14 @@ int screenshot(const char* path, const std::string& scene, bool overlays) {
 
 int main(int argc, char** argv) {
     std::string scene = "room";
-    bool overlays = false;
+    bool overlays = false, batching = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) scene = argv[i + 1];
         if (std::strcmp(argv[i], "--overlays") == 0) overlays = true;
+        if (std::strcmp(argv[i], "--unbatched") == 0) batching = false;
     }
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--screenshot") == 0) return screenshot(argv[i + 1], scene, overlays);
+        if (std::strcmp(argv[i], "--screenshot") == 0) return screenshot(argv[i + 1], scene, overlays, batching);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -24,6 +24,7 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/Screenshot.h"
 #include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/StaticBatches.h"
 
 namespace eng {
 namespace {
@@ -156,6 +157,8 @@ struct GlRenderer::Impl {
     RenderStats stats, building;
     Program mesh, depth, sky, particle, blur, copy, flat;
     gl::GlMeshCache meshes;
+    gl::StaticBatches statics;
+    bool batching = true;
     std::array<GLuint, static_cast<size_t>(Texture::Count)> textures{};
     GLuint emptyVao = 0;
     GLuint shadowFbo = 0, shadowTex = 0;
@@ -422,7 +425,7 @@ struct GlRenderer::Impl {
         opaque.clear();
         transparent.clear();
         for (const MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
-            if (!r->enabled() || !r->material) continue;
+            if (!r->enabled() || !r->material || statics.covers(*r)) continue;
             const gl::GpuMesh* g = meshes.get(r->mesh);
             if (!g) continue;
             Mat4 model = r->transform().localToWorld();
@@ -434,6 +437,17 @@ struct GlRenderer::Impl {
             }
             DrawItem item{r, g, model, distance(c, eye)};
             (r->material->transparent ? transparent : opaque).push_back(item);
+        }
+        // Batches are opaque and already in world space.
+        for (const gl::StaticBatches::Batch& b : statics.batches()) {
+            const gl::GpuMesh* g = meshes.get(b.mesh);
+            if (!g) continue;
+            if (!frustum.sees(g->center, g->radius)) {
+                building.meshesCulled += b.members;
+                continue;
+            }
+            opaque.push_back({b.representative, g, Mat4::identity(), distance(g->center, eye)});
+            building.meshesDrawn += b.members - 1;
         }
         // Opaque front to back (early depth rejection), transparent back to front.
         std::sort(opaque.begin(), opaque.end(),
@@ -469,9 +483,11 @@ struct GlRenderer::Impl {
         glUseProgram(depth.id);
         depth.set("uViewProj", lightViewProj);
         Frustum lightFrustum(lightViewProj);
+        auto casts = [](const MeshRenderer& r) {
+            return r.enabled() && r.castShadows && r.material && !r.material->transparent && !r.material->unlit;
+        };
         for (const MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
-            if (!r->enabled() || !r->castShadows || !r->material || r->material->transparent || r->material->unlit)
-                continue;
+            if (!casts(*r) || statics.covers(*r)) continue;
             const gl::GpuMesh* g = meshes.get(r->mesh);
             if (!g) continue;
             Mat4 model = r->transform().localToWorld();
@@ -480,6 +496,14 @@ struct GlRenderer::Impl {
             glBindVertexArray(g->vao);
             draw(GL_TRIANGLES, g->indexCount, true);
             ++building.shadowCasters;
+        }
+        depth.set("uModel", Mat4::identity());
+        for (const gl::StaticBatches::Batch& b : statics.batches()) {
+            const gl::GpuMesh* g = casts(*b.representative) ? meshes.get(b.mesh) : nullptr;
+            if (!g || !lightFrustum.sees(g->center, g->radius)) continue;
+            glBindVertexArray(g->vao);
+            draw(GL_TRIANGLES, g->indexCount, true);
+            building.shadowCasters += b.members;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         Mat4 bias;
@@ -793,6 +817,10 @@ struct GlRenderer::Impl {
         if (frames % 300 == 0) meshes.sweep();
         if (!engine.hasScene()) return;
         const Scene& scene = engine.scene();
+        if (batching)
+            statics.update(scene);
+        else
+            statics.clear();
         std::vector<Camera*> cams;
         for (Camera* c : scene.findComponents<Camera>())
             if (c->enabled()) cams.push_back(c);
@@ -851,6 +879,8 @@ void GlRenderer::render() {
 }
 
 const RenderStats& GlRenderer::stats() const { return impl_->stats; }
+
+void GlRenderer::setStaticBatching(bool on) { impl_->batching = on; }
 
 bool GlRenderer::writeScreenshot(const std::string& path, std::string& error) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

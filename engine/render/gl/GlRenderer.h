@@ -45,6 +45,10 @@ public:
     void render() override;
     const RenderStats& stats() const;
 
+    // On by default: renderers that hold still are merged per material (StaticBatches).
+    // Off draws every renderer on its own, to compare the two.
+    void setStaticBatching(bool on);
+
     // Reads the default framebuffer as it is now (call after the GUI drew, before the
     // swap) and writes it as a PNG. False with the reason in `error` on failure.
     bool writeScreenshot(const std::string& path, std::string& error);
