@@ -170,7 +170,7 @@ struct RawScene {
             world->stepSimulation(kDefaultStep, 1, kDefaultStep);
         else {
             world->stepSimulation(kStep, 0);
-            eng::detail::projectJoints(links, eng::PhysicsWorld::kDefaultJointProjection);
+            eng::detail::projectJoints(*world, links, eng::PhysicsWorld::kDefaultJointProjection);
         }
     }
     // Sleeping off for every body: the figure for ragdolls in motion.

@@ -27,16 +27,22 @@ void SweptWorld::integrateTransforms(btScalar timeStep) {
         const btScalar motion2 = (predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2();
         const btScalar threshold2 = body.getCcdSquareMotionThreshold();
         if (threshold2 != 0 && threshold2 < motion2) {
-            // A sphere a little thinner than the body, turned as it starts the step.
+            // The body's own shape along its whole motion, turning included: a sphere at
+            // its centre let the ends of a long limb through a ceiling as it flew end
+            // first or spun. A body of several colliders sweeps a sphere a little
+            // thinner than itself, turned as it starts the step.
             btSphereShape sphere(body.getCcdSweptSphereRadius());
+            const bool own = body.getCollisionShape()->isConvex();
+            const btConvexShape* swept = own ? static_cast<const btConvexShape*>(body.getCollisionShape())
+                                             : static_cast<btConvexShape*>(&sphere);
             StaticSweep sweep(&body, body.getWorldTransform().getOrigin(), predicted.getOrigin(), *getDispatcher(),
                               *getBroadphase()->getOverlappingPairCache());
             sweep.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration;
             sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
             sweep.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
             btTransform to = predicted;
-            to.setBasis(body.getWorldTransform().getBasis());
-            convexSweepTest(&sphere, body.getWorldTransform(), to, sweep);
+            if (!own) to.setBasis(body.getWorldTransform().getBasis());
+            convexSweepTest(swept, body.getWorldTransform(), to, sweep);
             if (sweep.hasHit() && sweep.m_closestHitFraction < 1) {
                 body.setHitFraction(sweep.m_closestHitFraction);
                 body.predictIntegratedTransform(timeStep * body.getHitFraction(), predicted);
@@ -47,7 +53,33 @@ void SweptWorld::integrateTransforms(btScalar timeStep) {
     }
 }
 
-void projectJoints(const std::vector<JointLink>& links, btScalar beyond) {
+namespace {
+
+// How far along `shift` the body's shape goes before it would enter a static surface
+// (a wall, the floor): 0 to 1.
+btScalar freeFraction(btCollisionWorld& world, btRigidBody& body, const btVector3& shift) {
+    const btCollisionShape* shape = body.getCollisionShape();
+    btSphereShape sphere(body.getCcdSweptSphereRadius());
+    if (!shape->isConvex() && body.getCcdSweptSphereRadius() <= 0) return 1;
+    const btConvexShape* swept =
+        shape->isConvex() ? static_cast<const btConvexShape*>(shape) : static_cast<btConvexShape*>(&sphere);
+    const btTransform from = body.getWorldTransform();
+    btTransform to = from;
+    to.setOrigin(from.getOrigin() + shift);
+    StaticSweep sweep(&body, from.getOrigin(), to.getOrigin(), *world.getDispatcher(),
+                      *world.getBroadphase()->getOverlappingPairCache());
+    sweep.skipTouching = false;
+    // Along or slightly into a surface it rests on is no crossing.
+    sweep.allowedPenetration = 0.04f;
+    sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
+    sweep.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
+    world.convexSweepTest(swept, from, to, sweep);
+    return sweep.hasHit() ? sweep.m_closestHitFraction : 1;
+}
+
+}  // namespace
+
+void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links, btScalar beyond) {
     // The solver lets a joint stretch when a blast flings one side much faster than the
     // other can follow; left alone the limbs drift metres apart. A limb whose anchor is
     // further than `beyond` from its parent's is moved back onto it, and the two
@@ -62,12 +94,23 @@ void projectJoints(const std::vector<JointLink>& links, btScalar beyond) {
             btRigidBody* rb = j.b;
             btVector3 pa = ra.getWorldTransform() * j.anchorA;
             btVector3 pb = rb ? rb->getWorldTransform() * j.anchorB : j.anchorB;
-            btVector3 gap = pb - pa;
+            const btVector3 gap = pb - pa;
             if (!(gap.length2() > beyond * beyond)) continue;
+            // Never into a wall or the floor: the limb goes back only as far as it can,
+            // and its parent comes the rest of the way toward it, as far as it can.
+            const btScalar fraction = freeFraction(world, ra, gap);
             btTransform tr = ra.getWorldTransform();
-            tr.setOrigin(tr.getOrigin() + gap);
+            tr.setOrigin(tr.getOrigin() + gap * fraction);
             ra.setWorldTransform(tr);
             ra.setInterpolationWorldTransform(tr);
+            if (fraction < 1 && rb && !rb->isStaticOrKinematicObject()) {
+                const btVector3 rest = -gap * (1 - fraction);
+                btTransform tb = rb->getWorldTransform();
+                tb.setOrigin(tb.getOrigin() + rest * freeFraction(world, *rb, rest));
+                rb->setWorldTransform(tb);
+                rb->setInterpolationWorldTransform(tb);
+                pb = rb->getWorldTransform() * j.anchorB;
+            }
             btVector3 va = ra.getVelocityInLocalPoint(pb - tr.getOrigin());
             btVector3 vb = rb ? rb->getVelocityInLocalPoint(pb - rb->getCenterOfMassPosition()) : btVector3(0, 0, 0);
             // The two anchors are given one velocity, momentum kept: the heavier side

@@ -75,7 +75,8 @@ struct JointLink {
 };
 
 // Moves the first body of each link whose anchors are further apart than `beyond` back
-// onto the joint, the two sharing one velocity at the anchor.
-void projectJoints(const std::vector<JointLink>& links, btScalar beyond);
+// onto the joint, as far as it goes without entering a static surface of `world`, the
+// two sharing one velocity at the anchor.
+void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links, btScalar beyond);
 
 }  // namespace eng::detail

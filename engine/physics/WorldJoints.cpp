@@ -164,7 +164,7 @@ void WorldImpl::projectJoints() {
         if (!j.constraint || !j.a || !j.a->body || j.a->frozen) continue;
         links_.push_back({j.a->body.get(), j.b ? j.b->body.get() : nullptr, j.anchorA, j.anchorB});
     }
-    detail::projectJoints(links_, projectBeyond_);
+    detail::projectJoints(*world_, links_, projectBeyond_);
 }
 
 void WorldImpl::applySprings(float) {

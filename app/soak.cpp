@@ -1,0 +1,231 @@
+// The soak: plays the sandbox scenes headless for a number of frames as a restless
+// player would (a tap on a body every second or so with the weapon of the moment, a
+// weapon or creature button now and then, a reload of the next scene every ten
+// seconds), and reports what went wrong on the way.
+//
+//   ragdollsandbox_soak [--frames N] [--seed S] [--cycle FRAMES]
+//
+// Figures, one "name value" line each at the end: frames, reloads, taps, buttons,
+// rss_first_kib, rss_last_kib, rss_growth_per_reload_kib (from the second half of the
+// reloads, when the allocators have warmed up), bodies_left_world (bodies the physics
+// removed or put back below a scene's floor limit), bodies_outside (moving bodies found
+// outside their scene's static bounds at the end of a cycle), largest_joint_gap_m (at any
+// step), largest_joint_gap_after_1s_m (one second after a tap), error_lines (log lines
+// at error level). scripts/soak.sh runs it under the sanitizers.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/creatures/CreatureScenes.h"
+#include "content/scenes/KitchenScenes.h"
+#include "engine/app/Platform.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Button.h"
+#include "game/SavedKeys.h"
+
+namespace {
+
+constexpr float kFrame = 1 / 60.f;
+
+long rssKib() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// A small fixed-seed generator for the player's choices.
+struct Dice {
+    uint64_t state;
+    uint32_t next() {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<uint32_t>(state >> 33);
+    }
+    size_t below(size_t n) { return n ? next() % n : 0; }
+};
+
+// The box around every static box collider of the scene: what a body outside it has left.
+struct Bounds {
+    eng::Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    bool contains(eng::Vec3 p, float margin) const {
+        return p.x > lo.x - margin && p.y > lo.y - margin && p.z > lo.z - margin && p.x < hi.x + margin &&
+               p.y < hi.y + margin && p.z < hi.z + margin;
+    }
+};
+
+Bounds staticBounds(eng::Scene& scene) {
+    Bounds b;
+    for (eng::BoxCollider* box : scene.findComponents<eng::BoxCollider>()) {
+        if (box->attachedRigidbody() || box->isTrigger) continue;
+        const eng::Transform& t = box->transform();
+        eng::Vec3 s = t.lossyScale();
+        float reach =
+            0.5f * std::max({std::fabs(box->size.x * s.x), std::fabs(box->size.y * s.y), std::fabs(box->size.z * s.z)});
+        eng::Vec3 c = t.position();
+        b.lo = {std::min(b.lo.x, c.x - reach), std::min(b.lo.y, c.y - reach), std::min(b.lo.z, c.z - reach)};
+        b.hi = {std::max(b.hi.x, c.x + reach), std::max(b.hi.y, c.y + reach), std::max(b.hi.z, c.z + reach)};
+    }
+    return b;
+}
+
+// Buttons a player presses while playing: weapons and creatures, not the ones that
+// leave the scene.
+std::vector<eng::Button*> playButtons(eng::Scene& scene) {
+    std::vector<eng::Button*> out;
+    for (eng::Button* b : scene.findComponents<eng::Button>()) {
+        const std::string& name = b->gameObject().name();
+        if (name.find("Button") == std::string::npos) continue;
+        bool leaves = false;
+        for (const char* word : {"Restart", "Menu", "Pause", "Back", "Home", "Exit", "Quit", "Share", "Rate", "Next",
+                                 "Play", "Ad", "Reward", "Video", "Store", "Level"})
+            leaves = leaves || name.find(word) != std::string::npos;
+        if (!leaves) out.push_back(b);
+    }
+    return out;
+}
+
+// Counts the scenes made, so the soak notices a scene that a button or tap replaced (a
+// reload of the same scene included) and drops what it held of the old one.
+class SceneCounter : public eng::EngineSystem {
+public:
+    void sceneCreated(eng::Scene&) override { ++made; }
+    long made = 0;
+};
+
+void tapAt(eng::Engine& engine, eng::Vec3 world) {
+    eng::Camera* cam = eng::Camera::main(engine.scene());
+    if (!cam) return;
+    eng::Vec3 p = cam->worldToScreenPoint(world);
+    if (!(p.z > 0)) return;
+    engine.input().pointerPressed(eng::Input::kMouse, {p.x, p.y});
+    engine.frame(kFrame);
+    engine.input().pointerReleased(eng::Input::kMouse);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long frames = 100000;
+    int cycle = 600;
+    uint64_t seed = 1;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--frames"))
+            frames = std::atol(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--seed"))
+            seed = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--cycle"))
+            cycle = std::max(60, std::atoi(argv[i + 1]));
+    }
+
+    eng::EngineConfig config;
+    config.seed = static_cast<uint32_t>(seed);
+    eng::Engine engine(config);
+    engine.log().setEcho(false);
+    eng::PlatformOptions platform;
+    platform.seed = config.seed;
+    platform.windowed = false;
+    eng::installPlatform(engine, platform);
+    game::declareSavedKeys(engine);
+    content::registerScenes(engine);
+    engine.setBuildOrder(content::mainBuildOrder());
+    auto& counter = engine.addSystem<SceneCounter>();
+
+    const char* scenes[] = {content::scenes::kKitchenSandbox, content::creatures::kCreaturePark,
+                            content::creatures::kStatueGarden, content::creatures::kBreakablesYard};
+    Dice dice{seed};
+    long done = 0, taps = 0, presses = 0, outside = 0, errors = 0, leftWorld = 0;
+    int reloads = 0;
+    float widest = 0, widestAfter = 0;
+    std::vector<long> rss;
+    while (done < frames) {
+        const char* name = scenes[static_cast<size_t>(reloads) % std::size(scenes)];
+        if (!engine.loadSceneNow(name)) {
+            std::fprintf(stderr, "soak: unknown scene %s\n", name);
+            return 2;
+        }
+        ++reloads;
+        const long made = counter.made;
+        engine.frame(kFrame);
+        ++done;
+        rss.push_back(rssKib());
+        eng::PhysicsWorld* physics = eng::PhysicsWorld::of(engine);
+        const Bounds bounds = staticBounds(engine.scene());
+        std::vector<eng::Button*> buttons = playButtons(engine.scene());
+        int sinceTap = -1;
+        for (int f = 0; f < cycle && done < frames; ++f) {
+            if (f % 70 == 35) {
+                // A tap on one of the bodies in view, with the weapon of the moment.
+                std::vector<eng::Rigidbody*> bodies = engine.scene().findComponents<eng::Rigidbody>();
+                if (!bodies.empty()) {
+                    tapAt(engine, bodies[dice.below(bodies.size())]->transform().position());
+                    ++taps;
+                    ++done;
+                    sinceTap = 0;
+                }
+            }
+            if (counter.made != made) break;  // the tap left the scene
+            if (f % 200 == 100 && !buttons.empty()) {
+                eng::Button* b = buttons[dice.below(buttons.size())];
+                if (b->isActiveAndEnabled()) {
+                    b->press();
+                    ++presses;
+                }
+            }
+            engine.frame(kFrame);
+            ++done;
+            if (physics) {
+                float gap = physics->largestJointGap();
+                widest = std::max(widest, gap);
+                if (sinceTap >= 0 && ++sinceTap == 60) widestAfter = std::max(widestAfter, gap);
+            }
+            if (counter.made != made) break;  // a button or a tap left the scene
+        }
+        // (A scene something else loaded has bounds of its own.)
+        for (eng::Rigidbody* rb : engine.scene().findComponents<eng::Rigidbody>())
+            if (counter.made == made && !rb->isKinematic && !bounds.contains(rb->transform().position(), 0.5f)) {
+                ++outside;
+                const eng::Vec3 p = rb->transform().position();
+                std::fprintf(stderr, "soak: %s: '%s' outside at %.1f %.1f %.1f\n", name,
+                             rb->gameObject().path().c_str(), static_cast<double>(p.x), static_cast<double>(p.y),
+                             static_cast<double>(p.z));
+            }
+        for (const eng::Log::Line& line : engine.log().lines()) {
+            if (line.level == eng::LogLevel::Error) {
+                ++errors;
+                std::fprintf(stderr, "soak: %s\n", line.text.c_str());
+            }
+            if (line.text.find("fell below the floor limit") != std::string::npos) {
+                ++leftWorld;
+                std::fprintf(stderr, "soak: %s: %s\n", name, line.text.c_str());
+            }
+        }
+        engine.log().clear();
+    }
+    const size_t half = rss.size() / 2;
+    const double growth =
+        rss.size() > 2 ? static_cast<double>(rss.back() - rss[half]) / static_cast<double>(rss.size() - 1 - half) : 0;
+    std::printf("frames %ld\nreloads %d\ntaps %ld\nbuttons %ld\n", done, reloads, taps, presses);
+    std::printf("rss_first_kib %ld\nrss_last_kib %ld\nrss_growth_per_reload_kib %.1f\n", rss.front(), rss.back(),
+                growth);
+    std::printf("bodies_left_world %ld\nbodies_outside %ld\n", leftWorld, outside);
+    std::printf("largest_joint_gap_m %.3f\nlargest_joint_gap_after_1s_m %.3f\nerror_lines %ld\n",
+                static_cast<double>(widest), static_cast<double>(widestAfter), errors);
+    return 0;
+}
