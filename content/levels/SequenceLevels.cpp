@@ -308,10 +308,13 @@ void buildCratesLevel(eng::Scene& scene) {
 }
 
 void buildGiantLevel(eng::Scene& scene) {
-    PlayLevel level =
-        buildPlayLevel(scene, buildDesert, 10, "THE GIANT", "Topple the giant statue's friends: 10000 in 60 s");
+    PlayLevel level = buildPlayLevel(scene, buildDesert, 10, "THE GIANT",
+                                     "The giant head and its four friends: 10000 damage in 60 s");
     StatueParts statue = buildStatue(scene, 3);
-    statue.root->transform().setPosition(level.ragdollSpot + Vec3{0, 0, 4});
+    // The big stone head, three times its size, towering behind them.
+    statue.root->transform().setPosition(level.ragdollSpot + Vec3{0, 0, 6});
+    statue.root->transform().setLocalScale({3, 3, 3});
+    statue.root->transform().setRotation(eng::Quat::euler(0, 180, 0));  // facing the player
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {1, 6, 7, 8}, 1.5f);
     addDamageTarget(scene, level, level.ragdollSpot);
 }

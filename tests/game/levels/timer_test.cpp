@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/game/levels/LevelWorld.h"
 #include "tests/game/levels/WaveFixture.h"
 
@@ -84,4 +86,19 @@ TEST(WaveTimerTest, WinIsReportedAtTheWinAndAFreshStoreKeepsTheSound) {
     LevelWorld quiet(wave, 5, [](LevelWorld& lw) { lw.prefs().setFloat("volume", 0.25f); });
     quiet.seconds(32.6f);
     EXPECT_FLOAT_EQ(quiet.audio().masterVolume(), 0.25f);
+}
+
+// The furthest level reached is still there after the game is closed and started again.
+TEST(WaveTimerTest, FurthestLevelOutlivesARestartOfTheGame) {
+    eng::PlatformOptions options;
+    options.prefsPath = testing::TempDir() + "levels_levelcontinue.db";
+    std::remove(options.prefsPath.c_str());
+    {
+        LevelWorld w(wave, 12, {}, options);
+        w.seconds(32.6f);
+        ASSERT_EQ(w.index(), 13);
+    }
+    LevelWorld again(wave, 3, {}, options);
+    EXPECT_EQ(again.prefs().getInt("levelcontinue", 0), 13);
+    std::remove(options.prefsPath.c_str());
 }
