@@ -1,6 +1,7 @@
 #include "content/characters/ChasingEnemy.h"
 
 #include "content/characters/EnemyKnockdown.h"
+#include "content/characters/EnemyLocomotion.h"
 #include "engine/core/GameObject.h"
 #include "game/creatures/LookAt.h"
 #include "game/ragdolls/navmeshspeed.h"
@@ -13,6 +14,8 @@ WalkingEnemyParts buildChasingEnemy(eng::Scene& scene, const HumanoidLook& look,
     WalkingEnemyParts e = buildWalkingEnemy(scene, look, parent);
     eng::GameObject& root = *e.body.root;
     e.agent->stoppingDistance = settings.reach;
+    // Once there, it swings at the player.
+    e.locomotion->attackWithin = settings.reach + 0.6f;
     auto& speed = root.addComponent<game::navmeshspeed>();
     speed.navspeed = settings.navspeed;
     speed.navacell = settings.navacell;

@@ -13,7 +13,8 @@ struct ChaseSettings {
 
 // A walking enemy (WalkingEnemy.h) that chases the player: `navmeshspeed` sets its pace,
 // `navmeshtarget` sends its agent after the main camera, `LookAt` turns its head along
-// the path its locomotion feeds, and EnemyKnockdown on every body makes a hard hit
+// the path its locomotion feeds (and it punches once it stands by the player), and
+// EnemyKnockdown on every body makes a hard hit
 // knock it down as a ragdoll.
 WalkingEnemyParts buildChasingEnemy(eng::Scene& scene, const HumanoidLook& look, const ChaseSettings& settings = {},
                                     eng::GameObject* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace content {
 
@@ -39,12 +40,22 @@ void EnemyLocomotion::reflect(eng::Reflector& r) {
     r.field("lookAhead", lookAhead);
     r.field("eyeHeight", eyeHeight);
     r.field("fade", fade);
+    r.field("attackWithin", attackWithin);
 }
 
 void EnemyLocomotion::start() {
     last_ = transform().position();
     heading_ = transform().forward();
+    camera_ = scene().findWithTag("MainCamera");
     started_ = true;
+}
+
+bool EnemyLocomotion::withinReach(eng::Vec3 at) const {
+    const eng::GameObject* cam = camera_.get();
+    if (attackWithin <= 0 || !cam) return false;
+    eng::Vec3 d = cam->transform().position() - at;
+    d.y = 0;
+    return d.length() <= attackWithin;
 }
 
 void EnemyLocomotion::update() {
@@ -60,7 +71,22 @@ void EnemyLocomotion::update() {
     if (raw > 0.05f) heading_ = step.normalized();
 
     if (auto* anim = getComponent<eng::Animation>(); anim && anim->isActiveAndEnabled()) {
-        if (speed_ < stillBelow) {
+        if (speed_ < stillBelow && withinReach(now)) {
+            anim->speed = 1;
+            // Square up to the player: a quick turn toward the camera, about the vertical.
+            eng::Vec3 toCam = camera_.get()->transform().position() - now;
+            toCam.y = 0;
+            if (toCam.length() > 0.05f) {
+                const eng::Quat face = eng::Quat::lookRotation(toCam.normalized());
+                transform().setRotation(eng::slerp(transform().rotation(), face, std::min(1.f, dt * 6)));
+                heading_ = toCam.normalized();
+            }
+            // One punch after the other, each played to its end.
+            if (!anim->isPlaying("attack01") && !anim->isPlaying("attack02")) {
+                anim->crossFade(rightPunch_ ? "attack01" : "attack02", 0.1f);
+                rightPunch_ = !rightPunch_;
+            }
+        } else if (speed_ < stillBelow) {
             anim->speed = 1;
             if (!anim->isPlaying("idle01")) anim->crossFade("idle01", fade);
         } else if (speed_ >= runSpeed && anim->hasClip("run")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Vec3.h"
 
 namespace content {
@@ -11,6 +12,8 @@ namespace content {
 // a point ahead on the path at eye height: to the LookAt component on the same object
 // (its "lookAtTargetPosition") when there is one, else straight to the Animator.
 // Removed or disabled at the enemy's death, which leaves the clips where they are.
+// With `attackWithin` above 0, an enemy standing within that distance of the main camera
+// turns to face it and throws punches ("attack01" and "attack02" in turn) instead of idling.
 class EnemyLocomotion : public eng::ComponentOf<EnemyLocomotion> {
 public:
     float walkSpeed = 1.4f;    // m/s at which "walk" plays as authored
@@ -19,6 +22,7 @@ public:
     float lookAhead = 3;       // m ahead on the path
     float eyeHeight = 1.65f;   // m above the root
     float fade = 0.25f;        // s of cross-fade between the three
+    float attackWithin = 0;    // m from the main camera (flat); 0: never attacks
 
     void reflect(eng::Reflector& r) override;
 
@@ -30,9 +34,13 @@ public:
     eng::Vec3 lookTarget() const { return lookTarget_; }
 
 private:
+    bool withinReach(eng::Vec3 at) const;
+
     eng::Vec3 last_;
     eng::Vec3 heading_{0, 0, 1};
     eng::Vec3 lookTarget_;
+    eng::Handle<eng::GameObject> camera_;
+    bool rightPunch_ = true;
     float speed_ = 0;
     bool started_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "content/creatures/CreatureScenes.h"
 #include "content/creatures/RubbleClearance.h"
+#include "engine/anim/Animation.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -89,6 +90,12 @@ TEST(CreatureParkTest, WalkersComeOnTheirTimetablesChaseThePlayerAndFallWhenHit)
     const float close = flatDistance(skeleton->transform().position(), playerFeet(w));
     EXPECT_GT(close, 1.6f);
     EXPECT_LT(close, 2.8f);
+    auto* clips = skeleton->getComponent<eng::Animation>();
+    EXPECT_TRUE(clips->isPlaying("attack01") || clips->isPlaying("attack02")) << "swinging at the player";
+    eng::Vec3 toPlayer = playerFeet(w) - skeleton->transform().position();
+    toPlayer.y = 0;
+    EXPECT_GT(eng::dot(skeleton->transform().forward(), toPlayer.normalized()), 0.95f) << "facing the player";
+    EXPECT_FALSE(zombie->getComponent<eng::Animation>()->isPlaying("attack01")) << "still on its way";
 
     // A 10 kg ball at 15 m/s into the skeleton's chest.
     eng::GameObject* chest = skeleton->transform().find("Pelvis/Spine/Chest");
