@@ -283,7 +283,7 @@ void buildSofaLevel(eng::Scene& scene) {
     full.objects_full.emplace_back(&fresh);
     full.InstantiatePosition = &marker(scene, "FreshManSpot", level.ragdollSpot, level.ragdollTurn);
     auto& small = buttons.addComponent<game::restartbutton>();
-    button(scene, *level.hud, "NewMan", "NEW MAN", {0, 1}, {178, -282}, {150, 52}, Color{0.12f, 0.12f, 0.14f, 0.78f})
+    button(scene, *level.hud, "NewMan", "NEW MAN", {0, 1}, {178, -344}, {150, 52}, Color{0.12f, 0.12f, 0.14f, 0.78f})
         .onClick.add(&full, &game::restart_button::restart);
     button(scene, *level.hud, "ClearRagdolls", "CLEAR", {0, 1}, {18, -344}, {150, 52},
            Color{0.12f, 0.12f, 0.14f, 0.78f})
