@@ -89,8 +89,13 @@ void KVFPSControllerFree::fixedUpdate() {
             // cursor stays free, so a left click fires at the very point under it (as a tap
             // does on a phone) and the on-screen buttons and sliders stay in reach.
             const bool looking = input.key(eng::Key::Mouse1);
-            rotateInputKVx = looking ? input.axis("Mouse X") : 0;
-            rotateInputKVy = looking ? input.axis("Mouse Y") : 0;
+            // The mouse axes hold the whole frame's motion: it turns the view once, in the
+            // frame's first physics step, however many steps a slow frame runs.
+            const uint64_t frame = engine().time().frameCount();
+            const bool fresh = frame != mouseFrame_;
+            mouseFrame_ = frame;
+            rotateInputKVx = looking && fresh ? input.axis("Mouse X") : 0;
+            rotateInputKVy = looking && fresh ? input.axis("Mouse Y") : 0;
         }
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec3.h"
@@ -53,6 +55,9 @@ public:
     void FPSCamera();
     // Wraps the angle once into -360..360, then clamps it to [min, max].
     static float ClampAngleFPS(float angle, float min, float max);
+
+private:
+    uint64_t mouseFrame_ = ~uint64_t{0};  // the frame whose mouse motion was last taken
 };
 
 }  // namespace game

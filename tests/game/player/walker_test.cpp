@@ -134,6 +134,20 @@ TEST(WalkerTest, MouseMovesTheViewOnlyWhileTheRightButtonIsHeld) {
     EXPECT_GT(k.rotationY, 5.f);
 }
 
+TEST(WalkerTest, AMouseMotionTurnsTheViewAsFarAtAnyFrameRate) {
+    // 20 pixels right with the right button held: 20 x 0.1 x 5 = 10 degrees of yaw, in a
+    // 60 Hz frame (at most one physics step) as in a slow 20 Hz one (two or three).
+    for (float dt : {1 / 60.f, 1 / 20.f}) {
+        GameWorld w(Walk{Controls::KeyboardAndMouse}.builder());
+        w.engine.input().keyChanged(Key::Mouse1, true);
+        w.frames(3);
+        w.engine.input().mouseMotion({20, 0});
+        w.engine.frame(dt);
+        w.frames(3);
+        EXPECT_NEAR(walker(w).rotationX, 10, 1e-3f) << dt;
+    }
+}
+
 TEST(WalkerTest, MouseTurnsRightAndUpPitchStopsAtEightyYawWraps) {
     GameWorld w(Walk{Controls::KeyboardAndMouse}.builder());
     w.engine.input().keyChanged(Key::Mouse1, true);  // looking around
