@@ -5,18 +5,24 @@
 #include "content/player/WalkerRig.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "content/rooms/Kitchen.h"
+#include "content/rooms/PropKit.h"
 #include "content/scenes/WeaponRig.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/player/DragRigidbody.h"
+#include "game/ragdolls/BIGcratessounds.h"
 #include "game/ragdolls/RestingRagdoll.h"
 #include "game/ragdolls/cratessounds.h"
+#include "game/ragdolls/cratessoundssempitchtilt.h"
+#include "game/ragdolls/lamp_crash.h"
 #include "game/ragdolls/metalhit.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 #include "game/weapons/forceslider.h"
@@ -69,9 +75,69 @@ void addPropSounds(eng::GameObject& kitchen) {
     }
 }
 
+// More loose things for the sandbox, each with the hit sound of what it is made of: a big
+// vegetable crate that thuds, a small wooden box, a steel bin and a table lamp whose
+// bulb goes out when it is hit hard.
+void addSoundingProps(eng::Scene& scene, eng::GameObject& kitchen) {
+    const Color pine = Color::rgb(200, 160, 105), steel = Color::rgb(185, 188, 195);
+    {
+        PropKit crate(scene, &kitchen, "Crate", {4.6f, 0, 2.6f}, eng::Quat::euler(0, 12, 0));
+        for (float y : {0.08f, 0.3f, 0.52f}) {
+            crate.box(RoomSurface::Wood, {0, y, -0.33f}, {0.7f, 0.14f, 0.04f}, pine, false);
+            crate.box(RoomSurface::Wood, {0, y, 0.33f}, {0.7f, 0.14f, 0.04f}, pine, false);
+            crate.box(RoomSurface::Wood, {-0.33f, y, 0}, {0.04f, 0.14f, 0.62f}, pine * 0.95f, false);
+            crate.box(RoomSurface::Wood, {0.33f, y, 0}, {0.04f, 0.14f, 0.62f}, pine * 0.95f, false);
+        }
+        crate.box(RoomSurface::Wood, {0, 0.02f, 0}, {0.66f, 0.04f, 0.66f}, pine * 0.8f, false);
+        crate.collider({0, 0.3f, 0}, {0.7f, 0.6f, 0.7f});
+        eng::GameObject& o = crate.finish(12);
+        auto& src = propSource(o);
+        src.clip = content::sounds::get("wood_hit_2");
+        o.addComponent<game::BIGcratessounds>();
+    }
+    {
+        PropKit box(scene, &kitchen, "Wooden box", {4.5f, 0.6f, 2.7f}, eng::Quat::euler(0, -20, 0));
+        box.box(RoomSurface::Wood, {0, 0.12f, 0}, {0.36f, 0.24f, 0.28f}, Color::rgb(150, 100, 60));
+        eng::GameObject& o = box.finish(2);
+        propSource(o).pitch = 1.3f;
+        auto& hit = o.addComponent<game::cratessoundssempitchtilt>();
+        hit.woodsound = content::sounds::get("wood_hit_3");
+        hit.mag = 3;
+    }
+    {
+        PropKit bin(scene, &kitchen, "Bin", {-5.4f, 0, 5.2f});
+        bin.mesh(RoomSurface::Metal, *eng::meshes::cylinder(0.2f, 0.6f, 20), {0, 0.3f, 0}, steel);
+        bin.mesh(RoomSurface::Metal, *eng::meshes::cylinder(0.21f, 0.03f, 20), {0, 0.61f, 0}, steel * 0.85f);
+        bin.collider({0, 0.3f, 0}, {0.38f, 0.6f, 0.38f});
+        eng::GameObject& o = bin.finish(3);
+        propSource(o).pitch = 0.8f;
+        auto& hit = o.addComponent<game::metalhitsemtilt>();
+        hit.metalsound = content::sounds::get("metal_hit_2");
+        hit.mag = 3;
+    }
+    {
+        // On the worktop by the fridge; its light is on the lamp's own object.
+        PropKit lamp(scene, &kitchen, "Table lamp", {3.6f, 0.94f, 6.55f});
+        lamp.mesh(RoomSurface::Metal, *eng::meshes::cylinder(0.09f, 0.03f, 16), {0, 0.015f, 0}, steel);
+        lamp.mesh(RoomSurface::Metal, *eng::meshes::cylinder(0.012f, 0.32f, 8), {0, 0.18f, 0}, steel);
+        lamp.mesh(RoomSurface::Fabric, *eng::meshes::cone(0.16f, 0.18f, 20), {0, 0.36f, 0}, Color::rgb(240, 225, 180));
+        lamp.collider({0, 0.2f, 0}, {0.2f, 0.4f, 0.2f});
+        eng::GameObject& o = lamp.finish(1.5f);
+        auto& light = o.addComponent<eng::Light>();
+        light.color = Color::rgb(255, 220, 160);
+        light.intensity = 0.8f;
+        light.range = 3;
+        propSource(o);
+        auto& crash = o.addComponent<game::lamp_crash>();
+        crash.crashSoft = content::sounds::get("lamp_crash_soft");
+        crash.crashHard = content::sounds::get("lamp_crash_hard");
+    }
+}
+
 KitchenParts buildKitchenCommon(eng::Scene& scene) {
     KitchenParts parts;
     eng::GameObject& kitchen = content::buildKitchen(scene);
+    addSoundingProps(scene, kitchen);
     addPropSounds(kitchen);
     parts.ragdollSpot = kitchen.transform().find("Ragdoll spot");
 

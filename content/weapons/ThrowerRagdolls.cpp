@@ -5,13 +5,18 @@
 
 #include "content/characters/Cast.h"
 #include "content/ragdolls/GameRagdoll.h"
+#include "content/sounds/Sounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Picture.h"
+#include "game/ragdolls/robotkylesound.h"
 
 namespace content::weapons {
 
 namespace {
+
+// The cast's robot among the thrower's ragdolls.
+constexpr int kRobot = 12;
 
 // How far the pelvis stands above the feet of a standing humanoid.
 constexpr float kPelvisHeight = 0.95f;
@@ -22,8 +27,13 @@ eng::GameObject& buildThrown(eng::Scene& store, const std::string& name, int ind
     eng::GameObject& holder = store.createObject(name);
     ragdolls::GameRagdollOptions options;
     options.watchOwnSpeed = true;
-    ragdolls::buildGameRagdoll(store, cast::throwerLook(index), {0, -kPelvisHeight, 0}, eng::Quat::identity(), &holder,
-                               options);
+    ragdolls::GameRagdoll r = ragdolls::buildGameRagdoll(store, cast::throwerLook(index), {0, -kPelvisHeight, 0},
+                                                         eng::Quat::identity(), &holder, options);
+    if (index == kRobot && r.parts.chest) {
+        // The robot speaks when anything touches its chest, through the chest's own
+        // hit-sound source.
+        r.parts.chest->addComponent<game::robotkylesound>().robotsound = sounds::get("robot_hit");
+    }
     return holder;
 }
 

@@ -510,12 +510,13 @@ TEST(KitchenScene, TheMissileLevelSliderOpensOnTheStoredLevelAndSetsIt) {
     EXPECT_EQ(k.text("Weapons UI/MissileButton/Level"), "Level 5");
 }
 
-TEST(KitchenScene, ChairsAndPansKnockWhenHit) {
+TEST(KitchenScene, ItsLooseThingsSoundWhenHit) {
     struct Case {
         const char* prop;
-        const char* clip;  // the first of its kind
+        const char* clip;  // what it sounds like (the start of the clip's name)
     };
-    for (Case c : {Case{"Chair", "wood_hit_1"}, Case{"Pan", "metal_hit_"}}) {
+    for (Case c : {Case{"Chair", "wood_hit_1"}, Case{"Pan", "metal_hit_"}, Case{"Crate", "wood_hit_2"},
+                   Case{"Wooden box", "wood_hit_3"}, Case{"Bin", "metal_hit_2"}, Case{"Table lamp", "lamp_crash_"}}) {
         Kitchen k;
         k.w.seconds(1);
         GameObject* prop = k.w.scene().findPath(std::string("Kitchen/") + c.prop);
