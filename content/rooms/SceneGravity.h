@@ -6,8 +6,8 @@
 namespace content {
 
 // Sets the physics world's gravity for its scene when the scene starts (open space
-// floats at a tenth of the earth's pull). Each new scene starts at normal gravity, so
-// nothing needs undoing.
+// floats at 1.6 m/s², about a sixth of the earth's pull, as on the moon). Each new scene
+// starts at normal gravity, so nothing needs undoing.
 class SceneGravity : public eng::ComponentOf<SceneGravity> {
 public:
     eng::Vec3 gravity{0, -1.6f, 0};

@@ -26,8 +26,9 @@ struct PlatformOptions {
     std::optional<AdMode> adMode;
 };
 
-// Adds every system a game needs, in frame order (physics, services, audio, animation,
-// particles, UI, as they exist), and seeds the engine's random numbers. Headless unless
+// Adds every system a game needs, in frame order (physics, navigation, services, audio,
+// animation, UI, as they exist), and seeds the engine's random numbers. Particle systems
+// need no system: each is a component that simulates in its own update. Headless unless
 // `windowed`; the windowed runner adds the window and the renderer itself. Call once,
 // before the first scene loads.
 void installPlatform(Engine& engine, const PlatformOptions& options = {});
