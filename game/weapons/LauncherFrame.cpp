@@ -55,4 +55,29 @@ eng::GameObject& launchAtTarget(eng::Component& launcher, const eng::GameObject&
     return copy;
 }
 
+eng::GameObject& throwCopy(eng::Component& launcher, const eng::GameObject& tpl, eng::Vec3 from, eng::Vec3 direction,
+                           float minSpeed, float maxSpeed, float& speed) {
+    eng::Random& random = launcher.engine().random();
+    // The turn is drawn before the speed: the order of the draws is part of a seeded game.
+    eng::GameObject& copy = launcher.scene().instantiate(tpl, from, randomThrowRotation(random));
+    speed = random.range(minSpeed, maxSpeed);
+    if (eng::Rigidbody* body = firstRigidbody(copy)) body->setVelocity(direction * speed);
+    return copy;
+}
+
+void pushOutward(eng::Rigidbody& body, eng::Vec3 centre, float speed) {
+    body.setVelocity((body.gameObject().transform().position() - centre).normalized() * speed);
+}
+
+void blastPush(const eng::Component& source, eng::Vec3 centre, float radius, float speed,
+               const std::function<void(eng::GameObject&, eng::Rigidbody&)>& then) {
+    for (eng::Collider* collider : eng::physics(source).overlapSphere(centre, radius)) {
+        eng::GameObject& object = collider->gameObject();
+        eng::Rigidbody* body = object.getComponent<eng::Rigidbody>();
+        if (!body) continue;
+        pushOutward(*body, centre, speed);
+        if (then) then(object, *body);
+    }
+}
+
 }  // namespace game::launcher

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -55,6 +56,21 @@ eng::GameObject* struckObject(eng::Collider* collider, eng::Rigidbody* body);
 // the target at `speed` (velocity of its first rigid body). Returns the copy.
 eng::GameObject& launchAtTarget(eng::Component& launcher, const eng::GameObject& tpl, const eng::GameObject& muzzle,
                                 const eng::GameObject& camera, eng::Quat rotation, eng::Vec3 target, float speed);
+
+// Throws a copy of `tpl`: the copy starts at `from` with a random turn
+// (randomThrowRotation), then its first rigid body flies along `direction` (unit) at a
+// speed drawn from [minSpeed, maxSpeed], which is stored in `speed`. Returns the copy.
+eng::GameObject& throwCopy(eng::Component& launcher, const eng::GameObject& tpl, eng::Vec3 from, eng::Vec3 direction,
+                           float minSpeed, float maxSpeed, float& speed);
+
+// The outward push of a blast: `body` leaves `centre` straight away at `speed`.
+void pushOutward(eng::Rigidbody& body, eng::Vec3 centre, float speed);
+
+// Pushes every rigid body whose collider lies within `radius` of `centre` outward at
+// `speed`, one collider at a time; `then` (optional) sees each pushed object and body
+// right after its push. A body with several colliders in reach is pushed once for each.
+void blastPush(const eng::Component& source, eng::Vec3 centre, float radius, float speed,
+               const std::function<void(eng::GameObject&, eng::Rigidbody&)>& then = {});
 
 }  // namespace launcher
 }  // namespace game

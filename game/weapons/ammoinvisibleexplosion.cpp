@@ -1,19 +1,13 @@
 #include "game/weapons/ammoinvisibleexplosion.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/weapons/LauncherFrame.h"
 
 namespace game {
 
 void ammoinvisibleexplosion::onCollisionEnter(const eng::Collision&) {
-    const eng::Vec3 centre = transform().position();
-    for (eng::Collider* collider : eng::physics(*this).overlapSphere(centre, explosion_radius)) {
-        eng::GameObject& object = collider->gameObject();
-        if (eng::Rigidbody* body = object.getComponent<eng::Rigidbody>())
-            body->setVelocity((object.transform().position() - centre).normalized() * explosionforce);
-    }
+    launcher::blastPush(*this, transform().position(), explosion_radius, explosionforce);
 }
 
 }  // namespace game

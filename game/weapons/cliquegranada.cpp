@@ -23,12 +23,9 @@ void cliquegranada::stonemouseclick() {
     eng::GameObject* grenade = projectile.get();
     if (!camera || !grenade) return;
 
-    eng::Vec3 from = camera->transform().position();
-    eng::Vec3 direction = (hit->point - from).normalized();
-    eng::Random& random = engine().random();
-    eng::GameObject& copy = scene().instantiate(*grenade, from, launcher::randomThrowRotation(random));
-    throwSpeed = random.range(minforce, maxforce);
-    if (eng::Rigidbody* body = launcher::firstRigidbody(copy)) body->setVelocity(direction * throwSpeed);
+    const eng::Vec3 from = camera->transform().position();
+    eng::GameObject& copy =
+        launcher::throwCopy(*this, *grenade, from, (hit->point - from).normalized(), minforce, maxforce, throwSpeed);
     if (eng::GameObject* a = arm.get()) a->setActive(true);
     scene().destroy(copy, 3);
     startRoutine(armdesable(), "armdesable");

@@ -10,6 +10,7 @@
 #include "engine/services/Preferences.h"
 #include "game/SavedKeys.h"
 #include "game/ragdolls/head_lost.h"
+#include "game/weapons/LauncherFrame.h"
 #include "game/weapons/WeaponStrength.h"
 
 namespace game {
@@ -62,7 +63,7 @@ eng::Routine granadaexplosion::explosion() {
             co_await eng::Wait::seconds(kNextFrame);
             continue;
         }
-        body->setVelocity((object.transform().position() - centre).normalized() * explosionforce);
+        launcher::pushOutward(*body, centre, explosionforce);
         head_lost* gore = object.getComponent<head_lost>();
         if (gore && body->speed() >= kBurstSpeed) {
             headlostscript = gore;

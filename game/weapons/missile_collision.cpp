@@ -8,6 +8,7 @@
 #include "engine/services/Preferences.h"
 #include "game/SavedKeys.h"
 #include "game/ragdolls/head_lost.h"
+#include "game/weapons/LauncherFrame.h"
 #include "game/weapons/WeaponStrength.h"
 
 namespace game {
@@ -48,21 +49,18 @@ void missile_collision::onCollisionEnter(const eng::Collision& collision) {
 
     leaveBehind(particleexplosion, true);
     const eng::Vec3 centre = transform().position();
-    for (eng::Collider* collider : eng::physics(*this).overlapSphere(centre, explosion_radius)) {
-        eng::GameObject& object = collider->gameObject();
-        eng::Rigidbody* body = object.getComponent<eng::Rigidbody>();
-        if (!body) continue;
-        body->setVelocity((object.transform().position() - centre).normalized() * explosionforce);
-        if (object.compareTag("Robot") && body->speed() >= kBurstSpeed) {
-            if (head_lost* gore = object.getComponent<head_lost>()) {
-                headlostscript = gore;
-                gore->Explode_ragdoll();
-                gameObject().setActive(false);
-            } else {
-                missiledestruction();
-            }
-        }
-    }
+    launcher::blastPush(*this, centre, explosion_radius, explosionforce,
+                        [&](eng::GameObject& object, eng::Rigidbody& body) {
+                            if (object.compareTag("Robot") && body.speed() >= kBurstSpeed) {
+                                if (head_lost* gore = object.getComponent<head_lost>()) {
+                                    headlostscript = gore;
+                                    gore->Explode_ragdoll();
+                                    gameObject().setActive(false);
+                                } else {
+                                    missiledestruction();
+                                }
+                            }
+                        });
     leaveBehind(missilesmoke, false);
     leaveBehind(explosionaudio, true);
     scene().destroy(gameObject(), 0.001f);

@@ -21,12 +21,8 @@ void start_stone_instantiate::stonemouseclick() {
     eng::GameObject* muzzle = endgun.get();
     eng::GameObject* stone = projectile.get();
     if (!muzzle || !stone) return;
-    eng::Random& random = engine().random();
-    eng::GameObject& copy =
-        scene().instantiate(*stone, muzzle->transform().position(), launcher::randomThrowRotation(random));
-    throwSpeed = random.range(minforce, maxforce);
-    if (eng::Rigidbody* body = launcher::firstRigidbody(copy))
-        body->setVelocity(muzzle->transform().forward() * throwSpeed);
+    eng::GameObject& copy = launcher::throwCopy(*this, *stone, muzzle->transform().position(),
+                                                muzzle->transform().forward(), minforce, maxforce, throwSpeed);
     scene().destroy(copy, 8);
 }
 

@@ -36,12 +36,9 @@ void stoneinstantiate::stonemouseclick() {
     eng::GameObject* stone = projectile.get();
     if (!muzzle || !stone) return;
 
-    eng::Vec3 from = muzzle->transform().position();
-    eng::Vec3 direction = (hit->point - from).normalized();
-    eng::Random& random = engine().random();
-    eng::GameObject& copy = scene().instantiate(*stone, from, launcher::randomThrowRotation(random));
-    throwSpeed = random.range(minforce, maxforce);
-    if (eng::Rigidbody* body = launcher::firstRigidbody(copy)) body->setVelocity(direction * throwSpeed);
+    const eng::Vec3 from = muzzle->transform().position();
+    eng::GameObject& copy =
+        launcher::throwCopy(*this, *stone, from, (hit->point - from).normalized(), minforce, maxforce, throwSpeed);
     if (eng::GameObject* a = arm.get()) a->setActive(true);
     scene().destroy(copy, 8);
     startRoutine(armdesable(), "armdesable");
