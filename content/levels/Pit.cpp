@@ -44,23 +44,24 @@ game::fundodopoco& buildPit(eng::Scene& scene, Vec3 at, game::somadasmagnitudes*
     pit.somadasmagnitudesvarr = keeper;
     pit.pitfallaudio = &switchedSound(mouth, "pit_fall");
 
-    auto& dust = mouth.addComponent<eng::ParticleSystem>();
-    dust.looping = false;
-    dust.playOnAwake = false;
-    dust.duration = 1;
-    dust.startLifetime = 1.2f;
-    dust.startSpeed = 3;
-    dust.startSize = 0.25f;
-    dust.endSize = 1.2f;
-    dust.startColor = Color{0.55f, 0.45f, 0.32f, 0.8f};
-    dust.endColor = Color{0.55f, 0.45f, 0.32f, 0};
-    dust.rate = 0;
-    dust.burst = 60;
-    dust.gravityModifier = -0.05f;
-    dust.shape = eng::ParticleShape::Cone;
-    dust.shapeRadius = 1.2f;
-    dust.shapeAngle = 35;
-    dust.randomness = 0.7f;
+    auto& dust = mouth.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 1,
+        .looping = false,
+        .playOnAwake = false,
+        .startLifetime = 1.2f,
+        .startSpeed = 3,
+        .startSize = 0.25f,
+        .startColor = Color{0.55f, 0.45f, 0.32f, 0.8f},
+        .endColor = Color{0.55f, 0.45f, 0.32f, 0},
+        .endSize = 1.2f,
+        .rate = 0,
+        .burst = 60,
+        .gravityModifier = -0.05f,
+        .shape = eng::ParticleShape::Cone,
+        .shapeRadius = 1.2f,
+        .shapeAngle = 35,
+        .randomness = 0.7f,
+    });
     pit.particlepitfall = &dust;
 
     eng::Text& bonus = caption(scene, canvas, "PitBonus", "PIT BONUS +1000", 54, {0.5f, 0.5f}, {0, 160}, {900, 80},

@@ -108,23 +108,24 @@ eng::GameObject& winEffect(eng::Scene& scene, Vec3 at) {
     eng::GameObject& o = scene.createObject("WinEffect");
     o.transform().setPosition(at + Vec3{0, 3, 0});
     o.transform().setRotation(eng::Quat::euler(90, 0, 0));  // the cone opens downwards
-    auto& ps = o.addComponent<eng::ParticleSystem>();
-    ps.duration = 3;
-    ps.looping = true;
-    ps.startLifetime = 2.2f;
-    ps.startSpeed = 2.5f;
-    ps.startSize = 0.08f;
-    ps.endSize = 0.6f;
-    ps.startColor = Color::rgb(120, 255, 140);
-    ps.endColor = Color{1, 0.9f, 0.2f, 0.6f};
-    ps.rate = 140;
-    ps.burst = 90;
-    ps.gravityModifier = 0.25f;
-    ps.shape = eng::ParticleShape::Cone;
-    ps.shapeRadius = 1.5f;
-    ps.shapeAngle = 55;
-    ps.randomness = 0.8f;
-    ps.drag = 0.5f;
+    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 3,
+        .looping = true,
+        .startLifetime = 2.2f,
+        .startSpeed = 2.5f,
+        .startSize = 0.08f,
+        .startColor = Color::rgb(120, 255, 140),
+        .endColor = Color{1, 0.9f, 0.2f, 0.6f},
+        .endSize = 0.6f,
+        .rate = 140,
+        .burst = 90,
+        .gravityModifier = 0.25f,
+        .shape = eng::ParticleShape::Cone,
+        .shapeRadius = 1.5f,
+        .shapeAngle = 55,
+        .randomness = 0.8f,
+        .drag = 0.5f,
+    });
     o.setActive(false);
     return o;
 }

@@ -24,22 +24,23 @@ eng::GameObject* existing(eng::Scene& store, const char* name) { return store.fi
 
 eng::GameObject& buildSuperBlood(eng::Scene& store) {
     eng::GameObject& o = store.createObject("SuperBlood");
-    auto& ps = o.addComponent<eng::ParticleSystem>();
-    ps.duration = 1.6f;
-    ps.looping = false;
-    ps.startLifetime = 1.2f;
-    ps.startSpeed = 6;
-    ps.startSize = 0.22f;
-    ps.endSize = 1.8f;
-    ps.startColor = kBlood;
-    ps.endColor = kDarkBlood;
-    ps.rate = 0;
-    ps.burst = 160;
-    ps.gravityModifier = 1;
-    ps.shape = eng::ParticleShape::Sphere;
-    ps.shapeRadius = 0.35f;
-    ps.randomness = 0.5f;
-    ps.drag = 0.6f;
+    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 1.6f,
+        .looping = false,
+        .startLifetime = 1.2f,
+        .startSpeed = 6,
+        .startSize = 0.22f,
+        .startColor = kBlood,
+        .endColor = kDarkBlood,
+        .endSize = 1.8f,
+        .rate = 0,
+        .burst = 160,
+        .gravityModifier = 1,
+        .shape = eng::ParticleShape::Sphere,
+        .shapeRadius = 0.35f,
+        .randomness = 0.5f,
+        .drag = 0.6f,
+    });
     auto& src = o.addComponent<eng::AudioSource>();
     src.clip = sounds::get("splatter");
     src.playOnAwake = true;
@@ -64,39 +65,41 @@ eng::GameObject& buildBloodMark(eng::Scene& store) {
 
 eng::GameObject& buildSparks(eng::Scene& store) {
     eng::GameObject& o = store.createObject("Sparks");
-    auto& ps = o.addComponent<eng::ParticleSystem>();
-    ps.duration = 0.5f;
-    ps.startLifetime = 0.35f;
-    ps.startSpeed = 7;
-    ps.startSize = 0.05f;
-    ps.endSize = 0.2f;
-    ps.startColor = eng::Color{1, 0.85f, 0.4f, 1};
-    ps.endColor = eng::Color{1, 0.35f, 0.05f, 0};
-    ps.rate = 0;
-    ps.burst = 24;
-    ps.gravityModifier = 0.6f;
-    ps.shape = eng::ParticleShape::Cone;
-    ps.shapeAngle = 35;
-    ps.additive = true;
+    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 0.5f,
+        .startLifetime = 0.35f,
+        .startSpeed = 7,
+        .startSize = 0.05f,
+        .startColor = eng::Color{1, 0.85f, 0.4f, 1},
+        .endColor = eng::Color{1, 0.35f, 0.05f, 0},
+        .endSize = 0.2f,
+        .rate = 0,
+        .burst = 24,
+        .gravityModifier = 0.6f,
+        .shape = eng::ParticleShape::Cone,
+        .shapeAngle = 35,
+        .additive = true,
+    });
     o.addComponent<game::ParticleDespawn>();
     return o;
 }
 
 eng::GameObject& buildGreenBlood(eng::Scene& store) {
     eng::GameObject& o = store.createObject("GreenBlood");
-    auto& ps = o.addComponent<eng::ParticleSystem>();
-    ps.duration = 0.6f;
-    ps.startLifetime = 0.8f;
-    ps.startSpeed = 3.5f;
-    ps.startSize = 0.12f;
-    ps.endSize = 1.5f;
-    ps.startColor = eng::Color{0.25f, 0.75f, 0.1f, 1};
-    ps.endColor = eng::Color{0.1f, 0.4f, 0.05f, 0};
-    ps.rate = 0;
-    ps.burst = 50;
-    ps.gravityModifier = 1;
-    ps.shape = eng::ParticleShape::Hemisphere;
-    ps.shapeRadius = 0.1f;
+    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 0.6f,
+        .startLifetime = 0.8f,
+        .startSpeed = 3.5f,
+        .startSize = 0.12f,
+        .startColor = eng::Color{0.25f, 0.75f, 0.1f, 1},
+        .endColor = eng::Color{0.1f, 0.4f, 0.05f, 0},
+        .endSize = 1.5f,
+        .rate = 0,
+        .burst = 50,
+        .gravityModifier = 1,
+        .shape = eng::ParticleShape::Hemisphere,
+        .shapeRadius = 0.1f,
+    });
     return o;
 }
 

@@ -40,21 +40,22 @@ eng::AudioSource& breakSound(eng::GameObject& o, const char* clip) {
 
 // A puff of dust in the prop's colour, played once at the break.
 void breakDust(eng::GameObject& o, Color color, float size) {
-    auto& ps = o.addComponent<eng::ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.duration = 0.5f;
-    ps.startLifetime = 0.9f;
-    ps.startSpeed = 1.5f;
-    ps.startSize = size * 0.5f;
-    ps.endSize = 2.5f;
-    ps.startColor = Color{color.r, color.g, color.b, 0.8f};
-    ps.endColor = Color{color.r, color.g, color.b, 0};
-    ps.rate = 0;
-    ps.burst = 30;
-    ps.gravityModifier = 0.1f;
-    ps.shape = eng::ParticleShape::Sphere;
-    ps.shapeRadius = size * 0.5f;
-    ps.drag = 1.5f;
+    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 0.5f,
+        .playOnAwake = false,
+        .startLifetime = 0.9f,
+        .startSpeed = 1.5f,
+        .startSize = size * 0.5f,
+        .startColor = Color{color.r, color.g, color.b, 0.8f},
+        .endColor = Color{color.r, color.g, color.b, 0},
+        .endSize = 2.5f,
+        .rate = 0,
+        .burst = 30,
+        .gravityModifier = 0.1f,
+        .shape = eng::ParticleShape::Sphere,
+        .shapeRadius = size * 0.5f,
+        .drag = 1.5f,
+    });
 }
 
 }  // namespace

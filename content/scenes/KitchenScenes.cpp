@@ -190,23 +190,24 @@ eng::GameObject& celebration(eng::Scene& scene, eng::Vec3 where) {
     eng::GameObject& o = scene.createObject("Congratulations");
     o.transform().setPosition(where + eng::Vec3{0, 2.6f, 0});
     o.transform().setRotation(eng::Quat::euler(90, 0, 0));  // the cone opens downwards
-    auto& ps = o.addComponent<eng::ParticleSystem>();
-    ps.duration = 3;
-    ps.looping = true;
-    ps.startLifetime = 2.5f;
-    ps.startSpeed = 2;
-    ps.startSize = 0.07f;
-    ps.endSize = 1;
-    ps.startColor = Color::rgb(255, 210, 60);
-    ps.endColor = Color{0.3f, 0.8f, 1, 0.6f};
-    ps.rate = 120;
-    ps.burst = 80;
-    ps.gravityModifier = 0.25f;
-    ps.shape = eng::ParticleShape::Cone;
-    ps.shapeRadius = 1.2f;
-    ps.shapeAngle = 50;
-    ps.randomness = 0.8f;
-    ps.drag = 0.5f;
+    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 3,
+        .looping = true,
+        .startLifetime = 2.5f,
+        .startSpeed = 2,
+        .startSize = 0.07f,
+        .startColor = Color::rgb(255, 210, 60),
+        .endColor = Color{0.3f, 0.8f, 1, 0.6f},
+        .endSize = 1,
+        .rate = 120,
+        .burst = 80,
+        .gravityModifier = 0.25f,
+        .shape = eng::ParticleShape::Cone,
+        .shapeRadius = 1.2f,
+        .shapeAngle = 50,
+        .randomness = 0.8f,
+        .drag = 0.5f,
+    });
     o.setActive(false);
     return o;
 }

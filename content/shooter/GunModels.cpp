@@ -147,21 +147,22 @@ GunModel buildGunModel(eng::Scene& scene, eng::GameObject& camera, GunKind kind)
 
     eng::GameObject& flash = scene.createObject("MuzzleFlash", &gun);
     flash.transform().setLocalPosition(m.muzzle);
-    auto& ps = flash.addComponent<eng::ParticleSystem>();
-    ps.looping = true;
-    ps.duration = 1;
-    ps.emissionEnabled = false;
-    ps.rate = 900;
-    ps.startLifetime = 0.04f;
-    ps.startSpeed = 1.5f;
-    ps.startSize = kind == GunKind::SniperRifle ? 0.07f : 0.045f;
-    ps.endSize = 1.5f;
-    ps.startColor = Color::rgb(255, 190, 80);
-    ps.endColor = Color{1, 0.5f, 0.1f, 0};
-    ps.shapeAngle = 12;
-    ps.shapeRadius = 0.005f;
-    ps.additive = true;
-    ps.worldSpace = false;
+    flash.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 1,
+        .looping = true,
+        .startLifetime = 0.04f,
+        .startSpeed = 1.5f,
+        .startSize = kind == GunKind::SniperRifle ? 0.07f : 0.045f,
+        .startColor = Color::rgb(255, 190, 80),
+        .endColor = Color{1, 0.5f, 0.1f, 0},
+        .endSize = 1.5f,
+        .rate = 900,
+        .shapeRadius = 0.005f,
+        .shapeAngle = 12,
+        .emissionEnabled = false,
+        .worldSpace = false,
+        .additive = true,
+    });
     eng::GameObject& glow = scene.createObject("MuzzleLight", &flash);
     auto& light = glow.addComponent<eng::Light>();
     light.color = Color::rgb(255, 200, 120);
@@ -172,21 +173,22 @@ GunModel buildGunModel(eng::Scene& scene, eng::GameObject& camera, GunKind kind)
 
 eng::GameObject& sparksTemplate(eng::Scene& scene) {
     eng::GameObject& o = scene.templates().createObject("MetalSparks");
-    auto& ps = o.addComponent<eng::ParticleSystem>();
-    ps.duration = 0.4f;
-    ps.looping = false;
-    ps.rate = 0;
-    ps.burst = 16;
-    ps.startLifetime = 0.3f;
-    ps.startSpeed = 3.5f;
-    ps.startSize = 0.035f;
-    ps.endSize = 0.3f;
-    ps.startColor = Color::rgb(255, 220, 120);
-    ps.endColor = Color{1, 0.4f, 0.05f, 0};
-    ps.gravityModifier = 1;
-    ps.shape = eng::ParticleShape::Hemisphere;  // off the surface, whose normal is the copy's up
-    ps.randomness = 0.6f;
-    ps.additive = true;
+    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 0.4f,
+        .looping = false,
+        .startLifetime = 0.3f,
+        .startSpeed = 3.5f,
+        .startSize = 0.035f,
+        .startColor = Color::rgb(255, 220, 120),
+        .endColor = Color{1, 0.4f, 0.05f, 0},
+        .endSize = 0.3f,
+        .rate = 0,
+        .burst = 16,
+        .gravityModifier = 1,
+        .shape = eng::ParticleShape::Hemisphere,  // off the surface, whose normal is the copy's up
+        .randomness = 0.6f,
+        .additive = true,
+    });
     o.addComponent<game::ParticleDespawn>();
     return o;
 }
@@ -205,21 +207,22 @@ eng::GameObject& bulletHoleTemplate(eng::Scene& scene) {
 
 eng::GameObject& explosionTemplate(eng::Scene& scene) {
     eng::GameObject& o = scene.templates().createObject("Explosion");
-    auto& fire = o.addComponent<eng::ParticleSystem>();
-    fire.duration = 0.9f;
-    fire.looping = false;
-    fire.rate = 0;
-    fire.burst = 60;
-    fire.startLifetime = 0.6f;
-    fire.startSpeed = 5;
-    fire.startSize = 0.5f;
-    fire.endSize = 2.5f;
-    fire.startColor = Color::rgb(255, 190, 80);
-    fire.endColor = Color{0.25f, 0.22f, 0.2f, 0};
-    fire.shape = eng::ParticleShape::Sphere;
-    fire.randomness = 0.5f;
-    fire.drag = 2;
-    fire.additive = true;
+    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 0.9f,
+        .looping = false,
+        .startLifetime = 0.6f,
+        .startSpeed = 5,
+        .startSize = 0.5f,
+        .startColor = Color::rgb(255, 190, 80),
+        .endColor = Color{0.25f, 0.22f, 0.2f, 0},
+        .endSize = 2.5f,
+        .rate = 0,
+        .burst = 60,
+        .shape = eng::ParticleShape::Sphere,
+        .randomness = 0.5f,
+        .drag = 2,
+        .additive = true,
+    });
     auto& bang = o.addComponent<eng::AudioSource>();
     bang.clip = sounds::get("explosion_missile");
     bang.spatialBlend = 1;
@@ -240,15 +243,16 @@ eng::GameObject& projectileTemplate(eng::Scene& scene) {
     eng::MeshBuilder b("tracer");
     b.add(*meshes::capsule(0.05f, 0.3f, 2), {0, 0, 0}, Color::white());
     o.addComponent<eng::MeshRenderer>(b.build(), glow).castShadows = false;
-    auto& trail = o.addComponent<eng::ParticleSystem>();
-    trail.looping = true;
-    trail.rate = 80;
-    trail.startLifetime = 0.7f;
-    trail.startSpeed = 0.2f;
-    trail.startSize = 0.12f;
-    trail.endSize = 3;
-    trail.startColor = Color{0.8f, 0.8f, 0.8f, 0.5f};
-    trail.endColor = Color{0.5f, 0.5f, 0.5f, 0};
+    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .looping = true,
+        .startLifetime = 0.7f,
+        .startSpeed = 0.2f,
+        .startSize = 0.12f,
+        .startColor = Color{0.8f, 0.8f, 0.8f, 0.5f},
+        .endColor = Color{0.5f, 0.5f, 0.5f, 0},
+        .endSize = 3,
+        .rate = 80,
+    });
     auto& hum = o.addComponent<eng::AudioSource>();
     hum.clip = sounds::get("missile_flight");
     hum.loop = true;

@@ -29,42 +29,44 @@ eng::Scene& storeOf(eng::Scene& scene) { return scene.live() ? scene.templates()
 
 // A fireball: a bright additive burst that cools to dark smoke.
 eng::ParticleSystem& fireball(eng::GameObject& o, float size, int count) {
-    auto& ps = o.addComponent<eng::ParticleSystem>();
-    ps.duration = 1.4f;
-    ps.startLifetime = 0.7f;
-    ps.startSpeed = 3.5f * size;
-    ps.startSize = 0.5f * size;
-    ps.endSize = 2.2f;
-    ps.startColor = eng::Color{1, 0.8f, 0.35f, 1};
-    ps.endColor = eng::Color{0.35f, 0.12f, 0.05f, 0};
-    ps.rate = 0;
-    ps.burst = count;
-    ps.shape = eng::ParticleShape::Sphere;
-    ps.shapeRadius = 0.2f * size;
-    ps.randomness = 0.5f;
-    ps.drag = 2.5f;
-    ps.gravityModifier = -0.15f;  // hot gas rises
-    ps.additive = true;
+    auto& ps = o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 1.4f,
+        .startLifetime = 0.7f,
+        .startSpeed = 3.5f * size,
+        .startSize = 0.5f * size,
+        .startColor = eng::Color{1, 0.8f, 0.35f, 1},
+        .endColor = eng::Color{0.35f, 0.12f, 0.05f, 0},
+        .endSize = 2.2f,
+        .rate = 0,
+        .burst = count,
+        .gravityModifier = -0.15f,  // hot gas rises
+        .shape = eng::ParticleShape::Sphere,
+        .shapeRadius = 0.2f * size,
+        .randomness = 0.5f,
+        .drag = 2.5f,
+        .additive = true,
+    });
     return ps;
 }
 
 // Grey smoke rolling out slowly after a blast.
 eng::ParticleSystem& smokeCloud(eng::GameObject& o, float size) {
-    auto& ps = o.addComponent<eng::ParticleSystem>();
-    ps.duration = 2.5f;
-    ps.startLifetime = 2.0f;
-    ps.startSpeed = 1.5f * size;
-    ps.startSize = 0.6f * size;
-    ps.endSize = 3;
-    ps.startColor = eng::Color{0.35f, 0.33f, 0.3f, 0.75f};
-    ps.endColor = eng::Color{0.55f, 0.55f, 0.55f, 0};
-    ps.rate = 0;
-    ps.burst = 40;
-    ps.shape = eng::ParticleShape::Sphere;
-    ps.shapeRadius = 0.3f * size;
-    ps.randomness = 0.4f;
-    ps.drag = 1.2f;
-    ps.gravityModifier = -0.05f;
+    auto& ps = o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 2.5f,
+        .startLifetime = 2.0f,
+        .startSpeed = 1.5f * size,
+        .startSize = 0.6f * size,
+        .startColor = eng::Color{0.35f, 0.33f, 0.3f, 0.75f},
+        .endColor = eng::Color{0.55f, 0.55f, 0.55f, 0},
+        .endSize = 3,
+        .rate = 0,
+        .burst = 40,
+        .gravityModifier = -0.05f,
+        .shape = eng::ParticleShape::Sphere,
+        .shapeRadius = 0.3f * size,
+        .randomness = 0.4f,
+        .drag = 1.2f,
+    });
     return ps;
 }
 
@@ -182,17 +184,18 @@ eng::GameObject& buildMissile(eng::Scene& store) {
     eng::GameObject& smoke = store.createObject("Smoke", &o);
     smoke.transform().setLocalPosition({0, 0, -0.3f});
     smoke.transform().setLocalRotation(eng::Quat::euler(0, 180, 0));
-    auto& trail = smoke.addComponent<eng::ParticleSystem>();
-    trail.duration = 5;
-    trail.startLifetime = 1.6f;
-    trail.startSpeed = 0.6f;
-    trail.startSize = 0.14f;
-    trail.endSize = 4;
-    trail.startColor = eng::Color{0.85f, 0.85f, 0.85f, 0.7f};
-    trail.endColor = eng::Color{0.7f, 0.7f, 0.7f, 0};
-    trail.rate = 70;
-    trail.shapeAngle = 10;
-    trail.maxParticles = 300;
+    smoke.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 5,
+        .startLifetime = 1.6f,
+        .startSpeed = 0.6f,
+        .startSize = 0.14f,
+        .startColor = eng::Color{0.85f, 0.85f, 0.85f, 0.7f},
+        .endColor = eng::Color{0.7f, 0.7f, 0.7f, 0},
+        .endSize = 4,
+        .rate = 70,
+        .shapeAngle = 10,
+        .maxParticles = 300,
+    });
     smoke.addComponent<game::ParticleDespawn>();
 
     eng::GameObject& blast = store.createObject("Explosion", &o);
@@ -203,19 +206,20 @@ eng::GameObject& buildMissile(eng::Scene& store) {
     // The explosion sound with a shower of embers, which also times the object's removal.
     eng::GameObject& bang = store.createObject("ExplosionSound", &o);
     blastSound(bang, "explosion_missile", true);
-    auto& embers = bang.addComponent<eng::ParticleSystem>();
-    embers.duration = 2.5f;
-    embers.startLifetime = 0.8f;
-    embers.startSpeed = 6;
-    embers.startSize = 0.05f;
-    embers.endSize = 0.3f;
-    embers.startColor = eng::Color{1, 0.7f, 0.3f, 1};
-    embers.endColor = eng::Color{0.8f, 0.2f, 0.05f, 0};
-    embers.rate = 0;
-    embers.burst = 30;
-    embers.gravityModifier = 0.8f;
-    embers.shape = eng::ParticleShape::Sphere;
-    embers.additive = true;
+    bang.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 2.5f,
+        .startLifetime = 0.8f,
+        .startSpeed = 6,
+        .startSize = 0.05f,
+        .startColor = eng::Color{1, 0.7f, 0.3f, 1},
+        .endColor = eng::Color{0.8f, 0.2f, 0.05f, 0},
+        .endSize = 0.3f,
+        .rate = 0,
+        .burst = 30,
+        .gravityModifier = 0.8f,
+        .shape = eng::ParticleShape::Sphere,
+        .additive = true,
+    });
     bang.addComponent<game::ParticleDespawn>();
     bang.setActive(false);
 
@@ -252,20 +256,21 @@ eng::GameObject& buildExplosion(eng::Scene& store, int index) {
 
 eng::GameObject& buildSurfaceBlast(eng::Scene& store) {
     eng::GameObject& o = store.createObject("SurfaceBlast");
-    auto& ps = o.addComponent<eng::ParticleSystem>();
-    ps.duration = 1.2f;
-    ps.startLifetime = 0.9f;
-    ps.startSpeed = 4;
-    ps.startSize = 0.12f;
-    ps.endSize = 2.5f;
-    ps.startColor = eng::Color{0.45f, 0.4f, 0.35f, 0.9f};
-    ps.endColor = eng::Color{0.3f, 0.28f, 0.25f, 0};
-    ps.rate = 0;
-    ps.burst = 35;
-    ps.gravityModifier = 0.4f;
-    ps.shape = eng::ParticleShape::Sphere;
-    ps.randomness = 0.5f;
-    ps.drag = 1.5f;
+    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
+        .duration = 1.2f,
+        .startLifetime = 0.9f,
+        .startSpeed = 4,
+        .startSize = 0.12f,
+        .startColor = eng::Color{0.45f, 0.4f, 0.35f, 0.9f},
+        .endColor = eng::Color{0.3f, 0.28f, 0.25f, 0},
+        .endSize = 2.5f,
+        .rate = 0,
+        .burst = 35,
+        .gravityModifier = 0.4f,
+        .shape = eng::ParticleShape::Sphere,
+        .randomness = 0.5f,
+        .drag = 1.5f,
+    });
     o.addComponent<game::ParticleDespawn>();
     return o;
 }

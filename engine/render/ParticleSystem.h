@@ -20,15 +20,10 @@ struct Particle {
     float rotation = 0;  // billboard roll, degrees
 };
 
-// An emitter of camera-facing quads. It simulates in its own update() on scaled time,
-// so it runs headless and freezes at a time scale of 0; the renderer only draws it.
-//
-// A play lasts `duration` seconds (repeating while `looping`): it emits `burst`
-// particles at its start and `rate` per second during it while `emissionEnabled`.
-// stop() ends emission and lets live particles finish; clear() removes them.
-// Random numbers come from the engine's generator, so a seeded run repeats exactly.
-class ParticleSystem : public ComponentOf<ParticleSystem> {
-public:
+// What an emitter emits, apart from its live state: one aggregate, so that a builder
+// states an effect at once with designated initialisers, in this order:
+//     o.addComponent<ParticleSystem>(ParticleSettings{.duration = 0.5f, .burst = 24});
+struct ParticleSettings {
     float duration = 1;
     bool looping = false;
     bool playOnAwake = true;
@@ -51,6 +46,19 @@ public:
     bool worldSpace = true;           // false: particles move with the emitter
     bool additive = false;            // glow (fire, sparks, muzzle flash) instead of alpha blending
     Texture texture = Texture::None;  // None: soft round dots
+};
+
+// An emitter of camera-facing quads. It simulates in its own update() on scaled time,
+// so it runs headless and freezes at a time scale of 0; the renderer only draws it.
+//
+// A play lasts `duration` seconds (repeating while `looping`): it emits `burst`
+// particles at its start and `rate` per second during it while `emissionEnabled`.
+// stop() ends emission and lets live particles finish; clear() removes them.
+// Random numbers come from the engine's generator, so a seeded run repeats exactly.
+class ParticleSystem : public ComponentOf<ParticleSystem>, public ParticleSettings {
+public:
+    ParticleSystem() = default;
+    explicit ParticleSystem(const ParticleSettings& settings) : ParticleSettings(settings) {}
 
     void reflect(Reflector& r) override;
 
