@@ -7,3 +7,6 @@ target_link_libraries(bench_levels PRIVATE content game engine_app)
 # The creature park and the statue garden as they fill up.
 sandbox_bench(bench_creatures creatures_bench.cpp)
 target_link_libraries(bench_creatures PRIVATE content game engine_app)
+# 136 men left to settle for 30 s: the step once they rest against the same men awake.
+sandbox_bench(bench_settle settle_bench.cpp)
+target_link_libraries(bench_settle PRIVATE content game engine_app)
