@@ -9,10 +9,10 @@
 
 namespace game {
 
-// A metal prop's clang: every contact point of a contact faster than `mag` (relative
-// speed) plays `metalsound` once on the audio source of this object (found when it
-// starts), each at its own random pitch in [lowPitchRange, highPitchRange].
-class metalhit : public eng::ComponentOf<metalhit> {
+// What the two metal clangs share: every contact point of a contact faster than `mag`
+// (relative speed) plays `metalsound` once on the audio source of this object (found
+// when it starts). They differ only in the pitch of each play.
+class MetalClang : public eng::Component {
 public:
     float mag = 8;
     eng::AudioClipPtr metalsound;
@@ -22,21 +22,25 @@ public:
 
     void reflect(eng::Reflector& r) override;
     void start() override;
-    void onCollisionEnter(const eng::Collision& collision) override;
+
+protected:
+    MetalClang() = default;
+    MetalClang(const MetalClang&) = default;
+    // Plays the clangs of `collision`; with `randomPitch`, each at its own pitch drawn
+    // from [lowPitchRange, highPitchRange], else at the source's pitch.
+    void clang(const eng::Collision& collision, bool randomPitch);
+};
+
+// A metal prop's clang, each play at its own random pitch.
+class metalhit : public eng::ComponentOf<metalhit, MetalClang> {
+public:
+    void onCollisionEnter(const eng::Collision& collision) override { clang(collision, true); }
 };
 
 // `metalhit` at the source's own pitch: the pitch fields are kept but not used.
-class metalhitsemtilt : public eng::ComponentOf<metalhitsemtilt> {
+class metalhitsemtilt : public eng::ComponentOf<metalhitsemtilt, MetalClang> {
 public:
-    float mag = 8;
-    eng::AudioClipPtr metalsound;
-    eng::Handle<eng::AudioSource> audioSource;
-    float lowPitchRange = 0.65f;
-    float highPitchRange = 1.6f;
-
-    void reflect(eng::Reflector& r) override;
-    void start() override;
-    void onCollisionEnter(const eng::Collision& collision) override;
+    void onCollisionEnter(const eng::Collision& collision) override { clang(collision, false); }
 };
 
 }  // namespace game
