@@ -304,7 +304,12 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     auto& stones = stoneObject.addComponent<game::stoneinstantiate>();
     stones.projectile = tpl.stone;
     stones.arm = rig.arm;
-    stones.endgun = &muzzle;
+    // Stones leave from just under the eye, along the line of sight, so that they strike
+    // what the player tapped instead of grazing a limb in front of it (a grazing stone
+    // keeps its speed, and its speed after the hit is what takes heads off and bursts).
+    eng::GameObject& stoneMuzzle = scene.createObject("StoneMuzzle", &camera);
+    stoneMuzzle.transform().setLocalPosition({0, -0.03f, 0.3f});
+    stones.endgun = &stoneMuzzle;
 
     eng::GameObject& blastObject = scene.createObject("explosionclickBIG", &weapons);
     auto& bang = blastObject.addComponent<eng::AudioSource>();

@@ -23,7 +23,8 @@ namespace content::scenes {
 
 // The tap-fired weapons of a sandbox scene, built onto a walker's camera:
 //   "Arm"  (camera child, inactive) the throwing arm holding a stone
-//   "Muzzle" (camera child) where stones and missiles leave
+//   "Muzzle" (camera child) where missiles and thrown ragdolls leave
+//   "StoneMuzzle" (camera child, just under the eye) where stones leave
 //   "Weapons" with the five launcher objects the weapon switch turns on and off:
 //       "missile" (missilinstantiate), "explosionclick" (cliquegranada),
 //       "explosionPLASMAsmall" (stoneinstantiate), "explosionclickBIG" (clickexplode,
