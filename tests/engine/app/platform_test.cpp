@@ -1,6 +1,7 @@
 #include "engine/app/Platform.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +36,9 @@ TEST(Platform, HeadlessEngineHasEveryService) {
 }
 
 TEST(Platform, SettingsFileAndOverrides) {
-    std::string path = (std::filesystem::temp_directory_path() / "platform-settings.cfg").string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("platform-settings-" + std::to_string(::getpid()) + ".cfg"))
+            .string();
     std::ofstream(path) << "primaryGameId = 1000001\nadMode = nofill\n";
     {
         eng::Engine engine;

@@ -1,6 +1,7 @@
 // The settings screen: what its sliders show when it opens, what moving them stores and
 // applies, that the choice outlives a restart of the game, and the hint text by language.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -60,7 +61,8 @@ TEST(Settings, AMutedGameStartsMutedInTheNextScene) {
 }
 
 TEST(Settings, TheChoicesAreKeptAfterARestartOfTheGame) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "menus_settings_test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("menus_settings_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     eng::PlatformOptions options;

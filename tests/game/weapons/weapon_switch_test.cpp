@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -159,7 +160,10 @@ TEST(WeaponSwitch, MissingReferencesSkipTheirSteps) {
 }
 
 TEST(WeaponSwitch, ChoiceAndLevelsSurviveARestartOfTheGame) {
-    const std::string path = (std::filesystem::temp_directory_path() / "weapons_switch_prefs.sqlite").string();
+    // A file of this run's own: other test runs on the machine use the temp folder too.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("weapons_switch_prefs_" + std::to_string(::getpid()) + ".sqlite"))
+            .string();
     std::filesystem::remove(path);
     PlatformOptions options;
     options.prefsPath = path;

@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/app/FrameCapture.h"
@@ -236,7 +238,9 @@ struct Picture {
 // The --screenshot path of the game: the runner writes a PNG of the lit scene after the
 // asked number of frames and returns; the console's capture works during the run.
 TEST(WindowedRunner, WritesTheScreenshotAfterTheFramesAndServesTheConsole) {
-    std::string dir = ::testing::TempDir();
+    // A folder of this run's own: other test runs on the machine write shots too.
+    std::string dir = ::testing::TempDir() + "window_test_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
     std::string shot = dir + "/runner_shot.png", consoleShot = dir + "/console_shot.png";
     std::remove(shot.c_str());
     std::remove(consoleShot.c_str());
