@@ -11,8 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/fadein.h"
+#include "game/monetization/FlowRow.h"
 #include "game/monetization/bannerscript.h"
 #include "game/monetization/rateus.h"
 #include "game/monetization/rateuslevels.h"
@@ -35,6 +37,7 @@ constexpr float kCardGap = 20;
 constexpr float kCardsY = 360;
 
 struct Card {
+    eng::RectTransform* root = nullptr;
     eng::Button* button = nullptr;
     eng::Text* caption = nullptr;
     eng::Text* maxCaption = nullptr;
@@ -52,6 +55,7 @@ Card card(eng::Scene& scene, eng::GameObject& canvas, const char* name, const st
     label(scene, o, "Title", title, 30, {cx, kCardHeight - 56}, {kCardWidth - 20, 44});
     label(scene, o, "Detail", detail, 22, {cx, kCardHeight - 118}, {kCardWidth - 24, 70}, Color::rgb(220, 228, 240));
     Card c;
+    c.root = o.getComponent<eng::RectTransform>();
     c.button = &pillButton(scene, o, "Upgrade", buttonText, {cx, 58}, {kCardWidth - 30, 64}, Color::rgb(255, 176, 46),
                            &c.caption);
     c.caption->color = Color::rgb(30, 24, 10);
@@ -91,9 +95,14 @@ void buildRewardScreen(eng::Scene& scene, NoThanksBy noThanks, ExtraRagdoll extr
                           Color::rgb(255, 150, 40), watch);
 
     eng::Button& noThanksButton =
-        pillButton(scene, canvas, "NoThanks", "No thanks", {640, 110}, {300, 72}, Color::rgb(70, 80, 100));
+        pillButton(scene, canvas, "NoThanks", "No thanks", {640, 110}, {260, 72}, Color::rgb(70, 80, 100));
     eng::Button& rateButton =
-        pillButton(scene, canvas, "RateUs", "\xE2\x98\x85 Rate us", {1140, 660}, {200, 60}, Color::rgb(60, 130, 220));
+        pillButton(scene, canvas, "RateUs", "\xE2\x98\x85 Rate us", {1180, 110}, {180, 60}, Color::rgb(60, 130, 220));
+    // The rate-us keeps to the bottom right corner, clear of no-thanks on any shape.
+    if (auto* rt = rateButton.getComponent<eng::RectTransform>()) {
+        rt->anchorMin = rt->anchorMax = {1, 0};
+        rt->anchoredPosition = {-100, 110};
+    }
 
     eng::GameObject& rewards = scene.createObject("Rewards");
     auto wire = [&](game::WeaponRewardScreen& m) {
@@ -142,16 +151,25 @@ void buildRewardScreen(eng::Scene& scene, NoThanksBy noThanks, ExtraRagdoll extr
     // The decline comes into view only after the offer has been seen for a moment.
     rewards.addComponent<game::fadein>().nothanksbutton = &noThanksButton.gameObject();
 
+    // The cards in one row, or in lines of as many as fit on a narrow screen.
+    auto& row = canvas.addComponent<game::FlowRow>();
+    row.canvas = canvas.getComponent<eng::Canvas>();
+    row.centreY = kCardsY - 360;
+    row.gap = kCardGap;
+    for (const Card* c : {&missile, &grenade, &stone, &explosion}) row.items.emplace_back(c->root);
+
     if (extra == ExtraRagdoll::Man) {
         Card man = card(scene, canvas, "Ragdoll", "New ragdoll", "The man in a suit joins the level roster", cardX(4),
                         Color::rgb(90, 140, 230), "\xE2\x96\xB6 UNLOCK");
         auto& reward = rewards.addComponent<game::reward_man_ragdoll>();
         man.button->onClick.add(&reward, &game::reward_man_ragdoll::ShowAd);
+        row.items.emplace_back(man.root);
     } else if (extra == ExtraRagdoll::Woman) {
         Card woman = card(scene, canvas, "Ragdoll", "New ragdoll", "Throw the woman with the ragdoll thrower", cardX(4),
                           Color::rgb(220, 100, 170), "\xE2\x96\xB6 UNLOCK");
         auto& reward = rewards.addComponent<game::reward_woman_ragdoll1>();
         woman.button->onClick.add(&reward, &game::reward_woman_ragdoll1::ShowAd);
+        row.items.emplace_back(woman.root);
     }
 }
 

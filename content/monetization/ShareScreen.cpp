@@ -7,8 +7,10 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/fadein.h"
+#include "game/monetization/FlowRow.h"
 #include "game/monetization/advertisingstart.h"
 #include "game/monetization/amazon_chack.h"
 #include "game/monetization/bannerscript.h"
@@ -34,7 +36,7 @@ void buildShareScreen(eng::Scene& scene) {
     pillButton(scene, card, "ShareButton", "Share video", {320, 90}, {320, 80}, Color::rgb(60, 130, 220))
         .onClick.add(&share, &game::sharewithfriends::sharewithfriendes);
     eng::Button& decline =
-        pillButton(scene, canvas, "Continue", "Continue", {440, 110}, {300, 72}, Color::rgb(70, 80, 100));
+        pillButton(scene, canvas, "Continue", "Continue", {640, 110}, {300, 72}, Color::rgb(70, 80, 100));
     decline.onClick.add(&share, &game::sharewithfriends::nothanks);
     // As on the reward screens, the way past the offer shows after a moment.
     screen.addComponent<game::fadein>().nothanksbutton = &decline.gameObject();
@@ -64,10 +66,25 @@ void buildShareScreen(eng::Scene& scene) {
         {"Developer", "More games", &game::rateus::Googledeveloperpage},
         {"Privacy", "Privacy", &game::rateus::privacypolicy},
     }};
-    for (size_t i = 0; i < row.size(); ++i)
-        pillButton(scene, canvas, row[i].name, row[i].text, {200 + 220 * static_cast<float>(i), 660}, {200, 54},
-                   Color::rgb(50, 60, 80))
-            .onClick.add(&links, row[i].open);
+    auto& linkRow = screen.addComponent<game::FlowRow>();
+    linkRow.canvas = canvas.getComponent<eng::Canvas>();
+    linkRow.centreY = 660 - 720;  // from the top edge
+    linkRow.grow = game::FlowRow::Grow::Down;
+    linkRow.margin = 6;
+    for (size_t i = 0; i < row.size(); ++i) {
+        eng::Button& b = pillButton(scene, canvas, row[i].name, row[i].text, {200 + 220 * static_cast<float>(i), 660},
+                                    {200, 54}, Color::rgb(50, 60, 80));
+        b.onClick.add(&links, row[i].open);
+        linkRow.items.emplace_back(b.getComponent<eng::RectTransform>());
+    }
+
+    // The share card and the offer side by side, or one above the other when upright.
+    auto& offers = screen.addComponent<game::FlowRow>();
+    offers.canvas = canvas.getComponent<eng::Canvas>();
+    offers.centreY = 400 - 360;
+    offers.gap = 50;
+    offers.margin = 6;
+    offers.items = {card.getComponent<eng::RectTransform>(), offer.getComponent<eng::RectTransform>()};
 
     screen.addComponent<game::advertisingstart>();  // for the banner
     screen.addComponent<game::amazon_chack>();

@@ -179,7 +179,10 @@ void AdOverlay::drawBanner() {
     fill(ui_, strip, Color::rgb(24, 30, 44, 235));
     fill(ui_, {0, h - bh, w, 2}, Color::rgb(255, 176, 46));
     text(ui_, {12, strip.y, 200, bh}, "Ad", bh * 0.34f, Color::rgb(255, 176, 46), TextAnchor::MiddleLeft, true);
-    text(ui_, strip, "Ragdoll Sandbox: Stunts  \xE2\x80\x94  play free", bh * 0.4f, Color::white(),
+    // The line keeps to one row between the "Ad" mark and the right edge, also on a
+    // narrow phone held upright.
+    const float size = std::min(bh * 0.4f, (w - 96) / 22);
+    text(ui_, {48, strip.y, w - 96, bh}, "Ragdoll Sandbox: Stunts  \xE2\x80\x94  play free", size, Color::white(),
          TextAnchor::MiddleCenter, false);
 }
 
