@@ -1,8 +1,10 @@
 #include "game/levels/timer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "tests/game/levels/LevelWorld.h"
 #include "tests/game/levels/WaveFixture.h"
@@ -91,7 +93,8 @@ TEST(WaveTimerTest, WinIsReportedAtTheWinAndAFreshStoreKeepsTheSound) {
 // The furthest level reached is still there after the game is closed and started again.
 TEST(WaveTimerTest, FurthestLevelOutlivesARestartOfTheGame) {
     eng::PlatformOptions options;
-    options.prefsPath = testing::TempDir() + "levels_levelcontinue.db";
+    // Named after the process, so runs side by side on one machine keep their own store.
+    options.prefsPath = testing::TempDir() + "levels_levelcontinue_" + std::to_string(::getpid()) + ".db";
     std::remove(options.prefsPath.c_str());
     {
         LevelWorld w(wave, 12, {}, options);
