@@ -1,6 +1,7 @@
 #include "engine/render/gl/StaticBatches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -25,7 +26,9 @@ Vec3 turnNormal(const Mat4& inverse, Vec3 n) {
 }  // namespace
 
 size_t StaticBatches::KeyHash::operator()(const Key& k) const {
-    return std::hash<const void*>()(k.material) ^ (k.castShadows ? 0x9e3779b9u : 0u) ^
+    const size_t cell = static_cast<size_t>(k.cellX) * 73856093u ^ static_cast<size_t>(k.cellY) * 19349663u ^
+                        static_cast<size_t>(k.cellZ) * 83492791u;
+    return std::hash<const void*>()(k.material) ^ cell ^ (k.castShadows ? 0x9e3779b9u : 0u) ^
            (k.receiveShadows ? 0x7f4a7c15u : 0u);
 }
 
@@ -51,7 +54,7 @@ void StaticBatches::update(const Scene& scene) {
                           samePose(t.model, model);
         t.seen = frame_;
         if (same) {
-            if (++t.stillFrames == kSettleFrames && !t.transparent && !t.onBody) touch(t);
+            if (++t.stillFrames == kSettleFrames && t.batchable()) touch(t);
             continue;
         }
         if (t.batched) touch(t);
@@ -66,6 +69,19 @@ void StaticBatches::update(const Scene& scene) {
         t.transparent = drawable && r->material->transparent;
         t.stillFrames = 0;
         t.batched = false;
+        if (drawable) {
+            const Vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
+            const Vec3 centre = model.transformPoint((lo + hi) * 0.5f);
+            const float reach =
+                std::max({model.transformDirection(hi - lo).length(),
+                          model.transformDirection(Vec3{hi.x - lo.x, lo.y - hi.y, hi.z - lo.z}).length(),
+                          model.transformDirection(Vec3{lo.x - hi.x, hi.y - lo.y, hi.z - lo.z}).length(),
+                          model.transformDirection(Vec3{hi.x - lo.x, hi.y - lo.y, lo.z - hi.z}).length()});
+            t.large = reach * 0.5f > kLargestRadius;
+            t.cell[0] = static_cast<int>(std::floor(centre.x / kCellSize));
+            t.cell[1] = static_cast<int>(std::floor(centre.y / kCellSize));
+            t.cell[2] = static_cast<int>(std::floor(centre.z / kCellSize));
+        }
     }
     // Removed renderers and those on objects switched off are not listed any more.
     for (auto it = tracks_.begin(); it != tracks_.end();) {
@@ -103,7 +119,7 @@ void StaticBatches::merge(const Key& key) {
     for (auto& [id, t] : tracks_) {
         if (t.key() != key || !t.material) continue;
         t.batched = false;
-        if (t.stillFrames >= kSettleFrames && !t.transparent && !t.onBody) members.push_back(&t);
+        if (t.stillFrames >= kSettleFrames && t.batchable()) members.push_back(&t);
     }
     if (members.size() < 2) return;  // nothing to save
     // Creation order within a batch, whatever the table's order.

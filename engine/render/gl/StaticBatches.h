@@ -15,9 +15,12 @@ class Scene;
 
 namespace eng::gl {
 
-// Opaque mesh renderers that have held still for a while, merged per material and
-// shadow flags into one world-space mesh each, so that a furnished room costs a draw
-// call per material instead of one per object (in the shadow pass as well). Renderers
+// Small opaque mesh renderers that have held still for a while, merged per material,
+// shadow flags and 2 m cell of space into one world-space mesh each, so that a furnished
+// room costs a draw call per material and corner instead of one per object (in the
+// shadow pass as well). The cells keep each batch small enough to be culled and drawn
+// near to far like a single object; large meshes (walls, floors) are drawn on their own
+// for the same reason, and there are few of them. Renderers
 // on a physics body or below one are left out: they move as a rule, and a batch merged
 // again each time one of them wakes would cost more than it saves.
 //
@@ -29,6 +32,8 @@ namespace eng::gl {
 class StaticBatches {
 public:
     static constexpr int kSettleFrames = 30;
+    static constexpr float kCellSize = 4;       // metres
+    static constexpr float kLargestRadius = 1;  // bounding sphere, metres
 
     struct Batch {
         MeshPtr mesh;                        // world space: drawn with an identity model matrix
@@ -46,6 +51,7 @@ private:
     struct Key {
         const Material* material;
         bool castShadows, receiveShadows;
+        int cellX, cellY, cellZ;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -60,9 +66,12 @@ private:
         bool castShadows = false, receiveShadows = false, transparent = false;
         int stillFrames = 0;
         bool onBody = false;  // on an object with a Rigidbody, or below one
+        bool large = false;   // its bounding sphere is wider than kLargestRadius
+        int cell[3] = {0, 0, 0};
         bool batched = false;
         uint64_t seen = 0;
-        Key key() const { return {material.get(), castShadows, receiveShadows}; }
+        bool batchable() const { return material && !transparent && !onBody && !large; }
+        Key key() const { return {material.get(), castShadows, receiveShadows, cell[0], cell[1], cell[2]}; }
     };
     void merge(const Key& key);
     static bool onBody(const MeshRenderer& r);

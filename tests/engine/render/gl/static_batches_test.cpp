@@ -8,23 +8,24 @@ using namespace eng;
 
 namespace {
 
-// Two rows of boxes in two materials on a textured floor under a shadowing sun: the
-// boxes of each row share a material, so each row can be drawn as one batch.
+// Two rows of boxes in two materials on a textured floor under a shadowing sun, all in
+// one cell of space: the boxes of each row share a material, so each row can be drawn
+// as one batch.
 struct Shelf {
     GlFixture* f;
     std::vector<MeshRenderer*>* boxes;
     void operator()(Scene& s) const {
         auto& env = s.createObject("Environment").addComponent<Environment>();
         env.sky = SkyKind::Gradient;
-        f->addCamera(s, {0, 3, -6}, {0, 0.5f, 0});
+        f->addCamera(s, {1.8f, 3, -5}, {1.8f, 0.5f, 0.5f});
         f->addSun(s, {50, 30, 0});
         f->addMesh(s, meshes::plane({12, 12}), Color::rgb(200, 190, 170), {0, 0, 0}, Texture::Wood);
         MaterialPtr red = Material::make(Color::rgb(200, 50, 40)), blue = Material::make(Color::rgb(40, 80, 200));
         for (int i = 0; i < 6; ++i) {
             auto& o = s.createObject("Box");
-            o.transform().setPosition({static_cast<float>(i) - 2.5f, 0.3f, i % 2 ? 1.f : 0.f});
+            o.transform().setPosition({0.3f + 0.6f * static_cast<float>(i), 0.3f, i % 2 ? 1.5f : 0.5f});
             o.transform().setEulerAngles({0, 15.f * static_cast<float>(i), 0});
-            o.transform().setLocalScale({0.6f, 0.6f + 0.1f * static_cast<float>(i), 0.6f});
+            o.transform().setLocalScale({0.4f, 0.5f + 0.1f * static_cast<float>(i), 0.4f});
             boxes->push_back(&o.addComponent<MeshRenderer>(meshes::box({1, 1, 1}), i % 2 ? red : blue));
         }
     }
