@@ -16,20 +16,18 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
+#include "tests/Harness.h"
 
 // A full headless engine (real physics, silent audio, in-memory preferences unless a file
 // is given, scripted adverts) with one scene "test" built by `builder`, stepped at 1/60 s
 // with a fixed seed. With `buildIndex` >= 0 the scene sits at that index of the build
 // order. `before` runs once the platform is installed and before the scene loads (to
 // store keys that the scene's components read when they start).
-class GameWorld {
+class GameWorld : public Harness {
 public:
-    static constexpr float kFrame = 1 / 60.f;
-
     explicit GameWorld(eng::SceneBuilder builder, int buildIndex = -1, const eng::PlatformOptions& options = {},
-                       const std::function<void(GameWorld&)>& before = {}) {
-        engine.log().setEcho(false);
-        eng::installPlatform(engine, options);
+                       const std::function<void(GameWorld&)>& before = {})
+        : Harness([&](eng::Engine& e) { eng::installPlatform(e, options); }) {
         if (buildIndex >= 0) {
             eng::BuildOrder order{"test", {}};
             for (int i = 0; i < buildIndex; ++i) order.scenes.push_back("other" + std::to_string(i));
@@ -37,22 +35,7 @@ public:
             engine.setBuildOrder(order);
         }
         if (before) before(*this);
-        engine.scenes().add("test", std::move(builder));
-        engine.loadSceneNow("test");
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
-    // Frames until `done` holds, at most `limit`; returns whether it came true.
-    template <class F>
-    bool until(F done, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            engine.frame(kFrame);
-        }
-        return done();
+        open("test", std::move(builder));
     }
 
     // A tap (or click) at a screen point: pressed for one frame, then released.
@@ -72,7 +55,6 @@ public:
         return {static_cast<float>(engine.screen().width) / 2, static_cast<float>(engine.screen().height) / 2};
     }
 
-    eng::Scene& scene() { return engine.scene(); }
     eng::Preferences& prefs() { return *engine.system<eng::Preferences>(); }
     eng::Analytics& analytics() { return *engine.system<eng::Analytics>(); }
     eng::AudioSystem& audio() { return *engine.system<eng::AudioSystem>(); }
@@ -98,8 +80,6 @@ public:
             if (o->name() == name && !o->destroying()) return o.get();
         return nullptr;
     }
-
-    eng::Engine engine;
 };
 
 // Pieces the tests build scenes from; each test folder adds its own beside this one.

@@ -7,13 +7,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/Harness.h"
 
 // A full headless engine (physics, animation, services) with one scene: a 200 x 200 m
 // floor whose top is at y = 0, and whatever `extra` adds. Stepped at 1/60 s.
-class CastScene {
+class CastScene : public Harness {
 public:
-    explicit CastScene(std::function<void(eng::Scene&)> extra = {}) {
-        eng::installPlatform(engine);
+    explicit CastScene(std::function<void(eng::Scene&)> extra = {})
+        : Harness([](eng::Engine& e) { eng::installPlatform(e); }) {
         engine.scenes().add("cast", [extra = std::move(extra)](eng::Scene& s) {
             auto& floor = s.createObject("Floor");
             floor.transform().setPosition({0, -0.5f, 0});
@@ -22,11 +23,5 @@ public:
         });
         engine.loadSceneNow("cast");
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1 / 60.f);
-    }
-    eng::Scene& scene() { return engine.scene(); }
     eng::Scene& store() { return engine.scene().templates(); }
-
-    eng::Engine engine;
 };

@@ -11,26 +11,19 @@
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
+#include "tests/Harness.h"
 
 // The game's own scenes in a headless engine, in the main or the waves build, opened by
 // name; stepped at 1/60 s.
-class SceneWorld {
+class SceneWorld : public Harness {
 public:
-    static constexpr float kFrame = 1 / 60.f;
-
-    explicit SceneWorld(const std::string& name, bool waves = false, const eng::PlatformOptions& options = {}) {
-        engine.log().setEcho(false);
-        eng::installPlatform(engine, options);
+    explicit SceneWorld(const std::string& name, bool waves = false, const eng::PlatformOptions& options = {})
+        : Harness([&](eng::Engine& e) { eng::installPlatform(e, options); }) {
         content::registerScenes(engine);
         engine.setBuildOrder(waves ? content::wavesBuildOrder() : content::mainBuildOrder());
         engine.loadSceneNow(name);
         engine.frame(kFrame);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
-    eng::Scene& scene() { return engine.scene(); }
     eng::GameObject& object(std::string_view path) {
         eng::GameObject* o = scene().findPath(path);
         if (!o) o = scene().find(path);
@@ -45,6 +38,4 @@ public:
     }
     eng::Preferences& prefs() { return *engine.system<eng::Preferences>(); }
     eng::Analytics& analytics() { return *engine.system<eng::Analytics>(); }
-
-    eng::Engine engine;
 };

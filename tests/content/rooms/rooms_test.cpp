@@ -13,19 +13,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "tests/Harness.h"
 
 namespace {
 
-struct RoomScene {
-    explicit RoomScene(const std::string& room) {
-        eng::installPlatform(engine);
-        engine.scenes().add("room", [room, this](eng::Scene& s) { root = &content::gallery::buildRoom(s, room); });
-        engine.loadSceneNow("room");
+struct RoomScene : Harness {
+    explicit RoomScene(const std::string& room) : Harness([](eng::Engine& e) { eng::installPlatform(e); }) {
+        open("room", [room, this](eng::Scene& s) { root = &content::gallery::buildRoom(s, room); });
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1 / 60.f);
-    }
-    eng::Engine engine;
     eng::GameObject* root = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/MathUtil.h"
+#include "tests/Harness.h"
 
 using namespace eng;
 
@@ -14,18 +15,11 @@ namespace {
 // An engine with the animation system, then one scene built by `builder`, stepped at
 // 1/60 s. The system comes first, as the platform installs it: players sign in with it
 // when they are enabled.
-class TestScene {
+class TestScene : public Harness {
 public:
-    explicit TestScene(SceneBuilder builder) {
-        installAnimation(engine);
-        engine.scenes().add("test", std::move(builder));
-        engine.loadSceneNow("test");
+    explicit TestScene(SceneBuilder builder) : Harness([](Engine& e) { installAnimation(e); }) {
+        open("test", std::move(builder));
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1 / 60.f);
-    }
-    Scene& scene() { return engine.scene(); }
-    Engine engine;
 };
 
 // A two-bone rig: "Arm" below the root, rest-turned 10 degrees about y so that a

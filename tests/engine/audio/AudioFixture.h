@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "tests/Harness.h"
 
 // A sine tone of `seconds` at `hz`: easy to recognise in a recording.
 inline eng::AudioClipPtr toneClip(std::string name, float seconds, float hz = 440.f, float amp = 0.5f) {
@@ -23,26 +24,19 @@ inline eng::AudioClipPtr toneClip(std::string name, float seconds, float hz = 44
 
 // An engine with the audio system and one scene holding a "speaker" object with a
 // source that does not play on its own. Stepped at 1/60 s.
-struct AudioFixture {
-    static constexpr float kFrame = 1 / 60.f;
-
-    explicit AudioFixture(eng::AudioOptions options = {}) {
-        audio = &eng::AudioSystem::install(engine, options);
+struct AudioFixture : public Harness {
+    explicit AudioFixture(eng::AudioOptions options = {})
+        : Harness([&](eng::Engine& e) { eng::AudioSystem::install(e, options); }) {
+        audio = engine.system<eng::AudioSystem>();
         engine.scenes().add("room", [](eng::Scene& s) {
             auto& src = s.createObject("speaker").addComponent<eng::AudioSource>();
             src.playOnAwake = false;
         });
         engine.scenes().add("other", [](eng::Scene&) {});
         engine.loadSceneNow("room");
-        engine.log().setEcho(false);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    eng::Scene& scene() { return engine.scene(); }
     eng::AudioSource& speaker() { return *scene().find("speaker")->getComponent<eng::AudioSource>(); }
 
-    eng::Engine engine;
     eng::AudioSystem* audio = nullptr;
 };

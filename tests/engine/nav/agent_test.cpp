@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/Harness.h"
 
 using namespace eng;
 
@@ -14,10 +15,12 @@ namespace {
 
 // A 20 x 20 m floor split by a wall along x = 0 from z = -10 to z = 6: the way from
 // the left half to the right half goes round its end at z = 6..10.
-struct Yard {
-    explicit Yard(Vec3 start) {
-        PhysicsWorld::install(engine);
-        NavigationSystem::install(engine);
+struct Yard : Harness {
+    explicit Yard(Vec3 start)
+        : Harness([](Engine& e) {
+              PhysicsWorld::install(e);
+              NavigationSystem::install(e);
+          }) {
         engine.scenes().add("yard", [this, start](Scene& s) {
             auto& floor = s.createObject("Floor");
             floor.transform().setPosition({0, -0.5f, 0});
@@ -36,10 +39,6 @@ struct Yard {
         });
         engine.loadSceneNow("yard");
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1 / 60.f);
-    }
-    Engine engine;
     NavMeshAgent* agent = nullptr;
 };
 

@@ -10,20 +10,16 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/Harness.h"
 
 // A headless engine with physics and one scene, stepped at 1/60 s frames.
-class PhysicsScene {
+class PhysicsScene : public Harness {
 public:
-    static constexpr float kFrame = 1 / 60.f;
-
-    explicit PhysicsScene(eng::SceneBuilder builder = [](eng::Scene&) {}) {
-        engine.log().setEcho(false);
-        physics = &eng::PhysicsWorld::install(engine);
+    explicit PhysicsScene(eng::SceneBuilder builder = [](eng::Scene&) {})
+        : Harness([](eng::Engine& e) { eng::PhysicsWorld::install(e); }) {
+        physics = engine.system<eng::PhysicsWorld>();
         engine.scenes().add("test", std::move(builder));
         engine.loadSceneNow("test");
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
     }
     // Runs frames until `done` holds or `limit` frames passed; returns whether it held.
     bool framesUntil(const std::function<bool()>& done, int limit) {
@@ -33,9 +29,7 @@ public:
         }
         return false;
     }
-    eng::Scene& scene() { return engine.scene(); }
 
-    eng::Engine engine;
     eng::PhysicsWorld* physics = nullptr;
 };
 

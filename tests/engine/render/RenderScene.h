@@ -6,27 +6,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "tests/Harness.h"
 
 // A headless engine with one scene built by `builder`, stepped at a fixed 1/60 s.
-class RenderScene {
+class RenderScene : public Harness {
 public:
-    static constexpr float kFrame = 1 / 60.f;
-
-    explicit RenderScene(eng::SceneBuilder builder, uint64_t seed = 1) : engine(config(seed)) {
+    explicit RenderScene(eng::SceneBuilder builder, uint64_t seed = 1)
+        : Harness({}, eng::EngineConfig{1280, 720, seed}) {
         engine.scenes().add("test", std::move(builder));
         engine.loadSceneNow("test");
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
-
-    eng::Engine engine;
-
-private:
-    static eng::EngineConfig config(uint64_t seed) {
-        eng::EngineConfig c;
-        c.seed = seed;
-        return c;
     }
 };

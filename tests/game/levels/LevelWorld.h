@@ -11,22 +11,20 @@
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
+#include "tests/Harness.h"
 
 // A headless engine whose build order holds `kScenes` scenes "scene 0" ... and the scene
 // "finalcredits" by name, every one made by the same builder, which learns the index it
 // builds. Tests see where the game went by the active scene's build index, and count
 // the loads that happened (a reload makes a new scene at the same index).
-class LevelWorld {
+class LevelWorld : public Harness {
 public:
-    static constexpr float kFrame = 1 / 60.f;
     static constexpr int kScenes = 45;
     using Builder = std::function<void(eng::Scene&, int buildIndex)>;
 
     LevelWorld(Builder builder, int start, const std::function<void(LevelWorld&)>& before = {},
                const eng::PlatformOptions& options = {})
-        : build_(std::move(builder)) {
-        engine.log().setEcho(false);
-        eng::installPlatform(engine, options);
+        : Harness([&](eng::Engine& e) { eng::installPlatform(e, options); }), build_(std::move(builder)) {
         eng::BuildOrder order{"test", {}};
         for (int i = 0; i < kScenes; ++i) {
             order.scenes.push_back("scene " + std::to_string(i));
@@ -42,13 +40,7 @@ public:
         loads = 0;
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
-
     int index() { return engine.scene().buildIndex(); }
-    eng::Scene& scene() { return engine.scene(); }
     eng::Preferences& prefs() { return *engine.system<eng::Preferences>(); }
     eng::Analytics& analytics() { return *engine.system<eng::Analytics>(); }
     eng::AdService& ads() { return eng::ads(engine); }
@@ -64,7 +56,6 @@ public:
         return *scene().findComponent<T>(true);
     }
 
-    eng::Engine engine;
     int loads = 0;  // scenes built since the first one
 
 private:

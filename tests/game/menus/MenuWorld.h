@@ -15,28 +15,20 @@
 #include "engine/ui/Button.h"
 #include "game/menus/MenuLayout.h"
 #include "game/menus/SceneCatalogue.h"
+#include "tests/Harness.h"
 
 // The whole game headless: every scene of the table registered, the main build order,
 // opened on `first`, stepped at 1/60 s.
-class MenuWorld {
+class MenuWorld : public Harness {
 public:
-    static constexpr float kFrame = 1 / 60.f;
-
     explicit MenuWorld(std::string_view first, const eng::PlatformOptions& options = {}, int width = 1280,
                        int height = 720)
-        : engine(eng::EngineConfig{width, height, 1}) {
-        engine.log().setEcho(false);
-        eng::installPlatform(engine, options);
+        : Harness([&](eng::Engine& e) { eng::installPlatform(e, options); }, eng::EngineConfig{width, height, 1}) {
         content::registerScenes(engine);
         engine.setBuildOrder(content::mainBuildOrder());
         engine.loadSceneNow(first);
         frames(2);
     }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
 
     // A click in the middle of a rectangle given from the top-left corner (the immediate
     // GUI's pixels): down for a frame, then up, then one more frame for a load to happen.
@@ -75,7 +67,6 @@ public:
         return nullptr;
     }
 
-    eng::Scene& scene() { return engine.scene(); }
     const std::string& sceneName() { return engine.scene().name(); }
     eng::Preferences& prefs() { return *engine.system<eng::Preferences>(); }
     float masterVolume() { return engine.system<eng::AudioSystem>()->masterVolume(); }
@@ -86,6 +77,4 @@ public:
         EXPECT_NE(c, nullptr);
         return *c;
     }
-
-    eng::Engine engine;
 };

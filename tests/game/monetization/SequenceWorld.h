@@ -16,19 +16,17 @@
 #include "engine/services/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/Harness.h"
 
 // A full headless engine (scripted adverts, in-memory preferences, recorded links) whose
 // build order is the level sequence 0..24: every index holds an empty scene "scene N",
 // except the screens a test places at their indices. Where the game went is the active
 // scene's build index.
-class SequenceWorld {
+class SequenceWorld : public Harness {
 public:
-    static constexpr float kFrame = 1 / 60.f;
     static constexpr int kLastIndex = 24;
 
-    SequenceWorld() {
-        engine.log().setEcho(false);
-        eng::installPlatform(engine);
+    SequenceWorld() : Harness([](eng::Engine& e) { eng::installPlatform(e); }) {
         for (int i = 0; i <= kLastIndex; ++i) {
             names_.push_back("scene " + std::to_string(i));
             engine.scenes().add(names_.back(), [](eng::Scene&) {});
@@ -48,13 +46,7 @@ public:
         frames(1);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
-
     int at() { return engine.scene().buildIndex(); }
-    eng::Scene& scene() { return engine.scene(); }
     // The object at `path`, active or not: an object's name, then child names after '/'
     // ("Missile/Upgrade").
     eng::GameObject& object(std::string_view path) {
@@ -86,8 +78,6 @@ public:
     eng::Preferences& prefs() { return eng::prefs(engine); }
     eng::Analytics& analytics() { return eng::analytics(engine); }
     const std::vector<std::string>& links() { return eng::links(engine).opened(); }
-
-    eng::Engine engine;
 
 private:
     void setOrder() { engine.setBuildOrder(eng::BuildOrder{"sequence", names_}); }
