@@ -1,5 +1,6 @@
 #include <array>
 
+#include "content/levels/Waves.h"
 #include "content/menus/MenuKit.h"
 #include "content/menus/MenuMusic.h"
 #include "content/menus/MenuScenes.h"
@@ -76,9 +77,14 @@ void buildStartMenu(eng::Scene& scene) {
                eng::Color::rgb(150, 96, 200), 26)
             .onClick.add(&menu, levels[i].op);
     }
-    button(scene, ui, "Options", "SETTINGS", {{0.5f, 0.5f}, {-96, -298}, {184, 70}}, colors::kBack, 26)
+    button(scene, ui, "Options", "SETTINGS", {{0.5f, 0.5f}, {-198, -298}, {184, 70}}, colors::kBack, 26)
         .onClick.add(&menu, &game::mainmenuscript::options);
-    button(scene, ui, "Instructions", "HOW TO PLAY", {{0.5f, 0.5f}, {96, -298}, {184, 70}}, colors::kBack, 24)
+    // The forty waves: the game switches to the waves build and opens the first wave.
+    eng::Engine& engine = scene.engine();
+    button(scene, ui, "Waves", "WAVES", {{0.5f, 0.5f}, {0, -298}, {184, 70}}, colors::kPlay, 28).onClick.add([&engine] {
+        content::levels::startWaves(engine);
+    });
+    button(scene, ui, "Instructions", "HOW TO PLAY", {{0.5f, 0.5f}, {198, -298}, {184, 70}}, colors::kBack, 24)
         .onClick.add(&menu, &game::mainmenuscript::instructions);
 
     // The character chooser: hidden until CHARACTERS opens it over the blurred park; its
@@ -86,7 +92,6 @@ void buildStartMenu(eng::Scene& scene) {
     eng::GameObject& chooserUi = canvas(scene, "Chooser", 6);
     text(scene, chooserUi, "Title", "CHOOSE A RAGDOLL", {{0.5f, 1}, {0, -90}, {640, 120}}, 54,
          eng::TextAnchor::MiddleCenter, colors::kTitle);
-    eng::Engine& engine = scene.engine();
     button(scene, chooserUi, "Back", "BACK", {{0.5f, 0}, {0, 80}, {260, 80}}, colors::kBack, 30).onClick.add([&engine] {
         engine.time().setTimeScale(1);
         engine.loadScene(game::catalogue::kStartMenu);

@@ -1,6 +1,7 @@
 // The main menu's buttons: where each leads and which report to analytics.
 #include <gtest/gtest.h>
 
+#include "content/levels/Waves.h"
 #include "engine/services/Analytics.h"
 #include "game/menus/mainmenuscript.h"
 #include "tests/game/menus/MenuWorld.h"
@@ -101,6 +102,16 @@ TEST(MainMenuScenes, PlayAndTheBonusSandboxLeadToTheGamesOwnScenes) {
     world.press("Sandbox");
     world.frames(1);
     EXPECT_EQ(world.sceneName(), game::catalogue::kBonusSandbox);
+}
+
+TEST(MainMenuScenes, WavesSwitchesToTheWavesBuildAtTheFirstWave) {
+    MenuWorld world(game::catalogue::kStartMenu);
+    ASSERT_EQ(world.engine.buildOrder().name, content::mainBuildOrder().name);
+    world.press("Waves");
+    world.frames(1);
+    EXPECT_EQ(world.engine.buildOrder().name, content::wavesBuildOrder().name);
+    EXPECT_EQ(world.scene().buildIndex(), content::levels::kFirstWaveIndex);
+    EXPECT_EQ(world.sceneName(), content::wavesBuildOrder().scenes[content::levels::kFirstWaveIndex]);
 }
 
 TEST(MainMenuScenes, TheBackButtonsLoadTheMainMenuByName) {
