@@ -3,6 +3,7 @@
 #include "content/SceneTable.h"
 #include "content/characters/Looks.h"
 #include "content/characters/WalkingEnemy.h"
+#include "content/menus/SandboxMenus.h"
 #include "content/player/WalkerRig.h"
 #include "content/rooms/Rooms.h"
 #include "content/shooter/GunModels.h"
@@ -123,6 +124,10 @@ Range buildRange(eng::Scene& scene, int soldiers, bool waves) {
     r.score = &keeper.addComponent<game::scorepoints>();
     r.score->scorepointstext = &kills;
     r.score->headshotstext = &heads;
+
+    // The touch pause, the keyboard pause (Escape or P) and the stored volume, as in the
+    // levels; pausing hides the fire area so a tap on RESUME never shoots.
+    menus::addLevelMenus(scene, {r.walker.camera, nullptr, &hud});
 
     for (int i = 0; i < soldiers && !waves; ++i) soldier(scene, kSpawnPoints[i], 180, false);
     if (waves) {

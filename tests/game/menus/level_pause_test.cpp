@@ -16,6 +16,27 @@ void press(SceneWorld& w, std::string_view path) {
     b->press();
 }
 
+// Pauses with the "II" button, resumes at full speed, pauses again and leaves for the
+// main menu.
+void pausesResumesAndLeaves(const std::string& scene) {
+    SCOPED_TRACE(scene);
+    SceneWorld w(scene);
+    press(w, "Menus/PauseButton");
+    w.frames(1);
+    EXPECT_EQ(w.engine.time().timeScale(), 0.f);
+    press(w, "Menus/PauseResume");
+    w.frames(1);
+    EXPECT_EQ(w.engine.time().timeScale(), 1.f);
+    EXPECT_FALSE(w.object("Menus/PauseMainMenu").activeInHierarchy());
+
+    press(w, "Menus/PauseButton");
+    w.frames(1);
+    press(w, "Menus/PauseMainMenu");
+    w.frames(2);
+    EXPECT_EQ(w.scene().name(), "StartMenu");
+    EXPECT_EQ(w.engine.time().timeScale(), 1.f);
+}
+
 }  // namespace
 
 TEST(LevelPause, EveryLevelPausesResumesAndLeavesForTheMainMenu) {
@@ -23,22 +44,13 @@ TEST(LevelPause, EveryLevelPausesResumesAndLeavesForTheMainMenu) {
     for (const content::SceneRow& row : content::sceneTable().rows()) {
         if (!row.build || row.name.rfind("level ", 0) != 0) continue;
         ++levels;
-        SCOPED_TRACE(row.name);
-        SceneWorld w(row.name);
-        press(w, "Menus/PauseButton");
-        w.frames(1);
-        EXPECT_EQ(w.engine.time().timeScale(), 0.f);
-        press(w, "Menus/PauseResume");
-        w.frames(1);
-        EXPECT_EQ(w.engine.time().timeScale(), 1.f);
-        EXPECT_FALSE(w.object("Menus/PauseMainMenu").activeInHierarchy());
-
-        press(w, "Menus/PauseButton");
-        w.frames(1);
-        press(w, "Menus/PauseMainMenu");
-        w.frames(2);
-        EXPECT_EQ(w.scene().name(), "StartMenu");
-        EXPECT_EQ(w.engine.time().timeScale(), 1.f);
+        pausesResumesAndLeaves(row.name);
     }
     EXPECT_GE(levels, 12);  // the play levels of the sequence and the space level
+}
+
+TEST(LevelPause, TheShootingRangesPauseResumeAndLeaveForTheMainMenu) {
+    for (const char* range : {"Scene04rangesoldier", "Scene05rangethreesoldiers", "Scene08rangesoldierscorpion",
+                              "Scene09rangesoldierUMP45"})
+        pausesResumesAndLeaves(range);
 }
