@@ -22,6 +22,7 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/SceneComponents.h"
 #include "engine/render/gl/Screenshot.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/StaticBatches.h"
@@ -158,6 +159,10 @@ struct GlRenderer::Impl {
     Program mesh, depth, sky, particle, blur, copy, flat;
     gl::GlMeshCache meshes;
     gl::StaticBatches statics;
+    gl::SceneComponents<MeshRenderer> renderers;
+    gl::SceneComponents<Light> lightList;
+    gl::SceneComponents<ParticleSystem> particleSystems;
+    gl::SceneComponents<Camera> cameras;
     bool batching = true;
     std::array<GLuint, static_cast<size_t>(Texture::Count)> textures{};
     GLuint emptyVao = 0;
@@ -378,7 +383,7 @@ struct GlRenderer::Impl {
             float score;
         };
         std::vector<Candidate> local;
-        std::vector<Light*> all = scene.findComponents<Light>();
+        const std::vector<Light*>& all = lightList.of(scene);
         // The sun: the first directional light that casts shadows, else the first one.
         const Light* sun = nullptr;
         for (const Light* l : all)
@@ -424,7 +429,7 @@ struct GlRenderer::Impl {
     void collect(const Scene& scene, const Frustum& frustum, Vec3 eye) {
         opaque.clear();
         transparent.clear();
-        for (const MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
+        for (const MeshRenderer* r : renderers.of(scene)) {
             if (!r->enabled() || !r->material || statics.covers(*r)) continue;
             const gl::GpuMesh* g = meshes.get(r->mesh);
             if (!g) continue;
@@ -486,7 +491,7 @@ struct GlRenderer::Impl {
         auto casts = [](const MeshRenderer& r) {
             return r.enabled() && r.castShadows && r.material && !r.material->transparent && !r.material->unlit;
         };
-        for (const MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
+        for (const MeshRenderer* r : renderers.of(scene)) {
             if (!casts(*r) || statics.covers(*r)) continue;
             const gl::GpuMesh* g = meshes.get(r->mesh);
             if (!g) continue;
@@ -594,7 +599,7 @@ struct GlRenderer::Impl {
     }
 
     void drawParticles(const Scene& scene, const Camera& cam, const Mat4& viewProj, const EnvSetup& env) {
-        std::vector<ParticleSystem*> systems = scene.findComponents<ParticleSystem>();
+        const std::vector<ParticleSystem*>& systems = particleSystems.of(scene);
         if (systems.empty()) return;
         const Transform& ct = cam.transform();
         Vec3 eye = ct.position();
@@ -818,11 +823,11 @@ struct GlRenderer::Impl {
         if (!engine.hasScene()) return;
         const Scene& scene = engine.scene();
         if (batching)
-            statics.update(scene);
+            statics.update(renderers.of(scene));
         else
             statics.clear();
         std::vector<Camera*> cams;
-        for (Camera* c : scene.findComponents<Camera>())
+        for (Camera* c : cameras.of(scene))
             if (c->enabled()) cams.push_back(c);
         std::stable_sort(cams.begin(), cams.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

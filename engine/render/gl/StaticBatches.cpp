@@ -37,13 +37,13 @@ bool StaticBatches::covers(const MeshRenderer& r) const {
     return it != tracks_.end() && it->second.batched && it->second.renderer == &r;
 }
 
-void StaticBatches::update(const Scene& scene) {
+void StaticBatches::update(const std::vector<MeshRenderer*>& renderers) {
     ++frame_;
     dirty_.clear();
     auto touch = [&](const Track& t) {
         if (std::find(dirty_.begin(), dirty_.end(), t.key()) == dirty_.end()) dirty_.push_back(t.key());
     };
-    for (const MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
+    for (const MeshRenderer* r : renderers) {
         Track& t = tracks_[keyOf(r->id())];
         const bool drawable =
             r->enabled() && r->material && r->mesh && !r->mesh->indices.empty() && !r->mesh->positions.empty();

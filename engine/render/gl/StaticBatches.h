@@ -10,7 +10,6 @@
 
 namespace eng {
 class MeshRenderer;
-class Scene;
 }  // namespace eng
 
 namespace eng::gl {
@@ -41,7 +40,8 @@ public:
         int members = 0;
     };
 
-    void update(const Scene& scene);
+    // `renderers`: the scene's mesh renderers on active objects, in creation order.
+    void update(const std::vector<MeshRenderer*>& renderers);
     // Forgets every batch and what it knew of the renderers.
     void clear();
     bool covers(const MeshRenderer& r) const;
