@@ -56,7 +56,7 @@ void BM_CopyTemplate20(benchmark::State& state) {
         benchmark::DoNotOptimize(&copy);
         state.PauseTiming();
         s.destroy(copy);
-        s.flushRemovals();
+        e.frame(1 / 60.f);  // removes the copy
         state.ResumeTiming();
     }
 }

@@ -126,14 +126,10 @@ public:
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
 
-    // ---- engine side ----
-    virtual std::unique_ptr<Component> cloneComponent() const = 0;
-    virtual uint32_t hookMask() const = 0;
+    // ---- where the engine has this component in its life ----
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
     bool destroyed() const { return dead_; }
-    // Changes each time the object is deactivated: routines started before it stop.
-    uint32_t activationEpoch() const { return epoch_; }
 
 protected:
     Component() = default;
@@ -142,6 +138,13 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Scheduler;
+    // The engine's side of a component: its copy for instantiate and the hooks it
+    // overrides (ComponentOf writes both).
+    virtual std::unique_ptr<Component> cloneComponent() const = 0;
+    virtual uint32_t hookMask() const = 0;
+    // Changes each time the object is deactivated: routines started before it stop.
+    uint32_t activationEpoch() const { return epoch_; }
     void scheduleCall(CallKey key, float delay, float period, CallThunk thunk);
     void cancelCall(CallKey key);
     bool hasCall(CallKey key) const;
@@ -166,6 +169,8 @@ public:
     using Base::Base;
 
     std::string_view typeName() const override { return typeNameOf<Derived>(); }
+
+private:
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

@@ -84,6 +84,12 @@ public:
     // never mistakes a new scene for an old one.
     uint64_t structureVersion() const { return structureVersion_; }
 
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
     // ---- driven by the engine (the frame order lives in Engine::frame) ----
     // Runs awake and onEnable for everything built so far; until then (while the scene
     // builder runs) additions wait, so that every field is set before awake.
@@ -101,7 +107,6 @@ public:
     void activeChanged(GameObject& o, bool nowActive);
     void structureChanged();
 
-private:
     void wake(Component& c);
     void queueStart(Component& c);
     void remove(GameObject& o);

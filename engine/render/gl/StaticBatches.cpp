@@ -14,7 +14,11 @@ namespace {
 
 uint64_t keyOf(ObjectId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
 
-bool samePose(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+// The same bits: a pose left alone compares equal even when it holds a NaN; a -0 that
+// became +0 only costs a rebuild.
+bool samePose(const Mat4& a, const Mat4& b) {
+    return std::memcmp(a.m, b.m, sizeof a.m) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
 
 // The upper 3x3 of the inverse transpose, as the mesh shader turns normals.
 Vec3 turnNormal(const Mat4& inverse, Vec3 n) {

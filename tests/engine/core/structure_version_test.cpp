@@ -36,7 +36,7 @@ TEST(StructureVersion, MovesOnEveryChangeALookUpCanSee) {
         {"a copy made", [&] { s.instantiate(a); }},
         {"a component marked for removal", [&] { s.destroy(*b.getComponent<eng::Camera>()); }},
         {"an object marked for removal", [&] { s.destroy(c); }},
-        {"the removals done", [&] { s.flushRemovals(); }},
+        {"the removals done", [&] { t.frames(1); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

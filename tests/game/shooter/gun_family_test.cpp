@@ -14,8 +14,6 @@
 #include "tests/game/GameWorld.h"
 #include "tests/game/shooter/ShooterPieces.h"
 
-using eng::Vec3;
-
 namespace {
 
 eng::AudioClipPtr clip(const char* name) {
