@@ -12,6 +12,7 @@
 #include "content/levels/LevelKit.h"
 #include "content/levels/PlayLevel.h"
 #include "content/levels/Waves.h"
+#include "content/menus/SandboxMenus.h"
 #include "content/player/WalkerRig.h"
 #include "content/rooms/Rooms.h"
 #include "engine/audio/AudioSource.h"
@@ -65,6 +66,8 @@ void buildWave(eng::Scene& scene) {
     const Vec3 feet = spot ? spot->transform().position() : Vec3{};
     const float yaw = spot ? spot->transform().rotation().eulerAngles().y : 0;
     player::WalkerRig walker = player::buildWalker(scene, feet, yaw);
+    // The pause of the levels: a wave can be paused, resumed and left for the main menu.
+    menus::addLevelMenus(scene, {walker.camera, nullptr, walker.canvas});
 
     // The player's touch: an enemy entering this volume ends the wave.
     auto& reach = walker.player->addComponent<eng::SphereCollider>();

@@ -49,8 +49,8 @@ TEST(LevelPause, EveryLevelPausesResumesAndLeavesForTheMainMenu) {
     EXPECT_GE(levels, 12);  // the play levels of the sequence and the space level
 }
 
-TEST(LevelPause, TheShootingRangesPauseResumeAndLeaveForTheMainMenu) {
-    for (const char* range : {"Scene04rangesoldier", "Scene05rangethreesoldiers", "Scene08rangesoldierscorpion",
-                              "Scene09rangesoldierUMP45"})
-        pausesResumesAndLeaves(range);
+TEST(LevelPause, TheShootingRangesAndTheWavesPauseResumeAndLeaveForTheMainMenu) {
+    for (const char* scene : {"Scene04rangesoldier", "Scene05rangethreesoldiers", "Scene08rangesoldierscorpion",
+                              "Scene09rangesoldierUMP45", "wave farm", "wave 20"})
+        pausesResumesAndLeaves(scene);
 }
