@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/menus/SceneCatalogue.h"
 #include "game/menus/ViewSwitches.h"
+#include "game/menus/alienmenuinsidescene.h"
 
 namespace game {
 
@@ -54,6 +55,15 @@ void Pause::reflect(eng::Reflector& r) {
 
 void Pause::update() {
     if (!engine().input().buttonDown("Pause")) return;
+    // The touch pause is open: the key (a phone's back button) closes it as its RESUME
+    // does, rather than drawing the scene grid over it and, at the next press, letting
+    // the game run on under its buttons.
+    if (!menu && scene().findWithTag("resume")) {
+        if (auto* touch = scene().findComponent<alienmenuinsidescene>()) {
+            touch->resumegame();
+            return;
+        }
+    }
     if (menu) {
         menu = false;
         engine().time().setTimeScale(1);

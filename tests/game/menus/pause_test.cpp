@@ -136,6 +136,22 @@ TEST_F(TouchPause, ResumingGivesBackTheSoundAndTheMouseLook) {
     }
 }
 
+// The back key while the touch pause is open closes it, as RESUME does; it neither
+// draws the scene grid over it nor, at a second press, lets the game run under it.
+TEST_F(TouchPause, TheBackKeyClosesItAsResumeDoes) {
+    open(0.6f);
+    world->press("PauseButton");
+    world->key(eng::Key::Escape);
+    EXPECT_FALSE(world->find<game::Pause>().menu);
+    EXPECT_FLOAT_EQ(world->timeScale(), 1);
+    EXPECT_FLOAT_EQ(world->masterVolume(), 0.6f);
+    EXPECT_TRUE(lookOn());
+    for (const char* tag : {"resume", "gotomainmenu", "restart", "rateus"}) EXPECT_FALSE(shown(tag)) << tag;
+    world->key(eng::Key::Escape);  // and the next press is the keyboard pause again
+    EXPECT_TRUE(world->find<game::Pause>().menu);
+    EXPECT_FLOAT_EQ(world->timeScale(), 0);
+}
+
 TEST_F(TouchPause, ClosingRestoresTheStoredVolumeAndTheLook) {
     open(0.3f);
     menu->menu_on();
