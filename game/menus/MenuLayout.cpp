@@ -23,7 +23,9 @@ float menuScale(const eng::Screen& screen, std::span<const MenuButton> buttons) 
         fit(halfW - kMenuMargin, static_cast<float>(-b.dx));
         fit(static_cast<float>(screen.width) - halfW - kMenuMargin, static_cast<float>(b.dx + b.width));
         fit(halfH - kMenuMargin, static_cast<float>(-b.dy));
-        fit(static_cast<float>(screen.height) - halfH - kMenuMargin, static_cast<float>(b.dy + b.height));
+        // A banner strip along the bottom (screen.bottomInset) is not room: nothing goes under it.
+        fit(static_cast<float>(screen.height - std::clamp(screen.bottomInset, 0, screen.height)) - halfH - kMenuMargin,
+            static_cast<float>(b.dy + b.height));
     }
     return scale;
 }

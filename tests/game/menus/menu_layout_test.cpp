@@ -87,6 +87,25 @@ TEST(MenuLayout, EveryButtonOfEveryMenuStaysOnSmallerScreens) {
         }
 }
 
+TEST(MenuLayout, NoButtonOfAnyMenuGoesUnderTheBannerStrip) {
+    for (const eng::Screen& size : {eng::Screen{1280, 720}, eng::Screen{390, 844}, eng::Screen{844, 390}})
+        for (int banner : {50, 90}) {
+            eng::Screen screen = size;
+            screen.bottomInset = banner;
+            for (const Menu& menu : everyMenu()) {
+                const float scale = game::menuScale(screen, menu.buttons);
+                for (const MenuButton& b : menu.buttons) {
+                    SCOPED_TRACE(std::string(menu.name) + " \"" + b.label + "\" at " + std::to_string(screen.width) +
+                                 "x" + std::to_string(screen.height) + " over a " + std::to_string(banner) +
+                                 " px banner");
+                    const eng::Rect r = game::menuRect(screen, b, scale);
+                    EXPECT_GE(r.y, 0);
+                    EXPECT_LE(r.y + r.height, static_cast<float>(screen.height - banner) + 1e-3f);
+                }
+            }
+        }
+}
+
 TEST(MenuLayout, TheChooserShrinksOnAPhoneInPortraitAndItsTextStaysReadable) {
     const eng::Screen phone{390, 844};
     const auto chooser = game::buttonmenu{}.kind().buttons;
