@@ -25,6 +25,11 @@ constexpr int kFirstLevel = 3, kLastLevel = 24;
 // Reward slot of a thrower ragdoll: ragdoll k is unlocked by slot k - 3.
 constexpr int slotOf(int ragdollIndex) { return ragdollIndex - 3; }
 
+// The ragdoll thrower's place among the weapons ("weapon_number").
+constexpr int kThrowerWeapon = 4;
+
+bool inLevelSequence(int buildIndex) { return buildIndex >= kFirstLevel && buildIndex <= kLastLevel; }
+
 }  // namespace
 
 void ragdollinstantiate::reflect(eng::Reflector& r) {
@@ -157,6 +162,9 @@ void ragdollinstantiate::HandleShowResult(eng::ShowResult result) {
         set(store, kRagdollCop, 1);
         set(store, kRagdollCharacter, kPoliceRagdoll);
         set(store, kRagdollRewards[slotOf(kPoliceRagdoll)], 1);
+        // Outside the levels the scene opens again with the thrower in hand and the new
+        // ragdoll chosen, so the first tap throws what the video earned.
+        if (!inLevelSequence(scene().buildIndex())) set(store, kWeaponNumber, kThrowerWeapon);
         engine().time().setTimeScale(1);
         eng::analytics(engine()).customEvent("cop_rewardcompleted", "cop_rewardcompleted", cop_rewardcompletedint);
         ++cop_rewardcompletedint;
@@ -170,6 +178,9 @@ void ragdollinstantiate::HandleShowResult3(eng::ShowResult result) {
         set(store, kRagdollWoman, 1);
         set(store, kRagdollCharacter, kWomanRagdoll);
         set(store, kRagdollRewards[slotOf(kWomanRagdoll)], 1);
+        // Outside the levels the scene opens again with the thrower in hand and the new
+        // ragdoll chosen, so the first tap throws what the video earned.
+        if (!inLevelSequence(scene().buildIndex())) set(store, kWeaponNumber, kThrowerWeapon);
         engine().time().setTimeScale(1);
         eng::analytics(engine()).customEvent("woman_rewardcompleted", "woman_rewardcompleted",
                                              woman_rewardcompletedint);
@@ -180,7 +191,7 @@ void ragdollinstantiate::HandleShowResult3(eng::ShowResult result) {
 
 void ragdollinstantiate::moveOn() {
     actual_scene_build = scene().buildIndex();
-    if (actual_scene_build >= kFirstLevel && actual_scene_build <= kLastLevel)
+    if (inLevelSequence(actual_scene_build))
         engine().loadScene(actual_scene_build + 1);
     else
         engine().loadScene(scene().name());

@@ -227,6 +227,7 @@ TEST(RagdollThrowerTest, AFinishedPoliceVideoGrantsTheOfficerAndItsSlotThenSteps
     EXPECT_EQ(stored(r.w, game::kRagdollRewards[0]), 1);  // ragdoll 3 can now be chosen
     EXPECT_EQ(r.w.analytics().count("cop_rewardcompleted"), 1u);
     EXPECT_EQ(r.nextLoads, 1);  // the next build index
+    EXPECT_EQ(stored(r.w, game::kWeaponNumber), -1) << "in the levels the weapon choice is left alone";
 }
 
 TEST(RagdollThrowerTest, ASkippedOrFailedVideoGrantsNothingButStillStepsOn) {
@@ -250,6 +251,7 @@ TEST(RagdollThrowerTest, OutsideTheLevelsAFinishedWomanVideoReloadsTheSceneWithH
     EXPECT_EQ(r.builds, 2);  // this scene again
     EXPECT_EQ(stored(r.w, game::kRagdollWoman), 1);
     EXPECT_EQ(stored(r.w, game::kRagdollCharacter), 5);
+    EXPECT_EQ(stored(r.w, game::kWeaponNumber), 4) << "the thrower is in hand, to throw her at once";
     ragdollinstantiate& t = thrower(r.w);
     t.ragdoll_number = 4;
     t.Change_ragdoll_UI();
