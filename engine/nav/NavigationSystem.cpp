@@ -206,18 +206,6 @@ struct NavigationSystem::Impl {
 NavigationSystem::NavigationSystem() : impl_(std::make_unique<Impl>()) {}
 NavigationSystem::~NavigationSystem() = default;
 
-NavigationSystem& NavigationSystem::install(Engine& engine) {
-    if (auto* s = engine.system<NavigationSystem>()) return *s;
-    return engine.addSystem<NavigationSystem>();
-}
-
-NavigationSystem* NavigationSystem::of(Engine& engine) { return engine.system<NavigationSystem>(); }
-
-void NavigationSystem::add(NavMeshAgent& a) {
-    Handle<NavMeshAgent> h(a);
-    if (std::find(agents_.begin(), agents_.end(), h) == agents_.end()) agents_.push_back(h);
-}
-
 void NavigationSystem::remove(NavMeshAgent& a) {
     if (a.crowdIndex() >= 0 && impl_->crowd) impl_->crowd->removeAgent(a.crowdIndex());
     a.setCrowdIndex(-1);

@@ -12,14 +12,7 @@ namespace fuzz {
 namespace {
 
 // One scene for the whole run, with a lamp that has a field of every kind `set` writes.
-struct LampScene {
-    eng::Engine engine;
-    LampScene() {
-        engine.log().setEcho(false);
-        eng::installPlatform(engine);
-        addConsoleScenes(engine);
-        engine.loadSceneNow("test");
-    }
+struct LampScene : ConsoleWorld {
     eng::Component& lamp() { return *engine.scene().findPath("Room/Lamp")->getComponent<Lamp>(); }
 };
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Console.h"
+#include "engine/app/Platform.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -81,3 +83,16 @@ inline void addConsoleScenes(eng::Engine& engine) {
     engine.scenes().add("loose", [](eng::Scene&) {});
     engine.setBuildOrder({"test build", {"test", "other", "not registered"}});
 }
+
+// A quiet engine with every platform system and the scenes above, "test" loaded, and a
+// console on it: what the console's tests and its fuzz target run lines against.
+struct ConsoleWorld {
+    ConsoleWorld() {
+        engine.log().setEcho(false);
+        eng::installPlatform(engine);
+        addConsoleScenes(engine);
+        engine.loadSceneNow("test");
+    }
+    eng::Engine engine;
+    eng::Console console{engine};
+};

@@ -13,13 +13,7 @@
 
 namespace {
 
-struct PoseConsole : ::testing::Test {
-    PoseConsole() {
-        engine.log().setEcho(false);
-        eng::installPlatform(engine);
-        addConsoleScenes(engine);
-        engine.loadSceneNow("test");
-    }
+struct PoseConsole : ::testing::Test, ConsoleWorld {
     std::string run(const std::string& line) {
         std::string out;
         EXPECT_TRUE(console.execute(line, out)) << line << " -> " << out;
@@ -31,9 +25,6 @@ struct PoseConsole : ::testing::Test {
         return out;
     }
     eng::GameObject& object(const char* path) { return *engine.scene().findPath(path); }
-
-    eng::Engine engine;
-    eng::Console console{engine};
 };
 
 std::vector<float> numbers(const std::string& text) {

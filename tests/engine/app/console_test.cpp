@@ -18,13 +18,7 @@ using eng::Console;
 
 namespace {
 
-struct ConsoleFixture : ::testing::Test {
-    ConsoleFixture() {
-        engine.log().setEcho(false);
-        eng::installPlatform(engine);
-        addConsoleScenes(engine);
-        engine.loadSceneNow("test");
-    }
+struct ConsoleFixture : ::testing::Test, ConsoleWorld {
     // Runs a line that must succeed and returns what it printed.
     std::string run(const std::string& line) {
         std::string out;
@@ -33,9 +27,6 @@ struct ConsoleFixture : ::testing::Test {
     }
     Lamp& lamp() { return *engine.scene().findPath("Room/Lamp")->getComponent<Lamp>(); }
     InputProbe& probe() { return *engine.scene().find("Probe")->getComponent<InputProbe>(); }
-
-    eng::Engine engine;
-    Console console{engine};
 };
 
 }  // namespace
