@@ -8,13 +8,7 @@ namespace game {
 // with the default a pointer half a stick width right of the centre reads 0.05.
 class JoystickFreeAim : public eng::ComponentOf<JoystickFreeAim, JoystickStick> {
 public:
-    float sensitivityaim = 10;
-
-    void reflect(eng::Reflector& r) override;
-    void start() override;
-
-protected:
-    float stickSensitivity() const override { return sensitivityaim; }
+    JoystickFreeAim() : ComponentOf("sensitivityaim", kAimSensitivity, 10) {}
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/Preferences.h"
 #include "engine/ui/EventSystem.h"
 
 namespace game {
@@ -14,17 +15,19 @@ eng::RectTransform* JoystickStick::rectTransform() {
     return _rectTransform.get();
 }
 
-void JoystickStick::reflectBefore(eng::Reflector& r) {
+void JoystickStick::reflect(eng::Reflector& r) {
     r.field("_joystickGraphic", _joystickGraphic);
     r.field("_axis", _axis);
-}
-
-void JoystickStick::reflectAfter(eng::Reflector& r) {
+    r.field(sensitivityField_, sensitivity);
     r.field("_isDragging", _isDragging);
     r.field("joystickVertical", joystickVertical);
     r.field("joystickHorizontal", joystickHorizontal);
     r.field("_rectTransform", _rectTransform);
     r.operation("UpdateJoystickGraphic", this, &JoystickStick::UpdateJoystickGraphic);
+}
+
+void JoystickStick::start() {
+    if (auto* prefs = engine().system<eng::Preferences>()) sensitivity = get(*prefs, sensitivityKey_, fallback_);
 }
 
 void JoystickStick::SetAxis(float x, float y) {
@@ -48,7 +51,7 @@ void JoystickStick::axisFromPointer(eng::Vec2 screen) {
     eng::RectTransform* own = rectTransform();
     if (!own) return;
     eng::Rect r = own->rect();
-    const float s = stickSensitivity();
+    const float s = sensitivity;
     const float dx = r.width * s, dy = r.height * s;
     // A stick of no size or a sensitivity of 0 would give an infinite or undefined
     // deflection that the walker turns into a position of NaN: ignore such a drag.

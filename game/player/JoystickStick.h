@@ -4,6 +4,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "game/SavedKeys.h"
 
 namespace game {
 
@@ -14,7 +15,8 @@ namespace game {
 // physics step takes 25 x dt of the deflection off and snaps to 0 once it is short.
 //
 // Pointer handlers run in the UI routing step at the start of the frame; the spring-back
-// runs in fixedUpdate. The sensitivity is read from the preferences when the scene starts.
+// runs in fixedUpdate. The sensitivity is read from the stick's saved key when the scene
+// starts; each stick names its key, its default and the name its sensitivity is shown by.
 class JoystickStick : public eng::Component,
                       public eng::BeginDragHandler,
                       public eng::DragHandler,
@@ -27,6 +29,7 @@ public:
     float joystickVertical = 0;
     float joystickHorizontal = 0;
     eng::Handle<eng::RectTransform> _rectTransform;  // looked up on first use
+    float sensitivity;
 
     // The widget's own rectangle (the RectTransform of its object), found on first use.
     eng::RectTransform* rectTransform();
@@ -34,6 +37,8 @@ public:
     // Sets the deflection (shortened to length 1), moves the knob and the outputs.
     void SetAxis(float x, float y);
     void UpdateJoystickGraphic();
+
+    void reflect(eng::Reflector& r) override;
 
     void onBeginDrag(const eng::PointerEvent& e) override;
     void onDrag(const eng::PointerEvent& e) override;
@@ -43,15 +48,20 @@ public:
     void fixedUpdate() override;
 
 protected:
-    JoystickStick() = default;
+    // `field` is the sensitivity's reflected name, `key` its saved setting, `fallback` its
+    // value when nothing is saved.
+    JoystickStick(std::string_view field, SavedKey<float> key, float fallback)
+        : sensitivity(fallback), sensitivityField_(field), sensitivityKey_(key), fallback_(fallback) {}
     JoystickStick(const JoystickStick&) = default;
-    // The divisor of the deflection (the stick's sensitivity field).
-    virtual float stickSensitivity() const = 0;
-    void reflectBefore(eng::Reflector& r);  // the fields ahead of the sensitivity
-    void reflectAfter(eng::Reflector& r);   // the fields after it
+
+    void start() override;
 
 private:
     void axisFromPointer(eng::Vec2 screen);
+
+    std::string_view sensitivityField_;
+    SavedKey<float> sensitivityKey_;
+    float fallback_;
 };
 
 }  // namespace game

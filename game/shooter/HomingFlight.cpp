@@ -13,7 +13,7 @@
 
 namespace game {
 
-void HomingFlight::reflectFlight(eng::Reflector& r) {
+void HomingFlight::reflect(eng::Reflector& r) {
     r.field("Speed", Speed);
     r.field("LookSpeed", LookSpeed);
     r.field("TimeTillTrack", TimeTillTrack);
@@ -21,6 +21,24 @@ void HomingFlight::reflectFlight(eng::Reflector& r) {
     r.field("DistanceTillStopLooking", DistanceTillStopLooking);
     r.field("CalculatedDistance", CalculatedDistance);
     r.field("Target", Target);
+    reflectTargets(r);
+    r.field("targetRotation", targetRotation);
+    r.field("Explosion", Explosion);
+    r.field("stopTurning", stopTurning);
+    r.field("TimeTillExpire", TimeTillExpire);
+    r.field("Die", Die);
+}
+
+void HomingFlight::update() {
+    Timer += engine().time().deltaTime();
+    followTarget();
+    if (Timer > static_cast<float>(TimeTillExpire)) Die = true;
+    fly();
+    if (CalculatedDistance < DistanceTillStopLooking) {
+        stopTurning = true;
+        Die = true;
+    }
+    if (Die) explode();
 }
 
 void HomingFlight::fly() {

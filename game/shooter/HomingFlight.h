@@ -32,13 +32,20 @@ public:
     int TimeTillExpire = 10;
     bool Die = false;
 
+    void reflect(eng::Reflector& r) override;
+    // The flight of a frame: the clock, the target's latest place (followTarget), the
+    // expiry, the move, the stop on arrival, and the explosion once it ends.
+    void update() override;
     void onCollisionEnter(const eng::Collision& collision) override;
 
 protected:
     HomingFlight() = default;
     HomingFlight(const HomingFlight&) = default;
 
-    void reflectFlight(eng::Reflector& r);
+    // The projectile's own fields, shown between the flight's and its ending's.
+    virtual void reflectTargets(eng::Reflector& r) = 0;
+    // Moves `Target` to where the followed object is now; by default the target stays put.
+    virtual void followTarget() {}
     // Distance to `Target`, the move of this frame and the turn toward the target.
     void fly();
     // The explosion and the removal of the projectile, at once.

@@ -6,16 +6,10 @@
 
 namespace game {
 
-void Improved_Tracer::reflect(eng::Reflector& r) {
-    reflectFlight(r);
+void Improved_Tracer::reflectTargets(eng::Reflector& r) {
     r.field("Shooter", Shooter);
     r.field("TargetObject", TargetObject);
     r.field("SelectedObject", SelectedObject);
-    r.field("targetRotation", targetRotation);
-    r.field("Explosion", Explosion);
-    r.field("stopTurning", stopTurning);
-    r.field("TimeTillExpire", TimeTillExpire);
-    r.field("Die", Die);
 }
 
 void Improved_Tracer::start() {

@@ -14,11 +14,11 @@ public:
     eng::Handle<eng::GameObject> TargetObject;    // the marker
     eng::Handle<eng::GameObject> SelectedObject;  // the tapped object
 
-    void reflect(eng::Reflector& r) override;
     void start() override;
     void update() override;
 
 protected:
+    void reflectTargets(eng::Reflector& r) override;
     void contact(eng::GameObject& other) override;
 
 private:

@@ -10,9 +10,10 @@ class Missile : public eng::ComponentOf<Missile, HomingFlight> {
 public:
     eng::Handle<eng::GameObject> FoundTargetObject;
 
-    void reflect(eng::Reflector& r) override;
     void start() override;
-    void update() override;
+
+protected:
+    void reflectTargets(eng::Reflector& r) override { r.field("FoundTargetObject", FoundTargetObject); }
 };
 
 }  // namespace game

@@ -12,9 +12,11 @@ public:
     eng::Handle<eng::GameObject> Shooter;
     eng::Handle<eng::GameObject> TargetObject;
 
-    void reflect(eng::Reflector& r) override;
     void start() override;
-    void update() override;
+
+protected:
+    void reflectTargets(eng::Reflector& r) override;
+    void followTarget() override;
 };
 
 }  // namespace game
