@@ -5,6 +5,7 @@
 #include "content/menus/SandboxMenus.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -19,6 +20,7 @@
 #include "game/levels/levelchange.h"
 #include "game/levels/sliderunlock.h"
 #include "game/levels/slowmotion.h"
+#include "game/menus/SceneCatalogue.h"
 #include "game/ragdolls/RestingRagdoll.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 
@@ -38,14 +40,23 @@ eng::Vec3 spot(eng::GameObject& room, const char* name, eng::Quat* turn) {
     return m->transform().position();
 }
 
-// Previous and next under the weapons' restart button and level number, the slow-motion
-// toggle below them.
-void levelButtons(eng::Scene& scene, PlayLevel& level) {
+// Previous and next under the weapons' restart button, the slow-motion toggle below
+// them. The first level of the sequence (where PLAY starts) goes back to the main menu
+// rather than round to the last screen of the sequence, which a player has not seen yet;
+// the space level before the sequence has no way back.
+void levelButtons(eng::Scene& scene, PlayLevel& level, int number) {
     eng::GameObject& hud = *level.hud;
-    eng::Button& back = button(scene, hud, "PreviousLevel", "< BACK", {0, 1}, {18, -220}, {150, 52}, kPanel);
+    eng::Button& back =
+        button(scene, hud, "PreviousLevel", number == 1 ? "< MENU" : "< BACK", {0, 1}, {18, -220}, {150, 52}, kPanel);
     eng::Button& next =
         button(scene, hud, "NextLevel", "NEXT >", {0, 1}, {178, -220}, {150, 52}, Color{0.10f, 0.42f, 0.18f, 0.85f});
-    back.onClick.add(level.changer, &game::levelchange::previous_sceneload);
+    if (number == 1) {
+        eng::Engine& engine = scene.engine();
+        back.onClick.add([&engine] { engine.loadScene(game::catalogue::kStartMenu); });
+    } else {
+        back.onClick.add(level.changer, &game::levelchange::previous_sceneload);
+    }
+    back.gameObject().setActive(number > 0);
     next.onClick.add(level.changer, &game::levelchange::next_sceneload);
 
     eng::Button& slow = button(scene, hud, "SlowMotion", "SLOW-MO", {0, 1}, {18, -282}, {150, 52}, kPanel);
@@ -74,9 +85,11 @@ PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const 
 
     level.hud = &levelCanvas(scene, "Level HUD", 4);
     scenes::buildDamageText(scene, *level.hud);
-    // The weapons show the build index as "Level n" under their restart button; the title
-    // names the place only, so the screen never shows two different level numbers.
-    caption(scene, *level.hud, "LevelTitle", title, 26, {0, 1}, {24, -18}, {520, 36}, eng::TextAnchor::UpperLeft,
+    // The title carries the level's number in the order a player meets the levels; the
+    // weapons' own label of the build index is put away, so the screen shows one number.
+    if (eng::GameObject* index = level.weapons.canvas->transform().find("LevelNumber")) index->setActive(false);
+    const std::string numbered = number > 0 ? "LEVEL " + std::to_string(number) + ": " + title : "BONUS: " + title;
+    caption(scene, *level.hud, "LevelTitle", numbered, 26, {0, 1}, {24, -18}, {520, 36}, eng::TextAnchor::UpperLeft,
             Color::rgb(255, 255, 255));
     caption(scene, *level.hud, "LevelGoal", goal, 19, {0, 1}, {24, -54}, {620, 50}, eng::TextAnchor::UpperLeft,
             Color::rgb(190, 230, 255));
@@ -84,7 +97,7 @@ PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const 
     eng::GameObject& changer = scene.createObject("LevelChanger");
     level.changer = &changer.addComponent<game::levelchange>();
     level.changer->actual_level = number;
-    levelButtons(scene, level);
+    levelButtons(scene, level, number);
     // The pause menus, so a level can always be paused and left for the main menu.
     menus::addLevelMenus(scene, {level.walker.camera, scene.find("Weapons"), level.weapons.canvas});
     return level;

@@ -40,7 +40,8 @@ struct PlayLevel {
     eng::Quat ragdollTurn;
 };
 
-// `number` is the level's number as analytics know it.
+// `number` is the level's number in the order played (1 the first level of the
+// sequence, 0 a bonus level outside it), shown in the title and reported to analytics.
 PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const std::string& title,
                          const std::string& goal);
 

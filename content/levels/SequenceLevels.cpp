@@ -105,8 +105,6 @@ void buildSpaceLevel(eng::Scene& scene) {
     if (!level.room->getComponent<SceneGravity>()) level.room->addComponent<SceneGravity>().gravity = {0, -0.98f, 0};
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {11, 4, 12});
     addDamageTarget(scene, level, level.ragdollSpot);
-    // The space level sits before the sequence: back leads nowhere, next into the farm.
-    scene.findPath("Level HUD/PreviousLevel")->setActive(false);
 }
 
 void buildFarmLevel(eng::Scene& scene) {

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/levels/fundodopoco.h"
 #include "game/levels/levelchange.h"
 #include "game/levels/ragdoll_spawner.h"
@@ -15,15 +16,21 @@
 #include "tests/content/levels/SceneWorld.h"
 
 // Every play level of the sequence can be left both ways by its buttons: each carries a
-// level changer wired to its back and next buttons, reporting the level's own number.
+// level changer wired to its back and next buttons, reporting the level's number in the
+// order played, which its title shows (the build index appears nowhere on screen).
 TEST(LevelScenesTest, EveryPlayLevelHasItsWayOnAndItsGoal) {
+    int number = 0;
     for (const char* name : {"level farm", "level desert", "level house", "level kitchen", "level bedroom",
                              "level range", "level park", "level sofa", "level crates", "level giant", "level barn"}) {
         SceneWorld w(name);
         SCOPED_TRACE(name);
+        ++number;
         auto& changer = w.find<game::levelchange>();
-        EXPECT_GT(changer.actual_level, 0);
+        EXPECT_EQ(changer.actual_level, number);
         EXPECT_EQ(changer.level, w.scene().buildIndex());
+        const std::string& title = w.object("Level HUD/LevelTitle").getComponent<eng::Text>()->text;
+        EXPECT_EQ(title.rfind("LEVEL " + std::to_string(number) + ": ", 0), 0u) << title;
+        EXPECT_FALSE(w.object("Weapons UI/LevelNumber").activeInHierarchy());
         EXPECT_TRUE(w.object("Level HUD/NextLevel").activeSelf());
         EXPECT_TRUE(w.object("Level HUD/PreviousLevel").activeSelf());
         const bool target = w.scene().findComponent<game::sliderunlock>(true) != nullptr;
@@ -137,11 +144,12 @@ eng::Button* namedButton(eng::Scene& scene, std::string_view name) {
 }  // namespace
 
 // Through the built sequence both ways by the levels' own buttons: every play level and
-// roster screen steps to its neighbour with an interstitial between, and wraps at both
-// ends at once. The reward and share screens between them are stepped over by index.
+// roster screen steps to its neighbour, the last screen wraps forward to the first level,
+// and back from the first level (where PLAY starts) leads to the main menu. Browsing
+// through them all in under a minute meets one interstitial, at the first step. The
+// reward and share screens between them are stepped over by index.
 TEST(LevelScenesTest, ButtonsStepThroughTheSequenceBothWaysWithWraps) {
     SceneWorld w("level farm");
-    w.engine.time().setTimeScale(1);
     for (const char* button : {"NextLevel", "PreviousLevel"}) {
         const bool forward = std::string_view(button) == "NextLevel";
         w.engine.loadScene(forward ? 3 : 24);
@@ -152,22 +160,28 @@ TEST(LevelScenesTest, ButtonsStepThroughTheSequenceBothWaysWithWraps) {
             // Offers that pause a level are declined first, as a player would.
             w.engine.time().setTimeScale(1);
             eng::Button* b = namedButton(w.scene(), button);
-            const int shows = static_cast<int>(eng::ads(w.engine).history().size());
             if (b) {
                 b->press();
             } else {
                 w.engine.loadScene(forward ? from + 1 : from - 1);  // a screen of the adverts' own
             }
             w.seconds(1);
-            const int to = forward ? (from == 24 ? 3 : from + 1) : (from == 3 ? 24 : from - 1);
-            ASSERT_EQ(w.scene().buildIndex(), to);
-            const bool wrap = forward ? from == 24 : from == 3;
-            if (b && !wrap) {
-                EXPECT_GT(static_cast<int>(eng::ads(w.engine).history().size()), shows) << "an advert between levels";
+            if (!forward && from == 3) {
+                EXPECT_EQ(w.scene().name(), "StartMenu");
+                break;
+            }
+            ASSERT_EQ(w.scene().buildIndex(), forward ? (from == 24 ? 3 : from + 1) : from - 1);
+            if (b) {
                 EXPECT_EQ(w.prefs().getInt("advancelevel", -1), forward ? 1 : 0);
             }
         }
     }
+    EXPECT_EQ(w.scene().name(), "StartMenu");
+    int adverts = 0;
+    for (const auto& show : eng::ads(w.engine).history()) {
+        if (show.placementId == "imagead") ++adverts;
+    }
+    EXPECT_EQ(adverts, 1);
 }
 
 // Every win object of the sequence takes the player on when something lands on it: a box
