@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/monetization/ads_for_minutes.h"
 #include "game/player/butoonfire.h"
 #include "game/ragdolls/navmeshspeed.h"
 #include "game/ragdolls/navmeshtarget.h"
@@ -128,6 +129,8 @@ Range buildRange(eng::Scene& scene, int soldiers, bool waves) {
     // The touch pause, the keyboard pause (Escape or P) and the stored volume, as in the
     // levels; pausing hides the fire area so a tap on RESUME never shoots.
     menus::addLevelMenus(scene, {r.walker.camera, nullptr, &hud});
+    // One interstitial after two minutes of shooting, as in the sandboxes.
+    scene.createObject("Adverts").addComponent<game::ads_for_minutes>();
 
     for (int i = 0; i < soldiers && !waves; ++i) soldier(scene, kSpawnPoints[i], 180, false);
     if (waves) {

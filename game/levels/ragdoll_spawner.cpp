@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
 #include "game/SavedKeys.h"
@@ -53,6 +54,9 @@ void ragdoll_spawner::onEnable() {
 }
 
 void ragdoll_spawner::start() {
+    // The reward button follows the rewarded placement's readiness: dimmed while there
+    // is no video to show, live again once the ad service reports one.
+    eng::ads(engine()).onReady.add(this, &ragdoll_spawner::OnAdsReady);
     eng::Preferences& prefs = eng::prefs(engine());
     for (int n = 0; n < kSlots; ++n)
         ragdoll_reward[static_cast<size_t>(n)] = get(prefs, kRagdollRewards[static_cast<size_t>(n)], 0);
@@ -117,7 +121,7 @@ void ragdoll_spawner::offer(int slot) {
     if (!button) return;
     button->onClick.clear();
     button->onClick.add(this, kSlotActions[static_cast<size_t>(slot)]);
-    button->interactable = true;
+    button->interactable = eng::ads(engine()).isReady(MyPlacementId);
 }
 
 void ragdoll_spawner::ShowAd(int slot) {

@@ -170,6 +170,22 @@ TEST(RagdollRosterTest, NoVideoContentKeepsThePlayerInTheRoster) {
     EXPECT_EQ(r.w.loads, 0);
 }
 
+// The reward button is dimmed while no video can be shown and comes alive when the ad
+// service reports the rewarded placement ready; the video then unlocks the slot on show.
+TEST(RagdollRosterTest, TheRewardButtonWaitsForAVideoToBeReady) {
+    Roster r(
+        6, [](eng::Preferences& p) { p.setInt("advancelevel", 1); }, eng::AdMode::NoFill);
+    EXPECT_FALSE(r.button().interactable);
+    r.w.ads().setMode(eng::AdMode::Finish);
+    r.w.frames(2);
+    EXPECT_TRUE(r.button().interactable);
+    r.button().press();
+    r.w.frames(2);
+    EXPECT_EQ(r.w.shows("rewardedVideo"), 1);
+    EXPECT_EQ(r.w.prefs().getInt(slotKey(0), 0), 1);
+    EXPECT_EQ(r.w.index(), 7);
+}
+
 // Every slot unlocked: the roster is skipped at once in the direction of travel, wrapping
 // at the ends, and the skip is stored for every roster after it.
 TEST(RagdollRosterTest, AllUnlockedSkipsTheRosterInTheDirectionOfTravel) {

@@ -80,16 +80,20 @@ TEST(AdvertPlacement, TheAdvanceScreenAlwaysLeadsOnToTheNextScreen) {
     }
 }
 
-// A sandbox gets one interstitial after two minutes of play, and none before.
+// A sandbox and a shooting range get one interstitial after two minutes of play, and
+// none before.
 TEST(AdvertPlacement, ASandboxShowsOneInterstitialAfterTwoMinutesOfPlay) {
-    SceneWorld w("Scene19mansuitedkitchen", false, answering(eng::AdMode::Finish));
-    EXPECT_FALSE(ads(w).bannerVisible());
-    w.seconds(118);
-    EXPECT_TRUE(ads(w).history().empty());
-    w.seconds(30);
-    ASSERT_EQ(ads(w).history().size(), 1u);
-    EXPECT_EQ(ads(w).history()[0].placementId, "video");
-    EXPECT_EQ(w.scene().name(), "Scene19mansuitedkitchen");
+    for (const char* scene : {"Scene19mansuitedkitchen", "Scene04rangesoldier"}) {
+        SCOPED_TRACE(scene);
+        SceneWorld w(scene, false, answering(eng::AdMode::Finish));
+        EXPECT_FALSE(ads(w).bannerVisible());
+        w.seconds(118);
+        EXPECT_TRUE(ads(w).history().empty());
+        w.seconds(30);
+        ASSERT_EQ(ads(w).history().size(), 1u);
+        EXPECT_EQ(ads(w).history()[0].placementId, "video");
+        EXPECT_EQ(w.scene().name(), scene);
+    }
 }
 
 // The bonus farm asks for an interstitial every minute of play and plays on at full speed.
