@@ -43,8 +43,6 @@ game::GuiMenu* addInSceneMenu(eng::GameObject& o, Character c) {
     }
 }
 
-void bind(eng::Button& b, void (game::GuiMenu::*fn)(), game::GuiMenu& menu) { b.onClick.add(&menu, fn); }
-
 // The alien's menu on the canvas: its six scenes and the chooser, in a panel the MENU
 // button shows and hides.
 eng::GameObject& alienPanel(eng::Scene& scene, eng::GameObject& canvasObject, game::menuinside_UI_alien& alien) {
@@ -132,8 +130,14 @@ eng::GameObject& addPauseMenus(eng::Scene& scene, const SandboxPlayer& player, c
     auto& links = ui.addComponent<game::rateus>();
     touch.rateusbutton->onClick.add(&links, &game::rateus::rateus_);
 
-    button(scene, ui, "PauseButton", "II", pauseAt, colors::kBack, 34)
-        .onClick.add(&touch, &game::alienmenuinsidescene::menu_on);
+    // While a pause or the in-scene menu is up the game is already paused: a second menu
+    // over it would be left on screen when the first one gives the game back.
+    eng::Handle<game::alienmenuinsidescene> touchPause(&touch);
+    button(scene, ui, "PauseButton", "II", pauseAt, colors::kBack, 34).onClick.add([touchPause] {
+        game::alienmenuinsidescene* t = touchPause.get();
+        if (!t || game::pauseShown(t->scene()) || game::shownMenu(t->scene())) return;
+        t->menu_on();
+    });
     return ui;
 }
 
@@ -152,13 +156,25 @@ void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character c
     if (game::GuiMenu* menu = addInSceneMenu(ui, character)) {
         menu->customSkin = menuSkin(colors::kGo);
         menu->gui = player.controls;
-        bind(menuButton, &game::GuiMenu::menu_on, *menu);
+        // MENU opens the in-scene menu and, pressed again, closes it; while a pause is up
+        // it does nothing (the pause's own buttons lead on from there).
+        eng::Handle<game::GuiMenu> inScene(menu);
+        menuButton.onClick.add([inScene] {
+            game::GuiMenu* m = inScene.get();
+            if (!m || game::pauseShown(m->scene())) return;
+            if (m->menu)
+                m->close();
+            else
+                m->menu_on();
+        });
     } else {
         auto& alien = ui.addComponent<game::menuinside_UI_alien>();
         eng::GameObject& p = alienPanel(scene, ui, alien);
         eng::Handle<eng::GameObject> shown(&p);
         menuButton.onClick.add([shown] {
-            if (eng::GameObject* o = shown.get()) o->setActive(!o->activeSelf());
+            eng::GameObject* o = shown.get();
+            if (!o || game::pauseShown(o->scene())) return;
+            o->setActive(!o->activeSelf());
         });
     }
 }

@@ -28,6 +28,18 @@ void GuiMenu::onGUI() {
 
 void GuiMenu::menu_off() { runSteps(kind().closeSteps, false); }
 
+void GuiMenu::close() {
+    menu = false;
+    engine().time().setTimeScale(1);
+    menu_off();
+}
+
+GuiMenu* shownMenu(const eng::Scene& scene) {
+    for (GuiMenu* m : scene.findComponents<GuiMenu>())
+        if (m->menu) return m;
+    return nullptr;
+}
+
 void GuiMenu::menu_on() {
     const MenuKind& k = kind();
     if (k.openSteps == 0) return;

@@ -52,6 +52,9 @@ public:
     void menu_off();
     // Does nothing for the members that have no menu_on.
     void menu_on();
+    // Hides the buttons and gives the game back as a pressed button does, without
+    // leaving the scene (the in-scene menus' MENU button again, or the back key).
+    void close();
 
     virtual const MenuKind& kind() const = 0;
 
@@ -65,5 +68,8 @@ protected:
 private:
     eng::GuiSkin passSkin_;  // the skin of the current pass, scaled to the screen
 };
+
+// The menu of the family whose buttons are on screen in `scene`, or null.
+GuiMenu* shownMenu(const eng::Scene& scene);
 
 }  // namespace game

@@ -10,9 +10,17 @@ constexpr float kMinFontSize = 11;
 
 }  // namespace
 
+namespace {
+
+// The height of the screen above the banner strip along its bottom edge (the screen's
+// bottom inset): the menus are laid out in it and nothing goes under the banner.
+int roomHeight(const eng::Screen& screen) { return screen.height - std::clamp(screen.bottomInset, 0, screen.height); }
+
+}  // namespace
+
 float menuScale(const eng::Screen& screen, std::span<const MenuButton> buttons) {
     const float halfW = static_cast<float>(screen.width / 2);
-    const float halfH = static_cast<float>(screen.height / 2);
+    const float halfH = static_cast<float>(roomHeight(screen) / 2);
     float scale = 1;
     // Each edge's distance from the centre must fit in the room between the centre and
     // the screen's edge less the margin; odd sizes lose their extra pixel on the left.
@@ -23,16 +31,14 @@ float menuScale(const eng::Screen& screen, std::span<const MenuButton> buttons) 
         fit(halfW - kMenuMargin, static_cast<float>(-b.dx));
         fit(static_cast<float>(screen.width) - halfW - kMenuMargin, static_cast<float>(b.dx + b.width));
         fit(halfH - kMenuMargin, static_cast<float>(-b.dy));
-        // A banner strip along the bottom (screen.bottomInset) is not room: nothing goes under it.
-        fit(static_cast<float>(screen.height - std::clamp(screen.bottomInset, 0, screen.height)) - halfH - kMenuMargin,
-            static_cast<float>(b.dy + b.height));
+        fit(static_cast<float>(roomHeight(screen)) - halfH - kMenuMargin, static_cast<float>(b.dy + b.height));
     }
     return scale;
 }
 
 eng::Rect menuRect(const eng::Screen& screen, const MenuButton& b, float scale) {
     const float cx = static_cast<float>(screen.width / 2);
-    const float cy = static_cast<float>(screen.height / 2);
+    const float cy = static_cast<float>(roomHeight(screen) / 2);
     return {cx + static_cast<float>(b.dx) * scale, cy + static_cast<float>(b.dy) * scale,
             static_cast<float>(b.width) * scale, static_cast<float>(b.height) * scale};
 }

@@ -12,7 +12,9 @@ namespace game {
 
 // One button of an immediate-GUI menu, placed about the centre of the screen: its
 // rectangle is (W/2 + dx, H/2 + dy, width, height) in pixels from the top-left corner,
-// with W/2 and H/2 halved with the fraction dropped. `scene` is the scene it loads.
+// with W/2 and H/2 halved with the fraction dropped. H is the height above the banner
+// strip (the screen's bottom inset), the whole height when no banner shows. `scene` is
+// the scene it loads (null for a button that loads none).
 struct MenuButton {
     const char* label;
     int dx, dy, width, height;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/menus/GuiMenu.h"
 #include "game/menus/SceneCatalogue.h"
 #include "game/menus/ViewSwitches.h"
 #include "game/menus/alienmenuinsidescene.h"
@@ -12,16 +13,20 @@ namespace game {
 
 namespace {
 
-// Three columns of six: left edges at W/2 - 140, W/2 + 140 and W/2 - 420; rows 65 pixels
-// apart down to the fourth, then 60.
+// Three columns of six buttons in cells of 280 x 80 whose left edges are at W/2 - 140,
+// W/2 + 140 and W/2 - 420; each button is 8 pixels narrower than its cell and the rows
+// are 88 pixels apart, so no two buttons touch. "More levels" under the grid and RESUME
+// over it, both centred. The whole menu reaches 352 pixels above and
+// below the centre, so on 1280x720 it fits at full size.
 constexpr int kColumn1 = -140, kColumn2 = 140, kColumn3 = -420;
-constexpr std::array<int, 6> kRows = {-150, -85, -20, 45, 105, 165};
+constexpr std::array<int, 6> kRows = {-258, -170, -82, 6, 94, 182};
 
 constexpr MenuButton cell(int column, int row, const char* label, const char* scene) {
-    return {label, column, kRows[static_cast<size_t>(row)], 280, 80, scene};
+    return {label, column + 4, kRows[static_cast<size_t>(row)], 272, 80, scene};
 }
 
-constexpr std::array<MenuButton, 19> kButtons = {{
+// RESUME has no scene: it closes the menu as a second press of the key does.
+constexpr std::array<MenuButton, 20> kButtons = {{
     cell(kColumn1, 0, "Watch TV", "Scene01_sofasuitman"),
     cell(kColumn1, 1, "Some crates", "Scene02rangesoldiercrates"),
     cell(kColumn1, 2, "We were giants", "Scene03giantsoldier"),
@@ -40,7 +45,8 @@ constexpr std::array<MenuButton, 19> kButtons = {{
     cell(kColumn3, 3, "Soldier in space", "Scene16spacegravitysoldier"),
     cell(kColumn3, 4, "Zombie in space", "Scene17spacegravityzombie"),
     cell(kColumn3, 5, "Suit in space", "Scene18spacegravitymansuit"),
-    {"More levels", -195, 240, 392, 112, catalogue::kMoreLevels},
+    {"More levels", -195, 272, 392, 80, catalogue::kMoreLevels},
+    {"RESUME", -195, -352, 392, 80, nullptr},
 }};
 
 }  // namespace
@@ -57,10 +63,16 @@ void Pause::update() {
     if (!engine().input().buttonDown("Pause")) return;
     // The touch pause is open: the key (a phone's back button) closes it as its RESUME
     // does, rather than drawing the scene grid over it and, at the next press, letting
-    // the game run on under its buttons.
+    // the game run on under its buttons. An open in-scene menu is closed the same way.
     if (!menu && scene().findWithTag("resume")) {
         if (auto* touch = scene().findComponent<alienmenuinsidescene>()) {
             touch->resumegame();
+            return;
+        }
+    }
+    if (!menu) {
+        if (GuiMenu* open = shownMenu(scene())) {
+            open->close();
             return;
         }
     }
@@ -77,9 +89,10 @@ void Pause::update() {
 
 void Pause::onGUI() {
     drawMenu(engine().screen(), kButtons, customSkin.get(), passSkin_, menu, [this](const MenuButton& b) {
+        if (!menu) return;  // RESUME or a scene was pressed earlier in this pass
         menu = false;
         engine().time().setTimeScale(1);
-        engine().loadScene(b.scene);
+        if (b.scene) engine().loadScene(b.scene);
         menu_off();
     });
 }
@@ -108,6 +121,13 @@ void Pause::menu_off() {
     view::setActive(weapons, true);
     view::setActive(gui, true);
     view::showCursor(engine(), cursorWasShown_);
+}
+
+bool pauseShown(const eng::Scene& scene) {
+    if (scene.findWithTag("resume")) return true;
+    for (const Pause* p : scene.findComponents<Pause>())
+        if (p->menu) return true;
+    return false;
 }
 
 }  // namespace game

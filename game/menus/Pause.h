@@ -8,11 +8,13 @@ namespace game {
 
 // The keyboard pause of a sandbox scene. A press of the "Pause" button freezes the game
 // (time scale 0), turns the mouse look and crosshair off, blurs the view, hides `weapons`
-// and `gui`, shows the cursor and draws a grid of eighteen scene buttons and "More
-// levels"; a second press undoes all of it, giving the crosshair and the cursor back as
-// they were (the game aims with a visible cursor and shows no crosshair, so switching
-// them on or off for good would leave the player aiming blind). A scene button resumes the time scale,
-// requests its scene and restores the player (the load happens after the frame).
+// and `gui`, shows the cursor and draws RESUME over a grid of eighteen scene buttons and
+// "More levels"; RESUME or a second press undoes all of it, giving the crosshair and the
+// cursor back as they were (the game aims with a visible cursor and shows no crosshair,
+// so switching them on or off for good would leave the player aiming blind). A scene
+// button resumes the time scale, requests its scene and restores the player (the load
+// happens after the frame). While the touch pause or an in-scene character menu is open
+// the key closes that instead, so one press never stacks a second menu over it.
 // A step whose tagged object or component is missing stops the rest of that operation.
 class Pause : public eng::ComponentOf<Pause> {
 public:
@@ -25,7 +27,7 @@ public:
     void update() override;
     void onGUI() override;
 
-    // The buttons of the grid, in drawing order.
+    // The menu's buttons, in drawing order: the grid, "More levels", then RESUME.
     static std::span<const MenuButton> buttons();
 
 private:
@@ -36,5 +38,9 @@ private:
     bool crosshairWasOn_ = true;
     bool cursorWasShown_ = false;
 };
+
+// True while a pause is on screen in `scene`: the keyboard pause's grid or the touch
+// pause's buttons.
+bool pauseShown(const eng::Scene& scene);
 
 }  // namespace game

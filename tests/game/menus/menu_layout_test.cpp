@@ -51,9 +51,10 @@ TEST(MenuLayout, ButtonsSitWhereTheLayoutPutsThemOnTheScreenItWasMadeFor) {
         {1280, 720, man, "Select Another Ragdoll", {430, 560, 400, 80}},
         // An odd width halves to the same centre.
         {1281, 720, man, "Cooking", {490, 310, 280, 80}},
-        {1280, 720, game::Pause::buttons(), "More levels", {445, 600, 392, 112}},
-        {1280, 720, game::Pause::buttons(), "Soldier sleeping", {220, 210, 280, 80}},
-        {1280, 720, game::Pause::buttons(), "Alien sleeping", {780, 525, 280, 80}},
+        {1280, 720, game::Pause::buttons(), "RESUME", {445, 8, 392, 80}},
+        {1280, 720, game::Pause::buttons(), "Soldier sleeping", {224, 102, 272, 80}},
+        {1280, 720, game::Pause::buttons(), "Alien sleeping", {784, 542, 272, 80}},
+        {1280, 720, game::Pause::buttons(), "More levels", {445, 632, 392, 80}},
         // Larger screens keep the pixel sizes.
         {1920, 1080, man, "Nightmare", {500, 635, 280, 80}},
     };
@@ -103,6 +104,26 @@ TEST(MenuLayout, NoButtonOfAnyMenuGoesUnderTheBannerStrip) {
                     EXPECT_LE(r.y + r.height, static_cast<float>(screen.height - banner) + 1e-3f);
                 }
             }
+        }
+}
+
+// A tap on a button must press that button alone, and no label may hide under another
+// button: no two buttons of a menu overlap, at full size or shrunk.
+TEST(MenuLayout, NoTwoButtonsOfAMenuOverlap) {
+    eng::Screen banner{1280, 720};
+    banner.bottomInset = 56;
+    for (const eng::Screen& screen : {eng::Screen{1280, 720}, eng::Screen{390, 844}, eng::Screen{844, 390}, banner})
+        for (const Menu& menu : everyMenu()) {
+            const float scale = game::menuScale(screen, menu.buttons);
+            for (size_t i = 0; i < menu.buttons.size(); ++i)
+                for (size_t j = i + 1; j < menu.buttons.size(); ++j) {
+                    const eng::Rect a = game::menuRect(screen, menu.buttons[i], scale);
+                    const eng::Rect b = game::menuRect(screen, menu.buttons[j], scale);
+                    const bool apart = a.xMax() <= b.x + 1e-3f || b.xMax() <= a.x + 1e-3f ||
+                                       a.y + a.height <= b.y + 1e-3f || b.y + b.height <= a.y + 1e-3f;
+                    EXPECT_TRUE(apart) << menu.name << ": \"" << menu.buttons[i].label << "\" and \""
+                                       << menu.buttons[j].label << "\" at " << screen.width << "x" << screen.height;
+                }
         }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Settings.h"
+#include "game/menus/GuiMenu.h"
 #include "game/menus/alienmenuinsidescene.h"
 #include "game/player/KVFPSControllerFree.h"
 #include "tests/game/menus/MenuWorld.h"
@@ -89,6 +90,70 @@ TEST(Pause, TheButtonsAreOnlyPressableWhilePaused) {
     world.key(eng::Key::Escape);
     world.click(buttons[18], buttons);
     EXPECT_EQ(world.sceneName(), game::catalogue::kMoreLevels);
+}
+
+TEST(Pause, ItsResumeButtonResumesInPlaceAsASecondPressDoes) {
+    MenuWorld world(kScene);
+    const PlayerState before = stateOf(world);
+    const auto buttons = game::Pause::buttons();
+    const game::MenuButton& resume = buttons.back();
+    ASSERT_STREQ(resume.label, "RESUME");
+    world.key(eng::Key::Escape);
+    world.click(resume, buttons);
+    EXPECT_EQ(world.sceneName(), kScene);
+    EXPECT_FALSE(world.find<game::Pause>().menu);
+    EXPECT_FLOAT_EQ(world.timeScale(), 1);
+    const PlayerState after = stateOf(world);
+    EXPECT_TRUE(after.look);
+    EXPECT_FALSE(after.blur);
+    EXPECT_TRUE(after.weapons && after.controls);
+    EXPECT_EQ(after.cursor, before.cursor);
+    world.key(eng::Key::Escape);  // and the key pauses again
+    EXPECT_TRUE(world.find<game::Pause>().menu);
+}
+
+// Whatever the player mixes of the "II" and MENU buttons, the key and the two pauses'
+// resume buttons, a menu is on screen exactly while the game is frozen.
+TEST(Pause, APauseMenuShowsExactlyWhileTheGameIsFrozen) {
+    struct Case {
+        const char* steps;
+        const char* frozen;  // after each step: 1 paused, 0 running
+    };
+    // I: "II", M: MENU, E: the key, R: the grid's RESUME, r: the touch pause's RESUME.
+    const Case cases[] = {
+        {"IEE", "101"},    // the key closes the touch pause, then opens the grid
+        {"EIE", "110"},    // "II" over the grid does nothing; the key closes the grid
+        {"EIRE", "1101"},  // ... and so does its RESUME
+        {"IEIr", "1010"}, {"EEIIr", "10110"},
+        {"IIEE", "1101"}, {"MEE", "101"},  // the key closes the in-scene menu, then opens the grid
+        {"MIE", "110"},   {"EME", "110"},
+        {"IMr", "110"},   {"MMIr", "1010"},
+    };
+    for (const Case& c : cases) {
+        MenuWorld world(kScene);
+        const auto buttons = game::Pause::buttons();
+        const char* steps = c.steps;
+        for (const char* step = steps; *step; ++step) {
+            switch (*step) {
+                case 'I': world.press("PauseButton"); break;
+                case 'E': world.key(eng::Key::Escape); break;
+                case 'R': world.click(buttons.back(), buttons); break;
+                case 'r': world.press("PauseResume"); break;
+                case 'M': world.press("MenuButton"); break;
+            }
+            bool shown = world.find<game::Pause>().menu || game::shownMenu(world.scene());
+            for (const char* tag : {"resume", "gotomainmenu", "restart", "rateus"})
+                shown = shown || world.scene().findWithTag(tag) != nullptr;
+            const bool frozen = world.timeScale() == 0;
+            const std::string after = "after \"" + std::string(steps, step + 1) + "\" of \"" + steps + "\"";
+            EXPECT_EQ(shown, frozen) << after;
+            EXPECT_EQ(frozen, c.frozen[step - steps] == '1') << after;
+            // A running game plays at the volume in use (a fresh store's full volume).
+            if (!frozen) {
+                EXPECT_FLOAT_EQ(world.masterVolume(), 1) << steps;
+            }
+        }
+    }
 }
 
 // The touch pause on a fresh store (no "volume" written) or with a chosen volume.
