@@ -13,25 +13,31 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/mesh/MeshBuilder.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Crosshair.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/monetization/ads_for_minutes.h"
+#include "game/player/KVFPSControllerFree.h"
 #include "game/player/butoonfire.h"
 #include "game/ragdolls/navmeshspeed.h"
 #include "game/ragdolls/navmeshtarget.h"
 #include "game/shooter/AmmoCounter.h"
+#include "game/shooter/AmmoCrate.h"
 #include "game/shooter/EnemyHealth.h"
 #include "game/shooter/EnemyWaves.h"
 #include "game/shooter/ExplosionDamage.h"
 #include "game/shooter/GunRack.h"
 #include "game/shooter/Improved_Tracer.h"
 #include "game/shooter/Missile.h"
+#include "game/shooter/MouseAim.h"
 #include "game/shooter/ShootImprovedTracer.h"
 #include "game/shooter/ShootObject.h"
 #include "game/shooter/ShootTracer.h"
@@ -50,6 +56,11 @@ using eng::Vec3;
 
 // Where the soldiers come from: the far end of the lanes, facing the firing line.
 constexpr Vec3 kSpawnPoints[] = {{-3.6f, 0, 13}, {3.6f, 0, 12}, {0, 0, 14}, {-1.2f, 0, 11}, {1.2f, 0, 13.5f}};
+
+// The walker's capsule in the ranges, caps included; the eye is one metre above its middle.
+constexpr float kWalkerHeight = 1.6f;
+// The ammunition box, from the player's starting spot: on the counter, to the left.
+constexpr Vec3 kAmmoBoxFromFeet = {-0.75f, 0.6f, 1.2f};
 
 struct Range {
     player::WalkerRig walker;
@@ -86,13 +97,43 @@ eng::GameObject& soldier(eng::Scene& scene, eng::Vec3 at, float yaw, bool asTemp
     return root;
 }
 
+// The ammunition box on the counter of the player's booth, at its left end, and the
+// hint shown when the gun in hand has run dry away from it.
+void ammoBox(eng::Scene& scene, eng::GameObject& hud, Vec3 feet) {
+    eng::GameObject& box = scene.createObject("Ammo box");
+    box.transform().setPositionAndRotation(feet + kAmmoBoxFromFeet, eng::Quat::euler(0, 12, 0));
+    eng::MeshBuilder b("ammo_box");
+    const eng::Color olive = eng::Color::rgb(78, 88, 48);
+    b.add(*eng::meshes::box({0.46f, 0.22f, 0.26f}), {0, 0.11f, 0}, olive);
+    b.add(*eng::meshes::box({0.48f, 0.04f, 0.28f}), {0, 0.23f, 0}, olive * 0.8f);                          // lid
+    b.add(*eng::meshes::box({0.12f, 0.02f, 0.04f}), {0, 0.26f, 0}, eng::Color::rgb(40, 40, 40));           // handle
+    b.add(*eng::meshes::box({0.47f, 0.05f, 0.005f}), {0, 0.12f, -0.131f}, eng::Color::rgb(230, 190, 40));  // stripe
+    box.addComponent<eng::MeshRenderer>(b.build(), eng::Material::make(eng::Color::white()));
+    auto& sound = box.addComponent<eng::AudioSource>();
+    sound.playOnAwake = false;
+    sound.spatialBlend = 1;
+    auto& crate = box.addComponent<game::AmmoCrate>();
+    crate.refill = sounds::get("reload");
+    eng::Text& hint = hudText(scene, hud, "AmmoHint", {0.5f, 0.5f}, {0, -90}, {900, 48}, 34);
+    hint.alignment = eng::TextAnchor::MiddleCenter;
+    hint.color = eng::Color::rgb(255, 120, 90);
+    hint.gameObject().setActive(false);
+    crate.hint = &hint;
+}
+
 Range buildRange(eng::Scene& scene, int soldiers, bool waves) {
     Range r;
     eng::GameObject& room = buildShootingRange(scene);
     eng::GameObject* spot = room.transform().find("Player spot");
     Vec3 feet = spot ? spot->transform().position() : Vec3{};
-    r.walker = player::buildWalker(scene, feet, 0);
+    // A shorter capsule than the sandbox's puts the eye at 1.8 m, level with the middle of
+    // a standing soldier's head, so a level shot at a man standing up is a headshot.
+    player::WalkerOptions body;
+    body.height = kWalkerHeight;
+    r.walker = player::buildWalker(scene, feet, 0, body);
     r.walker.camera->addComponent<eng::Crosshair>().dot = true;
+    // A mouse aims as in a first-person shooter: a click captures it, motion turns the view.
+    r.walker.player->addComponent<game::MouseAim>().walker = r.walker.walker;
 
     eng::GameObject& hud = scene.createObject("Shooter HUD");
     hud.addComponent<eng::Canvas>().sortOrder = 0;  // under the walker's sticks
@@ -131,6 +172,8 @@ Range buildRange(eng::Scene& scene, int soldiers, bool waves) {
     menus::addLevelMenus(scene, {r.walker.camera, nullptr, &hud});
     // One interstitial after two minutes of shooting, as in the sandboxes.
     scene.createObject("Adverts").addComponent<game::ads_for_minutes>();
+
+    ammoBox(scene, hud, feet);
 
     for (int i = 0; i < soldiers && !waves; ++i) soldier(scene, kSpawnPoints[i], 180, false);
     if (waves) {

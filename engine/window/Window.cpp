@@ -152,8 +152,13 @@ void Window::handle(const SDL_Event& e) {
                                                           : Key::Mouse2;
             in.keyChanged(k, down);
             if (e.button.button == SDL_BUTTON_LEFT) {
+                // A captured mouse (relative mode) has no cursor on screen: its clicks land
+                // at the centre, under the crosshair, never on a button the player cannot see.
+                const Vec2 at = SDL_GetRelativeMouseMode()
+                                    ? Vec2{static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2}
+                                    : toScreen(window_, screen, e.button.x, e.button.y);
                 if (down)
-                    in.pointerPressed(Input::kMouse, toScreen(window_, screen, e.button.x, e.button.y));
+                    in.pointerPressed(Input::kMouse, at);
                 else
                     in.pointerReleased(Input::kMouse);
             }

@@ -9,11 +9,14 @@
 #include "content/SceneTable.h"
 #include "content/shooter/ShooterScenes.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/player/KVFPSControllerFree.h"
+#include "game/player/KVSceneController.h"
 #include "game/player/butoonfire.h"
 #include "game/shooter/EnemyHealth.h"
 #include "game/shooter/HitscanGun.h"
+#include "game/shooter/MouseAim.h"
 #include "game/shooter/SnaiperRifle.h"
 #include "game/shooter/scorepoints.h"
 #include "tests/game/GameWorld.h"
@@ -56,6 +59,29 @@ eng::Rigidbody* headOf(GameWorld& w) {
     return nullptr;
 }
 
+constexpr float kDeg = 180 / std::numbers::pi_v<float>;
+
+// The view's yaw and pitch in degrees, from where the camera looks.
+eng::Vec2 viewAngles(GameWorld& w) {
+    Vec3 f = w.scene().findWithTag("MainCamera")->transform().forward();
+    return {std::atan2(f.x, f.z) * kDeg, std::atan2(f.y, std::hypot(f.x, f.z)) * kDeg};
+}
+
+// Mouse motion in pixels for one frame (y up), as the window feeds it.
+void moveMouse(GameWorld& w, eng::Vec2 pixels) {
+    w.engine.input().mouseMotion(pixels);
+    w.frames(1);
+}
+
+bool captured(GameWorld& w) { return w.engine.screen().cursorLock == eng::CursorLock::Locked; }
+
+void pressKey(GameWorld& w, eng::Key key) {
+    w.engine.input().keyChanged(key, true);
+    w.frames(1);
+    w.engine.input().keyChanged(key, false);
+    w.frames(1);
+}
+
 }  // namespace
 
 TEST(ShooterScenesTest, InTheRangeARifleHeadshotKillsTheSoldierAndTheTotalsSurviveARestart) {
@@ -64,12 +90,13 @@ TEST(ShooterScenesTest, InTheRangeARifleHeadshotKillsTheSoldierAndTheTotalsSurvi
     options.prefsPath = file.path.string();
     {
         GameWorld w(builderOf(content::shooter::kRangeSoldier), -1, options);
-        w.seconds(8);  // the soldiers walk up and stop at fighting range
+        w.seconds(16);  // the soldiers walk up and stop at fighting range
         eng::Rigidbody* head = headOf(w);
         ASSERT_TRUE(head);
         auto& health = *head->getComponentInParent<game::EnemyHealth>();
-        EXPECT_GT(eng::distance(head->position(), w.scene().findWithTag("MainCamera")->transform().position()), 3)
-            << "they stop a few metres off";
+        const float off = eng::distance(head->position(), w.scene().findWithTag("MainCamera")->transform().position());
+        EXPECT_GT(off, 3) << "they stop a few metres off";
+        EXPECT_LT(off, 6);
         aimAt(w, head->worldCenterOfMass());
         auto& gun = w.find<game::SnaiperRifle>();
         const int magazine = gun.curAmmo;
@@ -92,4 +119,83 @@ TEST(ShooterScenesTest, InTheRangeARifleHeadshotKillsTheSoldierAndTheTotalsSurvi
     again.frames(1);
     EXPECT_EQ(again.named("Kills")->getComponent<eng::Text>()->text, "KILLS 1");
     EXPECT_EQ(again.named("Headshots")->getComponent<eng::Text>()->text, "HEADSHOTS 1");
+}
+
+TEST(ShooterScenesTest, AClickCapturesTheMouseWhoseMotionTurnsTheViewAFixedAngleAPixelUntilThePause) {
+    GameWorld w(builderOf(content::shooter::kRangeSoldier));
+    w.frames(2);
+    auto& aim = w.find<game::MouseAim>();
+    const float perPixel = aim.degreesPerPixelNow();
+    EXPECT_FLOAT_EQ(perPixel, 0.125f) << "at the default turning speed";
+
+    moveMouse(w, {200, 0});
+    EXPECT_NEAR(viewAngles(w).x, 0, 1e-3) << "a free cursor does not turn the view";
+    w.tap(w.centre());
+    ASSERT_TRUE(captured(w));
+
+    moveMouse(w, {200, 0});
+    EXPECT_NEAR(viewAngles(w).x, 200 * perPixel, 0.01) << "in the same frame";
+    moveMouse(w, {-40, 64});
+    w.frames(30);
+    EXPECT_NEAR(viewAngles(w).x, 160 * perPixel, 0.01) << "and it stays there";
+    EXPECT_NEAR(viewAngles(w).y, 64 * perPixel, 0.01) << "up is up";
+    moveMouse(w, {0, 5000});
+    EXPECT_NEAR(viewAngles(w).y, 80, 0.01) << "the pitch stops short of straight up";
+
+    pressKey(w, eng::Key::Escape);
+    EXPECT_EQ(w.engine.time().timeScale(), 0) << "Escape pauses";
+    EXPECT_FALSE(captured(w)) << "and gives the cursor back";
+    const float yaw = viewAngles(w).x;
+    moveMouse(w, {300, 0});
+    EXPECT_NEAR(viewAngles(w).x, yaw, 1e-3) << "no turning in the pause";
+
+    pressKey(w, eng::Key::Escape);
+    EXPECT_EQ(w.engine.time().timeScale(), 1);
+    EXPECT_FALSE(captured(w)) << "until the next click in the game";
+    w.tap(w.centre());
+    EXPECT_TRUE(captured(w));
+}
+
+TEST(ShooterScenesTest, TheMouseStaysFreeForAClickOnTheButtonsAndWhenTheSticksAreShown) {
+    {
+        GameWorld w(builderOf(content::shooter::kRangeSoldier));
+        w.frames(2);
+        w.tap(w.named("PauseButton")->getComponent<eng::RectTransform>()->screenRect().center());
+        EXPECT_FALSE(captured(w));
+        EXPECT_EQ(w.engine.time().timeScale(), 0) << "the click paused";
+    }
+    GameWorld w(builderOf(content::shooter::kRangeSoldier));
+    w.find<game::KVSceneController>().selectControls = game::KVSceneController::kOnScreenControls;
+    w.frames(2);
+    w.tap(w.centre());
+    EXPECT_FALSE(captured(w));
+}
+
+TEST(ShooterScenesTest, TurnedOntoASoldierWithTheMouseAClickHitsHim) {
+    GameWorld w(builderOf(content::shooter::kRangeSoldier));
+    w.frames(2);
+    w.tap(w.centre());  // captures (and fires down the empty lane)
+    ASSERT_TRUE(captured(w));
+    w.seconds(16);  // the soldiers come up to fighting range
+    eng::Rigidbody* head = headOf(w);
+    ASSERT_TRUE(head);
+    auto& health = *head->getComponentInParent<game::EnemyHealth>();
+    const Vec3 d = head->worldCenterOfMass() - w.scene().findWithTag("MainCamera")->transform().position();
+    ASSERT_GT(std::abs(std::atan2(d.x, d.z) * kDeg), 10) << "he stands off the crosshair";
+    const eng::Vec2 now = viewAngles(w);
+    const float perPixel = w.find<game::MouseAim>().degreesPerPixelNow();
+    moveMouse(w, {(std::atan2(d.x, d.z) * kDeg - now.x) / perPixel,
+                  (std::atan2(d.y, std::hypot(d.x, d.z)) * kDeg - now.y) / perPixel});
+    w.tap(w.centre());
+    EXPECT_TRUE(health.isdead) << "a head hit at the crosshair";
+    EXPECT_EQ(w.find<game::scorepoints>().headshotstotal, 1);
+}
+
+TEST(ShooterScenesTest, TheEyeIsLevelWithAStandingSoldiersHead) {
+    GameWorld w(builderOf(content::shooter::kRangeThreeSoldiers));
+    w.frames(30);
+    eng::Rigidbody* head = headOf(w);
+    ASSERT_TRUE(head);
+    const float eye = w.scene().findWithTag("MainCamera")->transform().position().y;
+    EXPECT_NEAR(eye, head->worldCenterOfMass().y, 0.1f) << "a level shot meets the head, not the helmet's top";
 }

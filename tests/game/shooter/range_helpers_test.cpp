@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/shooter/AmmoCrate.h"
 #include "game/shooter/EnemyWaves.h"
 #include "game/shooter/ExplosionDamage.h"
 #include "game/shooter/GunRack.h"
+#include "game/shooter/umpscript.h"
 #include "tests/game/GameWorld.h"
 #include "tests/game/shooter/ShooterPieces.h"
+#include "tests/game/weapons/GorePieces.h"
 
 using eng::Vec3;
 
@@ -89,4 +92,58 @@ TEST(GunRackTest, OnlyTheGunInHandIsActive) {
     EXPECT_FALSE(active("First"));
     w.find<game::GunRack>().next();
     EXPECT_TRUE(active("First")) << "round to the first";
+}
+
+TEST(AmmoCrateTest, TheBoxTopsUpEveryGunsReserveInReachAndTellsAnEmptyPlayerWhereToGo) {
+    game::SnaiperRifle* rifle = nullptr;
+    game::umpscript* ump = nullptr;
+    eng::GameObject* player = nullptr;
+    eng::Text* hint = nullptr;
+    GameWorld w([&](eng::Scene& s) {
+        eng::GameObject& cam = pieces::camera(s, {0, 1.7f, 0});
+        game::butoonfire& area = pieces::fireArea(s);
+        rifle = &pieces::rifle(s, cam, area);
+        rifle->inventoryAmmo = 48;
+        ump = &pieces::gun<game::umpscript>(s, cam, 25);
+        ump->inventoryAmmo = 75;
+        ump->gameObject().setActive(false);  // in the rack, not in hand
+        player = &s.createObject("Walker");
+        player->setTag("Player");
+        eng::GameObject& box = s.createObject("Box");
+        box.transform().setPosition({2, 0.6f, 0});
+        box.addComponent<eng::AudioSource>().playOnAwake = false;
+        auto& crate = box.addComponent<game::AmmoCrate>();
+        crate.refill = pieces::clip("refill");
+        hint = &s.createObject("Hint").addComponent<eng::Text>();
+        crate.hint = hint;
+    });
+    w.frames(1);
+    struct Case {
+        const char* what;
+        Vec3 player;
+        int reserveAfter;  // the rifle's; the UMP's is 75 when topped up, else 0
+        bool hintShown;
+    };
+    const Case cases[] = {
+        {"standing at the box (only the floor distance counts)", {2, 3, 2.4f}, 48, false},
+        {"just out of reach", {2, 0, 2.6f}, 0, true},
+        {"far off", {-10, 0, 0}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->transform().setPosition(c.player);
+        rifle->curAmmo = 0;
+        rifle->inventoryAmmo = 0;
+        ump->inventoryAmmo = 0;
+        const int sounds = w.plays("refill");
+        w.frames(2);
+        EXPECT_EQ(rifle->inventoryAmmo, c.reserveAfter);
+        EXPECT_EQ(ump->inventoryAmmo, c.reserveAfter ? 75 : 0) << "the gun in the rack too";
+        EXPECT_EQ(rifle->curAmmo, 0) << "the magazine fills with the reload key";
+        EXPECT_EQ(w.plays("refill") - sounds, c.reserveAfter ? 1 : 0) << "one sound per top-up";
+        EXPECT_EQ(hint->gameObject().activeSelf(), c.hintShown);
+    }
+    rifle->curAmmo = 1;
+    w.frames(1);
+    EXPECT_FALSE(hint->gameObject().activeSelf()) << "a round left in the magazine";
 }

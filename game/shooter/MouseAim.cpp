@@ -1,0 +1,85 @@
+#include "game/shooter/MouseAim.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/math/MathUtil.h"
+#include "engine/math/Quat.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "game/player/KVSceneController.h"
+#include "game/player/butoonfire.h"
+
+namespace game {
+
+namespace {
+
+// "Mouse X" and "Mouse Y" read pixels times this.
+constexpr float kAxisPerPixel = 0.1f;
+
+}  // namespace
+
+void MouseAim::reflect(eng::Reflector& r) {
+    r.field("walker", walker);
+    r.field("degreesPerPixel", degreesPerPixel);
+    r.field("captured", captured);
+}
+
+float MouseAim::degreesPerPixelNow() const {
+    const KVFPSControllerFree* w = walker.get();
+    return degreesPerPixel * (w ? w->rotatespeed : 1);
+}
+
+bool MouseAim::playing() const {
+    const KVFPSControllerFree* w = walker.get();
+    if (!w || !w->isActiveAndEnabled()) return false;
+    if (engine().time().timeScale() == 0) return false;
+    if (const auto* events = engine().system<eng::EventSystem>(); events && events->blocked) return false;
+    const auto* controls = scene().findComponent<KVSceneController>();
+    return !controls || controls->selectControls != KVSceneController::kOnScreenControls;
+}
+
+bool MouseAim::clickInGame() const {
+    const auto* events = engine().system<eng::EventSystem>();
+    if (!events) return true;
+    // The hold-to-fire area lies under the whole screen: a click on it is a click in the
+    // game; any other widget (the pause button, a menu) keeps the click for itself.
+    const eng::Graphic* under = events->raycast(engine().input().mousePosition());
+    return !under || under->gameObject().getComponent<butoonfire>();
+}
+
+void MouseAim::update() {
+    if (!playing()) {
+        release();
+        return;
+    }
+    eng::Input& input = engine().input();
+    if (!captured) {
+        if (input.mouseDown() && clickInGame()) capture();
+        return;
+    }
+    KVFPSControllerFree& w = *walker.get();
+    const float perPixel = degreesPerPixelNow() / kAxisPerPixel;
+    const float dx = input.axis("Mouse X") * perPixel;
+    const float dy = input.axis("Mouse Y") * perPixel;
+    if (dx == 0 && dy == 0) return;
+    w.rotationX = KVFPSControllerFree::ClampAngleFPS(w.rotationX + dx, -360, 360);
+    w.rotationY = eng::clamp(w.rotationY + dy, -kMaxPitch, kMaxPitch);
+    // The view follows the mouse in the same frame; the walker's own easing toward its
+    // angles would make the aim trail the hand.
+    if (eng::GameObject* cam = w.cameraFPS.get())
+        cam->transform().setLocalRotation(eng::Quat::angleAxis(w.rotationX, eng::Vec3::up()) *
+                                          eng::Quat::angleAxis(w.rotationY, eng::Vec3::left()));
+}
+
+void MouseAim::capture() {
+    captured = true;
+    engine().screen().cursorLock = eng::CursorLock::Locked;
+}
+
+void MouseAim::release() {
+    if (!captured) return;
+    captured = false;
+    engine().screen().cursorLock = eng::CursorLock::None;
+}
+
+}  // namespace game

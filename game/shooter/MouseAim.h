@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/player/KVFPSControllerFree.h"
+
+namespace game {
+
+// The mouse of a first-person shooter, on top of the sandbox walker: a left click in the
+// game (not on one of its buttons) captures the mouse, after which every pixel of mouse
+// motion turns the walker's view by `degreesPerPixel` × the walker's turning speed
+// ("rotatespeed", 5 by default: 0.125 degrees a pixel) and the gun fires at the
+// crosshair. The capture ends while the game is paused (Escape or the pause button), while
+// an advert covers the screen, when the walker is switched off, when the on-screen sticks
+// take over, and when the component goes away, so the cursor is always back for menus;
+// the next click in the game captures it again.
+class MouseAim : public eng::ComponentOf<MouseAim> {
+public:
+    static constexpr float kMaxPitch = 80;  // as the walker clamps it
+
+    eng::Handle<KVFPSControllerFree> walker;
+    float degreesPerPixel = 0.025f;
+    bool captured = false;
+
+    void reflect(eng::Reflector& r) override;
+    void update() override;
+    void onDisable() override { release(); }
+
+    // The view turn of one pixel of mouse motion, in degrees.
+    float degreesPerPixelNow() const;
+
+private:
+    // Whether the game, not a menu, an advert or the sticks, has the mouse now.
+    bool playing() const;
+    // Whether a click at the mouse lands in the game rather than on a button.
+    bool clickInGame() const;
+    void capture();
+    void release();
+};
+
+}  // namespace game
