@@ -5,6 +5,7 @@
 #include "content/menus/MenuMusic.h"
 #include "content/menus/MenuScenes.h"
 #include "content/menus/MenuStage.h"
+#include "content/monetization/AdvanceScreen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -53,8 +54,10 @@ void buildStartMenu(eng::Scene& scene) {
     text(scene, ui, "Title", "RAGDOLL SANDBOX", {{0.5f, 1}, {0, -82}, {640, 150}}, 64, eng::TextAnchor::MiddleCenter,
          colors::kTitle);
 
-    button(scene, ui, "Play", "PLAY", {{0.5f, 0.5f}, {0, 105}, {380, 104}}, colors::kPlay, 48)
-        .onClick.add(&menu, &game::mainmenuscript::startbutton);
+    eng::Button& play = button(scene, ui, "Play", "PLAY", {{0.5f, 0.5f}, {0, 105}, {380, 104}}, colors::kPlay, 48);
+    play.onClick.add(&menu, &game::mainmenuscript::startbutton);
+    // A returning player may go on past the first level, through the opening advert.
+    monetization::addContinueButton(scene, ui, play);
     eng::Button& characters =
         button(scene, ui, "Characters", "CHARACTERS", {{0.5f, 0.5f}, {0, -5}, {380, 88}}, colors::kGo, 34);
     button(scene, ui, "Sandbox", "BONUS SANDBOX", {{0.5f, 0.5f}, {0, -105}, {380, 88}}, colors::kInfo, 32)

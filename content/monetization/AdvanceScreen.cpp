@@ -1,10 +1,13 @@
 #include "content/monetization/AdvanceScreen.h"
 
+#include "content/menus/MenuKit.h"
 #include "content/monetization/ScreenKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/menus/fadein.h"
+#include "game/monetization/ContinueButton.h"
 #include "game/monetization/oncelifetimead.h"
 
 namespace content::monetization {
@@ -26,6 +29,16 @@ void buildAdvanceScreen(eng::Scene& scene) {
     auto& decline = advance.addComponent<game::fadeinadvancebutton>();
     decline.nothanksbutton = &noThanks.gameObject();
     noThanks.onClick.add(&decline, &game::fadeinadvancebutton::nothanks);
+}
+
+void addContinueButton(eng::Scene& scene, eng::GameObject& canvas, eng::Button& play) {
+    const auto* playRect = play.gameObject().getComponent<eng::RectTransform>();
+    const menus::Place at{playRect->anchorMin, playRect->anchoredPosition, playRect->sizeDelta};
+    eng::Button& button = menus::button(scene, canvas, "Continue", "CONTINUE", at, Color::rgb(226, 150, 30), 28);
+    auto& entry = canvas.addComponent<game::ContinueButton>();
+    entry.button = &button.gameObject();
+    entry.play = play.gameObject().getComponent<eng::RectTransform>();
+    button.onClick.add(&entry, &game::ContinueButton::open);
 }
 
 }  // namespace content::monetization

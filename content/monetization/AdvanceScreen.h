@@ -1,8 +1,10 @@
 #pragma once
 
 namespace eng {
+class Button;
+class GameObject;
 class Scene;
-}
+}  // namespace eng
 
 namespace content::monetization {
 
@@ -12,5 +14,9 @@ namespace content::monetization {
 // video once and moves on to build index 4 (or moves on without one when none comes), and
 // fadeinadvancebutton, whose decline goes to build index 4 at once.
 void buildAdvanceScreen(eng::Scene& scene);
+
+// The main menu's CONTINUE beside `play` on the menu's `canvas`, which opens the advance
+// screen for a player who has travelled forward through the levels before (ContinueButton).
+void addContinueButton(eng::Scene& scene, eng::GameObject& canvas, eng::Button& play);
 
 }  // namespace content::monetization

@@ -2,7 +2,9 @@
 // bonus farm, the advance screen and the screens between levels, loaded from the scene
 // table in a headless engine with scripted ad answers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -10,7 +12,9 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
+#include "game/levels/levelchange.h"
 #include "tests/content/levels/SceneWorld.h"
 
 namespace {
@@ -78,6 +82,59 @@ TEST(AdvertPlacement, TheAdvanceScreenAlwaysLeadsOnToTheNextScreen) {
         w.frames(2);
         EXPECT_EQ(w.scene().buildIndex(), 4);
     }
+}
+
+// The main menu's way past the first level: hidden on a fresh store, where PLAY starts
+// the farm with no opening advert; after the player has stepped forward out of a level,
+// the next start of the game offers CONTINUE beside PLAY, and it leads through the
+// advance screen's one video into build index 4.
+TEST(AdvertPlacement, AReturningPlayerContinuesThroughTheOpeningAdvert) {
+    eng::PlatformOptions options = answering(eng::AdMode::Finish);
+    options.prefsPath = testing::TempDir() + "ads_continue_" + std::to_string(::getpid()) + ".db";
+    std::remove(options.prefsPath.c_str());
+    {
+        SceneWorld w("StartMenu", false, options);
+        EXPECT_FALSE(w.object("Main Menu/Continue").activeInHierarchy());
+        EXPECT_EQ(w.object("Main Menu/Play").getComponent<eng::RectTransform>()->sizeDelta.x, 380);
+        w.object("Main Menu/Play").getComponent<eng::Button>()->press();
+        w.seconds(3);
+        ASSERT_EQ(w.scene().buildIndex(), 3);
+        EXPECT_EQ(sent(w, "once_ad"), 0);
+        w.find<game::levelchange>().next_sceneload();
+        w.seconds(2);
+        ASSERT_EQ(w.scene().buildIndex(), 4);
+    }
+    SceneWorld w("StartMenu", false, options);
+    eng::GameObject& button = w.object("Main Menu/Continue");
+    ASSERT_TRUE(button.activeInHierarchy());
+    // PLAY gives the right half of its row to CONTINUE.
+    const auto* play = w.object("Main Menu/Play").getComponent<eng::RectTransform>();
+    const auto* cont = button.getComponent<eng::RectTransform>();
+    EXPECT_EQ(play->anchoredPosition.y, cont->anchoredPosition.y);
+    EXPECT_LT(play->anchoredPosition.x + play->sizeDelta.x / 2, cont->anchoredPosition.x - cont->sizeDelta.x / 2);
+    button.getComponent<eng::Button>()->press();
+    w.frames(2);
+    ASSERT_EQ(w.scene().name(), "advance");
+    w.seconds(2.5f);
+    EXPECT_EQ(sent(w, "once_ad"), 1);
+    ASSERT_FALSE(ads(w).history().empty());
+    EXPECT_EQ(ads(w).history().back().placementId, "video");
+    EXPECT_EQ(w.scene().buildIndex(), 4);
+    std::remove(options.prefsPath.c_str());
+}
+
+// After a step back the menu offers no way forward past the first level.
+TEST(AdvertPlacement, NoContinueAfterAStepBack) {
+    SceneWorld w("StartMenu");
+    EXPECT_FALSE(w.object("Main Menu/Continue").activeInHierarchy());
+    game::set(w.prefs(), game::kAdvanceLevel, 0);
+    w.engine.loadSceneNow("StartMenu");
+    w.frames(1);
+    EXPECT_FALSE(w.object("Main Menu/Continue").activeInHierarchy());
+    game::set(w.prefs(), game::kAdvanceLevel, 1);
+    w.engine.loadSceneNow("StartMenu");
+    w.frames(1);
+    EXPECT_TRUE(w.object("Main Menu/Continue").activeInHierarchy());
 }
 
 // A sandbox and a shooting range get one interstitial after two minutes of play, and

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+// The main menu's way back into the level sequence past its first level, for a player
+// who has travelled forward through it before ("advancelevel" stored as forward). It
+// opens the advance screen, where the opening interstitial plays before the sequence goes
+// on at build index 4. On a fresh store, or when the last step was back, the button stays
+// hidden and PLAY keeps its row to itself; otherwise PLAY gives the button the right half
+// of its row.
+class ContinueButton : public eng::ComponentOf<ContinueButton> {
+public:
+    std::string advanceScene = "advance";
+    eng::Handle<eng::GameObject> button;   // the CONTINUE button's object
+    eng::Handle<eng::RectTransform> play;  // PLAY, which shares its row with the button
+
+    void reflect(eng::Reflector& r) override;
+    void start() override;
+    // Bound to the button.
+    void open();
+
+    // Whether the stored progress offers the way back in.
+    bool offered() const;
+};
+
+}  // namespace game
