@@ -152,6 +152,8 @@ GameRagdoll makeGameRagdoll(eng::Scene& scene, const HumanoidParts& parts, const
             g.head_decap_audio = decapAudio;
         };
         for (eng::GameObject* limb : parts.limbs) {
+            const bool trunk = limb == parts.pelvis || limb == parts.spine || limb == parts.chest || limb == parts.head;
+            if (options.goreOnTrunkOnly && !trunk) continue;
             if (options.watchOwnSpeed) {
                 auto& g = limb->addComponent<game::magnitude_gore>();
                 wire(g);

@@ -27,6 +27,10 @@ struct GameRagdollOptions {
     // watches its own speed every frame (18 m/s takes the head off, 22 bursts it) but not
     // when it is created, so one thrown slower than that flies whole.
     bool watchOwnSpeed = false;
+    // With gore, the gore component only on the trunk and head (pelvis, spine, chest,
+    // head) instead of every limb: a blow to an arm or a leg scores and sounds, but only
+    // a blow to the body or the head can take the head off or burst him.
+    bool goreOnTrunkOnly = false;
 };
 
 // A humanoid made into a sandbox ragdoll. Every limb (each body of the humanoid) carries:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/characters/Looks.h"
 #include "content/player/WalkerRig.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "content/rooms/Kitchen.h"
@@ -147,8 +148,12 @@ KitchenParts buildKitchenCommon(eng::Scene& scene) {
 
     eng::Quat manTurn;
     eng::Vec3 manFeet = spot(kitchen, "Ragdoll spot", &manTurn);
-    // He stands where he was put until the first hit knocks him over.
-    ragdolls::buildManInSuit(scene, manFeet, manTurn).parts.root->addComponent<game::RestingRagdoll>();
+    // He stands where he was put until the first hit knocks him over. Only blows to his
+    // body and head can take his head off or burst him, so that he takes many hits.
+    ragdolls::GameRagdollOptions man;
+    man.goreOnTrunkOnly = true;
+    ragdolls::buildGameRagdoll(scene, looks::manInSuit(), manFeet, manTurn, nullptr, man)
+        .parts.root->addComponent<game::RestingRagdoll>();
 
     parts.weaponsCanvas = buildWeaponRig(scene, *walker.camera).canvas;
 

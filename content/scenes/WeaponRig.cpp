@@ -285,7 +285,12 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     eng::GameObject& missileObject = scene.createObject("missile", &weapons);
     auto& missiles = missileObject.addComponent<game::missilinstantiate>();
     missiles.missile = tpl.missile;
-    missiles.endgun = &muzzle;
+    eng::GameObject& missileMuzzle = scene.createObject("MissileMuzzle", &camera);
+    // On the line of sight, as the stone's: the missile strikes what the player tapped and
+    // its blast throws the man away from the player. From the hand's muzzle it struck the
+    // arm he holds out at the side and flung him across the room past the player.
+    missileMuzzle.transform().setLocalPosition({0, -0.06f, 0.8f});
+    missiles.endgun = &missileMuzzle;
     missiles.maincamera = &camera;
     missiles.minforce = 28;
     missiles.maxforce = 34;

@@ -12,11 +12,11 @@ void head_lost::reflect(eng::Reflector& r) {
 
 void head_lost::start() {
     if (scene().buildIndex() == 3) {
-        mag = 2;
-        mag_explode_body = 10;
+        mag = kFirstLevelHeadOffSpeed;
+        mag_explode_body = kFirstLevelBurstSpeed;
     } else {
-        mag = 3;
-        mag_explode_body = 15;
+        mag = kHeadOffSpeed;
+        mag_explode_body = kBurstSpeed;
     }
     reactToOwnSpeed();
 }

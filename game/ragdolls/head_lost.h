@@ -9,12 +9,21 @@ namespace game {
 // the whole ragdoll at the hitting body's position. The speed is the hitting body's own
 // speed, not the relative one; objects tagged "Robot" never cause gore. When the scene
 // starts the thresholds are set (2 and 10 m/s in the scene with build index 3, else 3 and
-// 15) and a limb that already moves that fast reacts at once (a thrown ragdoll).
+// 30) and a limb that already moves that fast reacts at once (a thrown ragdoll).
 //
 // Once the head is off or the body burst, the ragdoll is dead: every `head_lost` of the
 // same ragdoll (same `full_body_ragdoll`) then ignores contacts and `Explode_ragdoll`.
 class head_lost : public eng::ComponentOf<head_lost, GoreRig> {
 public:
+    // The thresholds set when the scene starts. Outside the first level a burst takes a
+    // body still moving at 30 m/s once the hit is solved: a stone thrown square at the
+    // man gives up its speed to him, but one glancing off a falling man keeps 15 to 30 m/s,
+    // and at 15 one start in four ended with the man burst by his second stone.
+    static constexpr float kHeadOffSpeed = 3;
+    static constexpr float kBurstSpeed = 30;
+    static constexpr float kFirstLevelHeadOffSpeed = 2;
+    static constexpr float kFirstLevelBurstSpeed = 10;
+
     void reflect(eng::Reflector& r) override;
     void start() override;
 

@@ -118,7 +118,7 @@ TEST(GameRagdollTest, HardStoneBurstsHimWithBloodAndSplatter) {
     w.frames(1);
     GameRagdoll m = man(w);
     Handle<GameObject> root(m.parts.root);
-    throwAt(w, m.parts.chest->transform().position(), 20, kHeavyStone);
+    throwAt(w, m.parts.chest->transform().position(), 40, kHeavyStone);
     ASSERT_TRUE(w.until([&] { return !root; }, 120));
     EXPECT_EQ(live(w.scene(), "SuperBlood"), 1);
     // The bursting hit is in the sum and on screen, though every scored limb went with it.

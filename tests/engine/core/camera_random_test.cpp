@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "tests/engine/core/TestScene.h"
@@ -51,6 +53,15 @@ TEST(RandomTest, RangesHonourTheirEndsAndSeedsRepeat) {
     EXPECT_EQ(a.next(), b.next());
     EXPECT_EQ(Random(1).range(5, 5), 5);
     EXPECT_EQ(Random(1).range(9, 2), 9);
+}
+
+TEST(RandomTest, NeighbouringSeedsStartFarApart) {
+    // Games are seeded 1, 2, 3...: the first draw of each must cover the whole range, not
+    // bunch where an unscrambled seed would put it.
+    std::array<int, 10> tenths{};
+    for (uint64_t seed = 1; seed <= 100; ++seed) ++tenths[static_cast<size_t>(Random(seed).value() * 9.999f)];
+    for (size_t i = 0; i < tenths.size(); ++i) EXPECT_GE(tenths[i], 3) << "tenth " << i;
+    EXPECT_NE(Random(1).next(), Random(2).next());
 }
 
 TEST(InputTest, APressAndReleaseBetweenFramesIsSeenDownThenUp) {

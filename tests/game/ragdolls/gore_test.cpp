@@ -113,7 +113,7 @@ TEST(HeadLostTest, HitAboveThresholdTakesTheHeadOffOnceAndForAll) {
     auto& g = w.find<game::head_lost>();
     w.frames(1);
     EXPECT_FLOAT_EQ(g.mag, 3);
-    EXPECT_FLOAT_EQ(g.mag_explode_body, 15);
+    EXPECT_FLOAT_EQ(g.mag_explode_body, 30);
     ASSERT_TRUE(w.until([&] { return g.is_dead; }, 120));
     const double offAt = w.engine.time().frameTime();
 
@@ -130,7 +130,7 @@ TEST(HeadLostTest, HitAboveThresholdTakesTheHeadOffOnceAndForAll) {
 
     // Dead: a hard hit later does nothing more; the loose head goes 9.8 s after it came off.
     w.frames(30);
-    throwStone(w, 20);
+    throwStone(w, 40);
     w.seconds(1);
     EXPECT_TRUE(w.scene().findPath("Rig"));
     EXPECT_EQ(copiesOf(w.scene(), "SuperBlood"), 0);
@@ -154,7 +154,7 @@ TEST(HeadLostTest, BelowThresholdNothingAndHardHitBurstsAtTheStone) {
     {
         GameWorld w([](Scene& s) {
             GoreRagdoll<game::head_lost>::build(s);
-            stoneAt(s, 20);
+            stoneAt(s, 40);
         });
         // The torso as the last step before the burst left it (the burst removes it at once).
         Vec3 torsoThen;
@@ -179,8 +179,9 @@ TEST(HeadLostTest, BelowThresholdNothingAndHardHitBurstsAtTheStone) {
 }
 
 TEST(HeadLostTest, ItIsTheStonesSpeedAfterTheContactThatCounts) {
-    // A 0.5 kg stone at 20 m/s into the 12 kg rig: it struck at burst speed but leaves the
-    // contact at about 1 m/s, so nothing happens; the same throw at 1000 kg bursts it.
+    // A 0.5 kg stone at 40 m/s into the 12 kg rig: it struck at burst speed but leaves the
+    // contact slower than the head-off speed, so nothing happens; the same throw at
+    // 1000 kg bursts it.
     struct Case {
         float mass;
         bool burst;
@@ -188,7 +189,7 @@ TEST(HeadLostTest, ItIsTheStonesSpeedAfterTheContactThatCounts) {
     for (Case c : {Case{0.5f, false}, Case{kHeavyStone, true}}) {
         GameWorld w([c](Scene& s) {
             GoreRagdoll<game::head_lost>::build(s);
-            stoneAt(s, 20, "Untagged", {0, 1, 0}, c.mass);
+            stoneAt(s, 40, "Untagged", {0, 1, 0}, c.mass);
         });
         w.seconds(1.5f);
         EXPECT_EQ(copiesOf(w.scene(), "SuperBlood") > 0, c.burst) << c.mass;
@@ -236,7 +237,7 @@ TEST(HeadLostTest, ExplodeRagdollBurstsOnceAtItsOwnPosition) {
     g.Explode_ragdoll();
     g.Explode_ragdoll();  // finds is_dead
     EXPECT_EQ(copiesOf(w.scene(), "SuperBlood"), 1);
-    EXPECT_FLOAT_EQ(g.mag_explode_body, 15);  // unchanged by this burst
+    EXPECT_FLOAT_EQ(g.mag_explode_body, 30);  // unchanged by this burst
     GameObject* burst = w.scene().find("SuperBlood");
     ASSERT_TRUE(burst);
     EXPECT_NEAR(distance(burst->transform().position(), {2, 1, 3}), 0, 1e-3f);
@@ -249,7 +250,7 @@ TEST(HeadLostTest, RagdollCreatedMovingReactsWhenItStarts) {
         float speed;
         bool headOff, burst;
     };
-    for (Case c : {Case{5, true, false}, Case{16, true, true}, Case{2, false, false}}) {
+    for (Case c : {Case{5, true, false}, Case{31, true, true}, Case{2, false, false}}) {
         GameWorld w([c](Scene& s) {
             game::head_lost& g = GoreRagdoll<game::head_lost>::build(s);
             setSpeed(g, {c.speed, 0, 0});
