@@ -101,7 +101,7 @@ void buildOptions(eng::Scene& scene) {
          colors::kTitle);
 
     eng::GameObject& p =
-        panel(scene, ui, "Panel", {{0.5f, 0.5f}, {0, 15}, {620, 400}}, Color{0.05f, 0.06f, 0.09f, 0.8f});
+        panel(scene, ui, "Panel", {{0.5f, 0.5f}, {0, 0}, {620, 460}}, Color{0.05f, 0.06f, 0.09f, 0.8f});
     eng::Slider& volume = sliderRow(scene, p, {"Volume", "VOLUME", 0, 1, 100, "%"}, -40);
     eng::Slider& move = sliderRow(scene, p, {"MoveSpeed", "WALK SPEED", 4, 30, 1, ""}, -160);
     eng::Slider& aim = sliderRow(scene, p, {"LookSpeed", "LOOK SPEED", 1, 12, 1, ""}, -280);
@@ -112,9 +112,20 @@ void buildOptions(eng::Scene& scene) {
     move.onValueChanged.add(&settings, &game::volumesetscript::moveslidersensitivityfunc);
     aim.onValueChanged.add(&settings, &game::volumesetscript::aimslidersensitivityfunc);
 
-    // The shooter tip, in the player's language.
-    eng::Text& tip = text(scene, ui, "Tip", "Only headshots count", {{0.5f, 0.5f}, {0, -215}, {620, 44}}, 26,
-                          eng::TextAnchor::MiddleCenter, Color::rgb(255, 236, 170));
+    // The shooting ranges' tip, in the player's language: a caption at the foot of the
+    // panel, marked TIP and in a quieter colour, so it reads as advice and not as an
+    // option to press.
+    eng::GameObject& tipRow = scene.createObject("TipRow", &p);
+    tipRow.addComponent<eng::RectTransform>().place({0.5f, 0}, {0, 34}, {580, 40});
+    auto& rule = scene.createObject("Rule", &tipRow).addComponent<eng::RectTransform>();
+    rule.place({0.5f, 1}, {0, 6}, {580, 2});
+    auto& line = rule.gameObject().addComponent<eng::Image>();
+    line.color = Color{1, 1, 1, 0.15f};
+    line.raycastTarget = false;
+    text(scene, tipRow, "TipMark", "TIP", {{0, 0.5f}, {20, 0}, {60, 40}}, 22, eng::TextAnchor::MiddleLeft,
+         colors::kTitle);
+    eng::Text& tip = text(scene, tipRow, "Tip", "Only headshots count", {{0, 0.5f}, {80, 0}, {480, 40}}, 24,
+                          eng::TextAnchor::MiddleLeft, Color::rgb(196, 202, 214));
     ui.addComponent<game::language>().Victory = &tip;
 
     const float backX = kDesktop ? 110 : 0;

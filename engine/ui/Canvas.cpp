@@ -16,9 +16,11 @@ void Canvas::reflect(Reflector& r) {
 
 float Canvas::scaleFactor() const {
     if (!scaleWithScreen || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-    const Screen& s = engine().screen();
-    float w = static_cast<float>(std::max(s.width, 1));
-    float h = static_cast<float>(std::max(s.height, 1));
+    // The canvas lays out in the screen above the bottom inset, so it scales with that
+    // room too: a layout made for the full screen still fits while a banner shows.
+    const Rect room = screenRect();
+    float w = std::max(room.width, 1.f);
+    float h = std::max(room.height, 1.f);
     // Blending the ratios in log space keeps the scale symmetric: a screen twice as wide
     // and half as high as the reference stays at scale 1 with match 0.5.
     float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);

@@ -10,7 +10,8 @@ namespace eng {
 // Images, Texts, Buttons, ...) on this object and its descendants; they activate and
 // deactivate like any scene object.
 //
-// The canvas covers the whole screen and scales with it: layouts are authored for
+// The canvas covers the screen above its bottom inset (the advert banner's strip, the
+// whole screen when none shows) and scales with that room: layouts are authored for
 // `referenceResolution` (1280x720), and one canvas unit is `scaleFactor()` screen pixels,
 // blended between the width and the height ratio by `matchWidthOrHeight` (0 = width,
 // 1 = height, 0.5 = their geometric mean, so a phone in either aspect keeps the layout).
@@ -23,7 +24,7 @@ public:
 
     void reflect(Reflector& r) override;
 
-    // Screen pixels per canvas unit for the current screen size.
+    // Screen pixels per canvas unit for the current screen size and inset.
     float scaleFactor() const;
     // The screen in pixels, origin bottom-left, above the screen's bottom inset (the
     // advert banner's strip).

@@ -47,6 +47,9 @@ Rect RectTransform::screenRect() const {
     Rect parent;
     if (RectTransform* p = parentRect()) {
         parent = p->screenRect();
+    } else if (Canvas* c = canvas()) {
+        // A top widget of a canvas lays out in the canvas's room, above the banner strip.
+        parent = c->screenRect();
     } else {
         const Screen& s = engine().screen();
         parent = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "UiFixture.h"
 
 using eng::Rect;
@@ -87,4 +90,31 @@ TEST(RectTransformLayout, ChildrenFollowParentsAndTheCanvasScalesWithTheScreen) 
     EXPECT_NEAR(local.x, -50, 1e-3f);
     EXPECT_NEAR(local.y, -20, 1e-3f);
     expectRect(rt.rect(), {-50, -20, 50, 20});
+}
+
+// While a banner strip covers the bottom of the screen the canvas lays out above it and
+// shrinks with the room left: a button near the bottom of a centred layout, which fits
+// the full screen, still lies wholly above the strip.
+TEST(RectTransformLayout, ACentredLayoutStaysAboveTheBannerStrip) {
+    UiFixture f;
+    auto& o = f.scene().createObject("back", f.canvasObject);
+    auto& rt = o.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 0.5f};
+    rt.anchoredPosition = {0, -300};
+    rt.sizeDelta = {200, 80};
+    expectRect(rt.screenRect(), {540, 20, 200, 80});
+
+    for (const Vec2 size : {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{390, 844}}) {
+        f.engine.screen().width = static_cast<int>(size.x);
+        f.engine.screen().height = static_cast<int>(size.y);
+        const float full = f.canvas->scaleFactor();
+        const int banner = static_cast<int>(56 * size.y / 720);
+        f.engine.screen().bottomInset = banner;
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        EXPECT_NEAR(f.canvas->scaleFactor(), std::sqrt((size.x / 1280) * ((size.y - static_cast<float>(banner)) / 720)),
+                    1e-5f);
+        EXPECT_LT(f.canvas->scaleFactor(), full);
+        EXPECT_GE(rt.screenRect().y, static_cast<float>(banner));
+        f.engine.screen().bottomInset = 0;
+    }
 }
