@@ -18,6 +18,18 @@ void Component::setEnabled(bool on) {
     if (object_) object_->scene().enabledChanged(*this);
 }
 
+void Component::pauseUpdates() {
+    if (updatesPaused_) return;
+    updatesPaused_ = true;
+    if (object_) scene().updatesPaused();
+}
+
+void Component::resumeUpdates() {
+    if (!updatesPaused_) return;
+    updatesPaused_ = false;
+    if (object_ && !inUpdatePass_ && !dead_) scene().updatesResumed(*this);
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && !dead_ && object_ && object_->activeInHierarchy(); }
 
 void Component::startRoutine(Routine routine, std::string name) {

@@ -126,6 +126,14 @@ public:
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
 
+    // Leaves the scene's update pass until resumeUpdates: a component with nothing more to
+    // do each frame (or another doing it for it) stops costing a call every frame. Calls
+    // resumed during a pass start with the next frame's; the component keeps its place
+    // in the order of the pass.
+    void pauseUpdates();
+    void resumeUpdates();
+    bool updatesPaused() const { return updatesPaused_; }
+
     // ---- where the engine has this component in its life ----
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
@@ -157,7 +165,10 @@ private:
     bool startQueued_ = false;
     bool dead_ = false;
     bool removeQueued_ = false;
+    bool updatesPaused_ = false;
+    bool inUpdatePass_ = false;  // in the scene's list of the update pass
     uint32_t epoch_ = 0;
+    uint64_t passOrder_ = 0;  // place in the scene's passes: the order it joined them
 };
 
 // CRTP base that gives a component its copy, type name and hook mask:

@@ -93,8 +93,10 @@ void Scene::componentAdded(Component& c) {
     structureChanged();
     if (!live_) return;
     uint32_t mask = c.hookMask();
+    c.passOrder_ = ++passOrder_;
     for (size_t i = 0; i < kHookCount; ++i)
         if (mask & (1u << i)) lists_[i].push_back(&c);
+    c.inUpdatePass_ = (mask & kHookUpdate) != 0;
     if (activated_ && deferWake_ == 0 && c.gameObject().activeInHierarchy()) wake(c);
 }
 
@@ -175,11 +177,14 @@ void Scene::runStarts() {
 
 void Scene::runPass(Hook hook) {
     const size_t li = hookIndex(hook);
+    const bool update = hook == kHookUpdate;
+    if (update && !resumed_.empty()) mergeResumed();
     // Components added during the pass start first and join the next pass.
     const size_t n = lists_[li].size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = lists_[li][i];
         if (c->dead_ || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
+        if (update && c->updatesPaused_) continue;
         dispatch(*c, hook);
     }
 }
@@ -259,11 +264,40 @@ void Scene::remove(GameObject& root) {
 
 void Scene::compactLists() {
     for (auto& list : lists_) std::erase_if(list, [](const Component* c) { return c->dead_; });
+    std::erase_if(lists_[hookIndex(kHookUpdate)], [](Component* c) {
+        if (!c->updatesPaused_) return false;
+        c->inUpdatePass_ = false;
+        return true;
+    });
     listsDirty_ = false;
 }
 
+void Scene::updatesPaused() {
+    // Out of the list at the end of the frame, not during a pass that walks it.
+    listsDirty_ = true;
+}
+
+void Scene::updatesResumed(Component& c) { resumed_.push_back(c.id()); }
+
+void Scene::mergeResumed() {
+    // Back in the place each had, so the pass keeps the order components joined it in.
+    std::vector<Component*>& list = lists_[hookIndex(kHookUpdate)];
+    for (ObjectId id : resumed_) {
+        auto* c = static_cast<Component*>(Object::find(id));
+        if (!c || c->dead_ || c->updatesPaused_ || c->inUpdatePass_) continue;
+        auto at = std::upper_bound(list.begin(), list.end(), c->passOrder_,
+                                   [](uint64_t order, const Component* o) { return order < o->passOrder_; });
+        list.insert(at, c);
+        c->inUpdatePass_ = true;
+    }
+    resumed_.clear();
+}
+
 void Scene::flushRemovals() {
-    if (removeObjects_.empty() && removeComponents_.empty()) return;
+    if (removeObjects_.empty() && removeComponents_.empty()) {
+        if (listsDirty_) compactLists();
+        return;
+    }
     bool anyObject = false;
     // Removal hooks may remove more: go on until nothing is left.
     while (!removeObjects_.empty() || !removeComponents_.empty()) {
@@ -311,6 +345,7 @@ void Scene::unload() {
     }
     scheduler_.clear();  // anything the removal hooks started
     for (auto& list : lists_) list.clear();
+    resumed_.clear();
     objects_.clear();
     pendingStart_.clear();
     removeObjects_.clear();

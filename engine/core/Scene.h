@@ -112,6 +112,9 @@ private:
     void remove(GameObject& o);
     void removeComponent(Component& c);
     void compactLists();
+    void updatesPaused();
+    void updatesResumed(Component& c);
+    void mergeResumed();
 
     Engine* engine_;
     std::string name_;
@@ -130,6 +133,8 @@ private:
     };
     std::vector<TimedRemoval> timedRemovals_;
     bool listsDirty_ = false;
+    uint64_t passOrder_ = 0;
+    std::vector<ObjectId> resumed_;  // paused components to put back in the update pass
     uint64_t structureVersion_ = 0;
     Scheduler scheduler_;
     std::unique_ptr<Scene> templates_;

@@ -78,6 +78,7 @@ void WorldImpl::removeBody(Rigidbody& rb) {
     std::erase(bodies_, s);
     std::erase(pendingBodies_, s);
     std::erase(placed_, s);
+    std::erase(written_, s);
     rb.setState(nullptr);
     std::erase_if(bodyStore_, [s](const auto& p) { return p.get() == s; });
 }

@@ -381,7 +381,8 @@ private:
     int springCount_ = 0;
 
     std::vector<JointLink> links_;
-    std::vector<BodyState*> placed_;  // drawn between steps this frame  // scratch of projectJoints
+    std::vector<BodyState*> placed_;   // drawn between steps this frame  // scratch of projectJoints
+    std::vector<BodyState*> written_;  // poses written by the last step, parents first
     std::vector<StartedContact> started_;
     std::vector<PredictedContact> predicted_;
     uint64_t stepCount_ = 0;

@@ -149,6 +149,7 @@ void WorldImpl::preStep(float dt) {
 }
 
 void WorldImpl::postStep() {
+    written_.clear();
     const size_t count = bodies_.size();
     for (size_t i = 0; i < count; ++i) {
         // The bodies, their Bullet bodies and their transforms lie all over the heap:
@@ -213,8 +214,14 @@ void WorldImpl::postStep() {
         b.writtenLocalPos = t.localPosition();
         b.writtenLocalRot = t.localRotation();
         b.written = true;
+        written_.push_back(&b);
     }
-    if (bodiesUnsorted_) sortBodies();
+    if (bodiesUnsorted_) {
+        sortBodies();
+        // In the new order of the bodies: the same stable sort keeps the same relative order.
+        std::stable_sort(written_.begin(), written_.end(),
+                         [](const BodyState* x, const BodyState* y) { return x->depth < y->depth; });
+    }
 }
 
 void WorldImpl::nonFinite(BodyState& b) {
@@ -277,9 +284,9 @@ void WorldImpl::belowFloor(BodyState& b) {
 
 void WorldImpl::placeForRender(float fraction) {
     placed_.clear();
-    // Parents first (bodies_ is sorted so): a child body is then placed under its
-    // parent's drawn pose.
-    for (BodyState* b : bodies_) {
+    // Only bodies the last step moved can be drawn between poses. Parents first (the
+    // list is sorted so): a child body is then placed under its parent's drawn pose.
+    for (BodyState* b : written_) {
         if (!b->written || b->kinematic || b->frozen || b->leaving || b->poseStep != stepCount_) continue;
         if (b->previousPos == b->objectPos && b->previousRot == b->objectRot) continue;
         Transform& t = b->object->transform();

@@ -17,7 +17,12 @@ void cratessounds::reflect(eng::Reflector& r) {
 
 void cratessounds::start() { timecount = 0; }
 
-void cratessounds::update() { timecount += engine().time().deltaTime(); }
+void cratessounds::update() {
+    timecount += engine().time().deltaTime();
+    // Past the silent window the count decides nothing more: a limb at rest need not be
+    // called every frame for it.
+    if (timecount >= kSilentSeconds) pauseUpdates();
+}
 
 void cratessounds::onCollisionEnter(const eng::Collision& collision) {
     const float v = collision.relativeVelocity.length();

@@ -21,7 +21,7 @@ public:
     eng::AudioClipPtr woodsound;
     float lowPitchRange = 0.8f;
     float highPitchRange = 1.2f;
-    float timecount = 0;  // seconds since start
+    float timecount = 0;  // seconds since start, counted until the silent window is over
     eng::Handle<changematerial_paid_ragdolls> changematerialscript;
 
     void reflect(eng::Reflector& r) override;

@@ -34,7 +34,33 @@ void magnitudesoma::onCollisionEnter(const eng::Collision& collision) {
     showSum();
 }
 
-void magnitudesoma::update() { showSum(); }
+void magnitudesoma::update() {
+    // Every scored body of a keeper writes the same sum into the same text: the first to
+    // run refreshes it for all, and the rest leave the frame's pass while it does, so a
+    // room of resting ragdolls does not call a thousand limbs a frame to write one line.
+    if (somadasmagnitudes* keeper = somadasmagnitudesvar.get()) {
+        magnitudesoma* shower = keeper->damageShower.get();
+        if (shower && shower != this && shower->isActiveAndEnabled() && !shower->updatesPaused() &&
+            shower->somadasmagnitudesvar == somadasmagnitudesvar && shower->magsomahurttext == magsomahurttext) {
+            keeper->damageWaiting.emplace_back(this);
+            pauseUpdates();
+            return;
+        }
+        keeper->damageShower = this;
+    }
+    showSum();
+}
+
+void magnitudesoma::onDisable() {
+    // The body that refreshed the text stops: the waiting ones come back, and the first
+    // of them to run takes over.
+    somadasmagnitudes* keeper = somadasmagnitudesvar.get();
+    if (!keeper || keeper->damageShower.get() != this) return;
+    keeper->damageShower.reset();
+    for (const auto& h : keeper->damageWaiting)
+        if (magnitudesoma* m = h.get()) m->resumeUpdates();
+    keeper->damageWaiting.clear();
+}
 
 void magnitudesoma::showSum() {
     eng::Text* text = magsomahurttext.get();

@@ -15,6 +15,8 @@ namespace game {
 // whatever it touched. Every frame, and right after each contact it adds, it shows
 // "DAMAGE " and the rounded sum in the text of the object named "hurtmagsoma". Keeper, colliders and text are found
 // when the scene starts; a scene without them simply scores nothing or shows nothing.
+// The bodies of one keeper and text all show the same: one of them refreshes the text
+// each frame for all, the others leave the update pass until it is disabled or removed.
 class magnitudesoma : public eng::ComponentOf<magnitudesoma> {
 public:
     float mag = 0;  // speed of the latest contact
@@ -25,6 +27,7 @@ public:
     void reflect(eng::Reflector& r) override;
     void start() override;
     void update() override;
+    void onDisable() override;
     void onCollisionEnter(const eng::Collision& collision) override;
 
 private:

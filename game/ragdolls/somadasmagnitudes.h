@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Text.h"
 
 namespace game {
+
+class magnitudesoma;
 
 // The score keeper: the scene's damage sum and, in timed scenes, the challenge clock.
 // Exactly one, on the object tagged "Back"; every scored body adds to its `somamagnitude`.
@@ -42,6 +45,11 @@ public:
     // The ad service's game identifier; empty means the secondary game identifier of the
     // game's settings, which is where the identifier lives.
     std::string gameId;
+
+    // The scored body that refreshes the damage text each frame for all of them, and the
+    // ones that left the update pass meanwhile (see magnitudesoma).
+    eng::Handle<magnitudesoma> damageShower;
+    std::vector<eng::Handle<magnitudesoma>> damageWaiting;
 
     void reflect(eng::Reflector& r) override;
     void start() override;

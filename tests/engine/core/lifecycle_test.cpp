@@ -211,4 +211,42 @@ TEST_F(LifecycleTest, SceneUnloadRunsDisableThenDestroy) {
     EXPECT_EQ(engine.scene().name(), "other");
 }
 
+// Pausing a component's updates leaves its other hooks alone, and resuming puts it back
+// where it was in the pass, whether it was taken out of the list meanwhile or not and
+// whether it paused itself or was paused from outside.
+TEST_F(LifecycleTest, PausedUpdatesComeBackInTheirPlace) {
+    load([](Scene& s) {
+        for (const char* name : {"a", "b", "c", "d"}) s.createObject(name).addComponent<Recorder>().label = name;
+    });
+    auto rec = [&](const char* name) { return engine.scene().find(name)->getComponent<Recorder>(); };
+    auto frame = [&] {
+        events.clear();
+        engine.frame(1 / 60.f);
+        std::vector<std::string> updates;
+        for (const std::string& e : events)
+            if (e.ends_with(".update") || e == "b.late") updates.push_back(e);
+        return updates;
+    };
+    frame();
+    rec("b")->pauseUpdates();
+    rec("d")->pauseUpdates();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.update", "c.update", "b.late"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.update", "c.update", "b.late"}));
+    rec("d")->resumeUpdates();
+    rec("b")->resumeUpdates();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.update", "b.update", "c.update", "d.update", "b.late"}));
+    // Paused and resumed between two frames: it never left the list.
+    rec("c")->pauseUpdates();
+    rec("c")->resumeUpdates();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.update", "b.update", "c.update", "d.update", "b.late"}));
+    // Resumed and removed in the same frame: it leaves with its object.
+    rec("a")->pauseUpdates();
+    frame();
+    rec("a")->resumeUpdates();
+    engine.scene().destroy(rec("a")->gameObject());
+    frame();
+    EXPECT_EQ(engine.scene().find("a"), nullptr);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"b.update", "c.update", "d.update", "b.late"}));
+}
+
 }  // namespace

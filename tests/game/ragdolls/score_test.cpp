@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/services/AdService.h"
 #include "game/ragdolls/magnitudesoma.h"
@@ -107,6 +111,38 @@ TEST(ScoredBodyTest, DamageTextRoundsHalvesToEven) {
         keeperOf(w).somamagnitude = c.sum;
         w.frames(1);
         EXPECT_EQ(textNamed(w, "hurtmagsoma").text, c.shown) << c.sum;
+    }
+}
+
+// One scored body refreshes the shared text each frame and the others wait; whenever the
+// one refreshing is removed, deactivated or disabled, another takes over on the same frame,
+// so a text written by someone else or a sum changed elsewhere is still put right.
+TEST(ScoredBodyTest, AnotherBodyTakesOverTheDamageTextWhenTheOneShowingItStops) {
+    GameWorld w([](Scene& s) {
+        pieces::keeper(s);
+        for (float x : {0.f, 2.f, 4.f, 6.f}) pieces::box(s, {x, 1, 0}).addComponent<magnitudesoma>();
+    });
+    w.frames(2);
+    auto bodies = w.scene().findComponents<magnitudesoma>();
+    ASSERT_EQ(bodies.size(), 4u);
+    EXPECT_EQ(std::count_if(bodies.begin(), bodies.end(), [](magnitudesoma* m) { return m->updatesPaused(); }), 3);
+    const std::function<void(magnitudesoma&)> stops[] = {
+        [&](magnitudesoma& m) { w.scene().destroy(m.gameObject()); },
+        [](magnitudesoma& m) { m.gameObject().setActive(false); },
+        [](magnitudesoma& m) { m.setEnabled(false); },
+    };
+    float sum = 10;
+    for (const auto& stop : stops) {
+        magnitudesoma* showing = keeperOf(w).damageShower.get();
+        ASSERT_NE(showing, nullptr);
+        stop(*showing);
+        w.frames(1);
+        textNamed(w, "hurtmagsoma").text = "written by someone else";
+        keeperOf(w).somamagnitude = sum;
+        w.frames(1);
+        EXPECT_EQ(textNamed(w, "hurtmagsoma").text, "DAMAGE " + std::to_string(static_cast<int>(sum)));
+        EXPECT_NE(keeperOf(w).damageShower.get(), showing);
+        sum += 10;
     }
 }
 
