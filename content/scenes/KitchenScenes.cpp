@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/player/DragRigidbody.h"
 #include "game/ragdolls/BIGcratessounds.h"
+#include "game/ragdolls/RagdollComeback.h"
 #include "game/ragdolls/RestingRagdoll.h"
 #include "game/ragdolls/cratessounds.h"
 #include "game/ragdolls/cratessoundssempitchtilt.h"
@@ -149,11 +150,20 @@ KitchenParts buildKitchenCommon(eng::Scene& scene) {
     eng::Quat manTurn;
     eng::Vec3 manFeet = spot(kitchen, "Ragdoll spot", &manTurn);
     // He stands where he was put until the first hit knocks him over. Only blows to his
-    // body and head can take his head off or burst him, so that he takes many hits.
+    // body and head can take his head off or burst him, so that he takes many hits; a
+    // new man comes in where he stood once he has burst.
     ragdolls::GameRagdollOptions man;
     man.goreOnTrunkOnly = true;
-    ragdolls::buildGameRagdoll(scene, looks::manInSuit(), manFeet, manTurn, nullptr, man)
-        .parts.root->addComponent<game::RestingRagdoll>();
+    auto standingMan = [&](eng::Scene& into, eng::Vec3 feet, eng::Quat turn) {
+        eng::GameObject* root =
+            ragdolls::buildGameRagdoll(into, looks::manInSuit(), feet, turn, nullptr, man).parts.root;
+        root->addComponent<game::RestingRagdoll>();
+        return root;
+    };
+    auto& comeback = scene.createObject("ManComeback").addComponent<game::RagdollComeback>();
+    comeback.ragdoll = standingMan(scene, manFeet, manTurn);
+    comeback.ragdollTemplate = standingMan(scene.templates(), {}, eng::Quat::identity());
+    comeback.spot = parts.ragdollSpot;
 
     parts.weaponsCanvas = buildWeaponRig(scene, *walker.camera).canvas;
 

@@ -137,6 +137,34 @@ TEST(KitchenScene, AGrenadeAtHisFeetBlowsHimApart) {
     EXPECT_EQ(k.gore(), 0);
 }
 
+TEST(KitchenScene, AfterABurstANewManComesInWhereHeStoodAndTheDamageStays) {
+    Kitchen k;
+    k.press("GrenadeButton");
+    k.w.seconds(3);
+    const Vec3 stood = k.chest()->transform().position();
+    k.w.tapAt(stood);
+    k.w.seconds(3);
+    ASSERT_EQ(k.chest(), nullptr);  // burst
+    const float burst = k.sum();
+    EXPECT_GT(burst, 0);
+    k.w.seconds(2);
+    GameObject* chest = k.chest();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(k.gore(), 4);  // one whole man, gore on his trunk and head
+    EXPECT_FALSE(k.w.find<game::head_lost>().is_dead);
+    // Standing where he stood (a chair the blast threw there may nudge him) and the damage
+    // kept, not restarted.
+    EXPECT_LT(distance(chest->transform().position(), stood), 0.3f);
+    EXPECT_GE(k.sum(), burst);
+    EXPECT_LT(k.sum(), burst + 5);
+    // He is hit and scores like the first.
+    k.press("StoneButton");
+    k.w.tapAt(chest->transform().position());
+    k.w.seconds(1);
+    EXPECT_GT(k.sum(), burst + 40);
+    EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(k.sum()));
+}
+
 TEST(KitchenScene, ThePointExplosionGoesOffWhereTheTapLanded) {
     Kitchen k;
     k.press("ExplosionButton");
