@@ -164,7 +164,10 @@ void ragdollinstantiate::HandleShowResult(eng::ShowResult result) {
         set(store, kRagdollRewards[slotOf(kPoliceRagdoll)], 1);
         // Outside the levels the scene opens again with the thrower in hand and the new
         // ragdoll chosen, so the first tap throws what the video earned.
-        if (!inLevelSequence(scene().buildIndex())) set(store, kWeaponNumber, kThrowerWeapon);
+        if (!inLevelSequence(scene().buildIndex())) {
+            set(store, kWeaponNumber, kThrowerWeapon);
+            set(store, kRagdollNumberWeapon, kPoliceRagdoll);
+        }
         engine().time().setTimeScale(1);
         eng::analytics(engine()).customEvent("cop_rewardcompleted", "cop_rewardcompleted", cop_rewardcompletedint);
         ++cop_rewardcompletedint;
@@ -180,7 +183,10 @@ void ragdollinstantiate::HandleShowResult3(eng::ShowResult result) {
         set(store, kRagdollRewards[slotOf(kWomanRagdoll)], 1);
         // Outside the levels the scene opens again with the thrower in hand and the new
         // ragdoll chosen, so the first tap throws what the video earned.
-        if (!inLevelSequence(scene().buildIndex())) set(store, kWeaponNumber, kThrowerWeapon);
+        if (!inLevelSequence(scene().buildIndex())) {
+            set(store, kWeaponNumber, kThrowerWeapon);
+            set(store, kRagdollNumberWeapon, kWomanRagdoll);
+        }
         engine().time().setTimeScale(1);
         eng::analytics(engine()).customEvent("woman_rewardcompleted", "woman_rewardcompleted",
                                              woman_rewardcompletedint);

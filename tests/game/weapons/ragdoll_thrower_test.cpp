@@ -253,6 +253,7 @@ TEST(RagdollThrowerTest, OutsideTheLevelsAFinishedWomanVideoReloadsTheSceneWithH
     EXPECT_EQ(stored(r.w, game::kRagdollCharacter), 5);
     EXPECT_EQ(stored(r.w, game::kWeaponNumber), 4) << "the thrower is in hand, to throw her at once";
     ragdollinstantiate& t = thrower(r.w);
+    EXPECT_EQ(t.ragdoll_number, 5) << "she is the ragdoll chosen";
     t.ragdoll_number = 4;
     t.Change_ragdoll_UI();
     EXPECT_EQ(t.ragdoll_number, 5);
