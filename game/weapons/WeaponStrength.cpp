@@ -1,6 +1,12 @@
 #include "game/weapons/WeaponStrength.h"
 
+#include "engine/services/Preferences.h"
+
 namespace game {
+
+int storedStep(const eng::Preferences& store, SavedKey<int> levelKey, SavedKey<int> stepKey) {
+    return get(store, stepKey, get(store, levelKey, 0) == kTopLevel ? kTopStep : 0);
+}
 
 std::optional<int> pickIndex(int level, int step) {
     if (level >= 0 && level <= 4) return level;

@@ -3,6 +3,12 @@
 #include <array>
 #include <optional>
 
+#include "game/SavedKeys.h"
+
+namespace eng {
+class Preferences;
+}  // namespace eng
+
 namespace game {
 
 // Two numbers that together make a weapon's strength: the throw-speed bounds of the
@@ -26,6 +32,14 @@ struct StrengthTable {
 // Index 0..5 into a six-entry list for a stored level and step, by the same rule
 // (the point explosion picks one of six explosion templates).
 std::optional<int> pickIndex(int level, int step);
+
+// The power-slider step stored under `stepKey`. Where the player has never moved the
+// slider, a weapon at the top level 5 takes the strongest step, 5, and one below it step
+// 0: the upgrade to level 5 makes a weapon stronger than at level 4 (step 0 is the
+// level-0 strength), and the slider then lets the player turn it down.
+int storedStep(const eng::Preferences& store, SavedKey<int> levelKey, SavedKey<int> stepKey);
+inline constexpr int kTopLevel = 5;
+inline constexpr int kTopStep = 5;
 
 // The start tables of the four tap-fired weapons.
 extern const StrengthTable kStoneStrength;    // minforce / maxforce

@@ -24,7 +24,7 @@ void clickexplode::start() {
     explosionaudio = getComponent<eng::AudioSource>();
     eng::Preferences& store = eng::prefs(engine());
     int level = get(store, kExplosionLevel, 0);
-    int step = get(store, kExplosionSliderValue, 0);
+    int step = storedStep(store, kExplosionLevel, kExplosionSliderValue);
     if (auto index = pickIndex(level, step); index && *index < static_cast<int>(ammotangiblearray.size()))
         ammotaginvisible = ammotangiblearray[static_cast<size_t>(*index)];
 }

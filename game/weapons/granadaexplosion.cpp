@@ -28,7 +28,7 @@ void granadaexplosion::reflect(eng::Reflector& r) {
 void granadaexplosion::start() {
     eng::Preferences& store = eng::prefs(engine());
     int level = get(store, kGranadeLevel, 0);
-    int step = get(store, kGranadeSliderValue, 0);
+    int step = storedStep(store, kGranadeLevel, kGranadeSliderValue);
     if (auto row = kGrenadeStrength.pick(level, step)) {
         explosionforce = row->first;
         exlosionradius = row->second;

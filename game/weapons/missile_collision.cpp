@@ -28,7 +28,7 @@ void missile_collision::start() {
     if (eng::AudioSource* sound = missileaudio.get()) sound->setEnabled(true);
     eng::Preferences& store = eng::prefs(engine());
     int level = get(store, kMissileLevel, 0);
-    int step = get(store, kMissileSliderValue, 0);
+    int step = storedStep(store, kMissileLevel, kMissileSliderValue);
     if (auto row = kMissileStrength.pick(level, step)) {
         explosionforce = row->first;
         explosion_radius = row->second;

@@ -53,13 +53,13 @@ void slider_controlers::start() {
     gamecontroler_script = scene().findComponent<gamecontroller>(true);
     eng::Preferences& store = eng::prefs(engine());
 
-    auto restore = [&](const eng::Handle<eng::Slider>& slider, SavedKey<int> key) {
-        if (eng::Slider* s = slider.get()) s->setValue(static_cast<float>(get(store, key, 0)));
+    auto restore = [&](const eng::Handle<eng::Slider>& slider, SavedKey<int> levelKey, SavedKey<int> stepKey) {
+        if (eng::Slider* s = slider.get()) s->setValue(static_cast<float>(storedStep(store, levelKey, stepKey)));
     };
-    restore(missile_UI_slider, kMissileSliderValue);
-    restore(granade_UI_slider, kGranadeSliderValue);
-    restore(stone_UI_slider, kStoneSliderValue);
-    restore(explosion_UI_slider, kExplosionSliderValue);
+    restore(missile_UI_slider, kMissileLevel, kMissileSliderValue);
+    restore(granade_UI_slider, kGranadeLevel, kGranadeSliderValue);
+    restore(stone_UI_slider, kStoneLevel, kStoneSliderValue);
+    restore(explosion_UI_slider, kExplosionLevel, kExplosionSliderValue);
 
     gamecontroller* controller = gamecontroler_script.get();
     auto reveal = [&](SavedKey<int> levelKey, const eng::Handle<eng::GameObject>& sliderObject,

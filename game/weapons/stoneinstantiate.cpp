@@ -17,7 +17,7 @@ void stoneinstantiate::reflect(eng::Reflector& r) {
 void stoneinstantiate::start() {
     eng::Preferences& store = eng::prefs(engine());
     int level = get(store, kStoneLevel, 0);
-    int step = get(store, kStoneSliderValue, 0);
+    int step = storedStep(store, kStoneLevel, kStoneSliderValue);
     if (auto row = kStoneStrength.pick(level, step)) {
         minforce = row->first;
         maxforce = row->second;

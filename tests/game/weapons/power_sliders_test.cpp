@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/weapons/clickexplode.h"
@@ -14,6 +16,10 @@
 using namespace eng;
 
 namespace {
+
+struct StrengthPairs {
+    float first, second;
+};
 
 // The four sliders (0..5, not limited to whole numbers, so that a value between steps
 // can reach the handlers), the weapon components they set, the level labels and the
@@ -122,6 +128,88 @@ TEST(PowerSliders, EachStepWritesItsWeaponAndIsStored) {
         for (const char* key :
              {"missile_slider_value", "granade_slider_value", "stone_slider_value", "explosion_slider_value"})
             EXPECT_EQ(w.prefs().getInt(key, -1), c.step) << key;
+    }
+}
+
+TEST(PowerSliders, AWeaponJustRaisedToTheTopLevelOpensOnItsStrongestStep) {
+    // No slider moved yet: the stone at level 5 opens on step 5; the missile, still at
+    // level 4, keeps step 0 and its slider writes nothing into it.
+    GameWorld w(buildSliders, -1, {}, [](GameWorld& ww) {
+        ww.prefs().setInt("stone_level", 5);
+        ww.prefs().setInt("missile_level", 4);
+    });
+    w.frames(1);
+    auto& sc = Sliders{w}.sc();
+    EXPECT_EQ(sc.stone_UI_slider->value(), 5);
+    // The slider's row (98..103) or the launcher's own (110), whichever started last; both
+    // above level 4's 98..100.
+    EXPECT_GE(sc.stone_instantiate_script->minforce, 98);
+    EXPECT_GE(sc.stone_instantiate_script->maxforce, 103);
+    EXPECT_EQ(w.prefs().getInt("stone_slider_value", -1), 5);
+    EXPECT_EQ(sc.missile_UI_slider->value(), 0);
+    EXPECT_EQ(w.prefs().getInt("missile_slider_value", -1), -1);
+}
+
+// What each weapon sets itself to when it starts with `level` stored and no slider step:
+// two numbers that both grow with strength (the stone's speed bounds, a blast's force and
+// radius; the point explosion's template index twice).
+StrengthPairs startStrength(int weapon, int level) {
+    GameWorld w(
+        [weapon](Scene& s) {
+            GameObject& o = s.createObject("Weapon");
+            switch (weapon) {
+                case 0: o.addComponent<game::stoneinstantiate>(); break;
+                case 1: o.addComponent<game::granadaexplosion>(); break;
+                case 2: o.addComponent<game::missile_collision>(); break;
+                default: {
+                    auto& blasts = o.addComponent<game::clickexplode>();
+                    for (int i = 0; i < 6; ++i) {
+                        std::string name = "E";
+                        name += std::to_string(i);
+                        blasts.ammotangiblearray.emplace_back(&s.templates().createObject(std::move(name)));
+                    }
+                }
+            }
+        },
+        -1, {},
+        [level](GameWorld& ww) {
+            for (const char* key : {"stone_level", "granade_level", "missile_level", "explosion_level"})
+                ww.prefs().setInt(key, level);
+        });
+    w.frames(1);
+    switch (weapon) {
+        case 0: {
+            auto& c = w.find<game::stoneinstantiate>();
+            return {c.minforce, c.maxforce};
+        }
+        case 1: {
+            auto& c = w.find<game::granadaexplosion>();
+            return {c.explosionforce, c.exlosionradius};
+        }
+        case 2: {
+            auto& c = w.find<game::missile_collision>();
+            return {c.explosionforce, c.explosion_radius};
+        }
+        default: {
+            auto& c = w.find<game::clickexplode>();
+            for (size_t i = 0; i < c.ammotangiblearray.size(); ++i)
+                if (c.ammotangiblearray[i] == c.ammotaginvisible) return {static_cast<float>(i), static_cast<float>(i)};
+            return {-1, -1};
+        }
+    }
+}
+
+TEST(PowerSliders, EveryLevelIsStrongerThanTheOneBelowItTheTopLevelMost) {
+    const char* names[] = {"stone", "grenade", "missile", "explosion"};
+    for (int weapon = 0; weapon < 4; ++weapon) {
+        StrengthPairs below = startStrength(weapon, 0);
+        for (int level = 1; level <= 5; ++level) {
+            const StrengthPairs now = startStrength(weapon, level);
+            EXPECT_GE(now.first, below.first) << names[weapon] << " level " << level;
+            EXPECT_GE(now.second, below.second) << names[weapon] << " level " << level;
+            EXPECT_GT(now.first + now.second, below.first + below.second) << names[weapon] << " level " << level;
+            below = now;
+        }
     }
 }
 
