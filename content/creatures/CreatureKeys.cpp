@@ -4,6 +4,7 @@
 #include "content/creatures/PlayerKit.h"
 #include "content/creatures/StayInYard.h"
 #include "content/creatures/Yard.h"
+#include "content/menus/TouchKeys.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -36,6 +37,7 @@ void buildCreatureKeys(eng::Scene& scene) {
     hintLine(scene, hud,
              "Up: walk, hold to run - Left, Right: turn - Q W E: attack - S V: hurt - D: idle - Z: sit up - A C X: "
              "fall");
+    menus::addCreatureTouchKeys(scene);
 }
 
 }  // namespace content::creatures
