@@ -1,5 +1,5 @@
 sandbox_test(weapons_tests DIRS game/weapons content/scenes LIBS content game)
-sandbox_test(damage_tests DIRS game/ragdolls game/player content/ragdolls content/player LIBS content game engine_app)
+sandbox_test(damage_tests DIRS game/ragdolls game/player content/ragdolls content/effects content/player LIBS content game engine_app)
 if(TARGET weapons_tests)
     target_link_libraries(weapons_tests PRIVATE engine_app)
 endif()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/characters/Looks.h"
+#include "content/effects/ParticleLooks.h"
 #include "content/ragdolls/RagdollEffects.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
@@ -73,21 +74,7 @@ eng::GameObject& buildNeckBlood(eng::Scene& scene, eng::GameObject& neck) {
     eng::GameObject& o = scene.createObject(kNeckBlood, &neck);
     // The emitter sprays along its +z: point it up out of the neck.
     o.transform().setLocalRotation(eng::Quat::fromTo(eng::Vec3::forward(), eng::Vec3::up()));
-    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 1,
-        .looping = true,
-        .startLifetime = 0.8f,
-        .startSpeed = 2.8f,
-        .startSize = 0.08f,
-        .startColor = eng::Color{0.6f, 0.02f, 0.03f, 1},
-        .endColor = eng::Color{0.35f, 0.0f, 0.01f, 0},
-        .endSize = 2.4f,
-        .rate = 120,
-        .gravityModifier = 1,
-        .shape = eng::ParticleShape::Cone,
-        .shapeRadius = 0.04f,
-        .shapeAngle = 18,
-    });
+    o.addComponent<eng::ParticleSystem>(looks::settings(looks::kNeckBlood));
     o.setActive(false);
     return o;
 }

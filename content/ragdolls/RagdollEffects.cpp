@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/effects/ParticleLooks.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -15,32 +16,13 @@ namespace content::ragdolls {
 
 namespace {
 
-constexpr eng::Color kBlood{0.55f, 0.02f, 0.03f, 1};
-constexpr eng::Color kDarkBlood{0.3f, 0.0f, 0.01f, 0};
-
 eng::Scene& storeOf(eng::Scene& scene) { return scene.live() ? scene.templates() : scene; }
 
 eng::GameObject* existing(eng::Scene& store, const char* name) { return store.findPath(name); }
 
 eng::GameObject& buildSuperBlood(eng::Scene& store) {
     eng::GameObject& o = store.createObject("SuperBlood");
-    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 1.6f,
-        .looping = false,
-        .startLifetime = 1.2f,
-        .startSpeed = 6,
-        .startSize = 0.22f,
-        .startColor = kBlood,
-        .endColor = kDarkBlood,
-        .endSize = 1.8f,
-        .rate = 0,
-        .burst = 160,
-        .gravityModifier = 1,
-        .shape = eng::ParticleShape::Sphere,
-        .shapeRadius = 0.35f,
-        .randomness = 0.5f,
-        .drag = 0.6f,
-    });
+    o.addComponent<eng::ParticleSystem>(looks::settings(looks::kSuperBlood));
     auto& src = o.addComponent<eng::AudioSource>();
     src.clip = sounds::get("splatter");
     src.playOnAwake = true;
@@ -65,41 +47,14 @@ eng::GameObject& buildBloodMark(eng::Scene& store) {
 
 eng::GameObject& buildSparks(eng::Scene& store) {
     eng::GameObject& o = store.createObject("Sparks");
-    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 0.5f,
-        .startLifetime = 0.35f,
-        .startSpeed = 7,
-        .startSize = 0.05f,
-        .startColor = eng::Color{1, 0.85f, 0.4f, 1},
-        .endColor = eng::Color{1, 0.35f, 0.05f, 0},
-        .endSize = 0.2f,
-        .rate = 0,
-        .burst = 24,
-        .gravityModifier = 0.6f,
-        .shape = eng::ParticleShape::Cone,
-        .shapeAngle = 35,
-        .additive = true,
-    });
+    o.addComponent<eng::ParticleSystem>(looks::settings(looks::kSparks));
     o.addComponent<game::ParticleDespawn>();
     return o;
 }
 
 eng::GameObject& buildGreenBlood(eng::Scene& store) {
     eng::GameObject& o = store.createObject("GreenBlood");
-    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 0.6f,
-        .startLifetime = 0.8f,
-        .startSpeed = 3.5f,
-        .startSize = 0.12f,
-        .startColor = eng::Color{0.25f, 0.75f, 0.1f, 1},
-        .endColor = eng::Color{0.1f, 0.4f, 0.05f, 0},
-        .endSize = 1.5f,
-        .rate = 0,
-        .burst = 50,
-        .gravityModifier = 1,
-        .shape = eng::ParticleShape::Hemisphere,
-        .shapeRadius = 0.1f,
-    });
+    o.addComponent<eng::ParticleSystem>(looks::settings(looks::kGreenBlood));
     return o;
 }
 

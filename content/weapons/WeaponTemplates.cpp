@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/effects/ParticleLooks.h"
 #include "content/ragdolls/RagdollEffects.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
@@ -27,47 +28,15 @@ namespace {
 
 eng::Scene& storeOf(eng::Scene& scene) { return scene.live() ? scene.templates() : scene; }
 
-// A fireball: a bright additive burst that cools to dark smoke.
+// A fireball of `count` particles, `size` times the look's speed and size.
 eng::ParticleSystem& fireball(eng::GameObject& o, float size, int count) {
-    auto& ps = o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 1.4f,
-        .startLifetime = 0.7f,
-        .startSpeed = 3.5f * size,
-        .startSize = 0.5f * size,
-        .startColor = eng::Color{1, 0.8f, 0.35f, 1},
-        .endColor = eng::Color{0.35f, 0.12f, 0.05f, 0},
-        .endSize = 2.2f,
-        .rate = 0,
-        .burst = count,
-        .gravityModifier = -0.15f,  // hot gas rises
-        .shape = eng::ParticleShape::Sphere,
-        .shapeRadius = 0.2f * size,
-        .randomness = 0.5f,
-        .drag = 2.5f,
-        .additive = true,
-    });
-    return ps;
+    eng::ParticleSettings s = looks::settings(looks::kFireball, size);
+    s.burst = count;
+    return o.addComponent<eng::ParticleSystem>(s);
 }
 
-// Grey smoke rolling out slowly after a blast.
 eng::ParticleSystem& smokeCloud(eng::GameObject& o, float size) {
-    auto& ps = o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 2.5f,
-        .startLifetime = 2.0f,
-        .startSpeed = 1.5f * size,
-        .startSize = 0.6f * size,
-        .startColor = eng::Color{0.35f, 0.33f, 0.3f, 0.75f},
-        .endColor = eng::Color{0.55f, 0.55f, 0.55f, 0},
-        .endSize = 3,
-        .rate = 0,
-        .burst = 40,
-        .gravityModifier = -0.05f,
-        .shape = eng::ParticleShape::Sphere,
-        .shapeRadius = 0.3f * size,
-        .randomness = 0.4f,
-        .drag = 1.2f,
-    });
-    return ps;
+    return o.addComponent<eng::ParticleSystem>(looks::settings(looks::kBlastSmoke, size));
 }
 
 eng::AudioSource& blastSound(eng::GameObject& o, const char* clip, bool playWhenEnabled) {
@@ -184,18 +153,7 @@ eng::GameObject& buildMissile(eng::Scene& store) {
     eng::GameObject& smoke = store.createObject("Smoke", &o);
     smoke.transform().setLocalPosition({0, 0, -0.3f});
     smoke.transform().setLocalRotation(eng::Quat::euler(0, 180, 0));
-    smoke.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 5,
-        .startLifetime = 1.6f,
-        .startSpeed = 0.6f,
-        .startSize = 0.14f,
-        .startColor = eng::Color{0.85f, 0.85f, 0.85f, 0.7f},
-        .endColor = eng::Color{0.7f, 0.7f, 0.7f, 0},
-        .endSize = 4,
-        .rate = 70,
-        .shapeAngle = 10,
-        .maxParticles = 300,
-    });
+    smoke.addComponent<eng::ParticleSystem>(looks::settings(looks::kMissileTrail));
     smoke.addComponent<game::ParticleDespawn>();
 
     eng::GameObject& blast = store.createObject("Explosion", &o);
@@ -206,20 +164,7 @@ eng::GameObject& buildMissile(eng::Scene& store) {
     // The explosion sound with a shower of embers, which also times the object's removal.
     eng::GameObject& bang = store.createObject("ExplosionSound", &o);
     blastSound(bang, "explosion_missile", true);
-    bang.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 2.5f,
-        .startLifetime = 0.8f,
-        .startSpeed = 6,
-        .startSize = 0.05f,
-        .startColor = eng::Color{1, 0.7f, 0.3f, 1},
-        .endColor = eng::Color{0.8f, 0.2f, 0.05f, 0},
-        .endSize = 0.3f,
-        .rate = 0,
-        .burst = 30,
-        .gravityModifier = 0.8f,
-        .shape = eng::ParticleShape::Sphere,
-        .additive = true,
-    });
+    bang.addComponent<eng::ParticleSystem>(looks::settings(looks::kEmbers));
     bang.addComponent<game::ParticleDespawn>();
     bang.setActive(false);
 
@@ -256,21 +201,7 @@ eng::GameObject& buildExplosion(eng::Scene& store, int index) {
 
 eng::GameObject& buildSurfaceBlast(eng::Scene& store) {
     eng::GameObject& o = store.createObject("SurfaceBlast");
-    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 1.2f,
-        .startLifetime = 0.9f,
-        .startSpeed = 4,
-        .startSize = 0.12f,
-        .startColor = eng::Color{0.45f, 0.4f, 0.35f, 0.9f},
-        .endColor = eng::Color{0.3f, 0.28f, 0.25f, 0},
-        .endSize = 2.5f,
-        .rate = 0,
-        .burst = 35,
-        .gravityModifier = 0.4f,
-        .shape = eng::ParticleShape::Sphere,
-        .randomness = 0.5f,
-        .drag = 1.5f,
-    });
+    o.addComponent<eng::ParticleSystem>(looks::settings(looks::kSurfaceBlast));
     o.addComponent<game::ParticleDespawn>();
     return o;
 }
