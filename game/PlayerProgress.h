@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
-namespace eng {
+namespace game {
 
-// A plain record with one field per saved value, used by a few components as a scratch
-// holder for a value just read or about to be written. It is never stored as a whole.
+// A plain record with one field per saved value (the keys are in game/SavedKeys.h), used by
+// a few components as a scratch holder for a value just read or about to be written. It is
+// never stored as a whole.
 struct PlayerProgress {
     float volume = 1.0f;
     float movespeed = 0;
@@ -39,4 +40,4 @@ struct PlayerProgress {
     int32_t crosspromotionstatus = 0;
 };
 
-}  // namespace eng
+}  // namespace game

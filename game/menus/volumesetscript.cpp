@@ -39,13 +39,13 @@ void volumesetscript::OnVolumeChanged(float value) {
 }
 
 void volumesetscript::moveslidersensitivityfunc(float value) {
-    playerProgress = eng::PlayerProgress{};
+    playerProgress = PlayerProgress{};
     playerProgress.movespeed = value;
     set(eng::prefs(engine()), kMoveSpeed, playerProgress.movespeed);
 }
 
 void volumesetscript::aimslidersensitivityfunc(float value) {
-    playerProgress = eng::PlayerProgress{};
+    playerProgress = PlayerProgress{};
     playerProgress.rotatespeed = value;
     set(eng::prefs(engine()), kRotateSpeed, playerProgress.rotatespeed);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/services/PlayerProgress.h"
 #include "engine/ui/Slider.h"
+#include "game/PlayerProgress.h"
 #include "game/player/JoystickFree.h"
 #include "game/player/JoystickFreeAim.h"
 
@@ -41,8 +41,8 @@ public:
     void togglefullscreen();
 
 private:
-    eng::PlayerProgress playerProgress;  // scratch, renewed on each speed change
-    float speedcontinous = 0;            // unused
+    PlayerProgress playerProgress;  // scratch, renewed on each speed change
+    float speedcontinous = 0;       // unused
 };
 
 }  // namespace game

@@ -6,9 +6,8 @@
 
 namespace game {
 
-int levelStep(eng::Engine& engine, int current, int defaultDirection, eng::PlayerProgress& progress, int first,
-              int last) {
-    progress = eng::PlayerProgress{};
+int levelStep(eng::Engine& engine, int current, int defaultDirection, PlayerProgress& progress, int first, int last) {
+    progress = PlayerProgress{};
     progress.advancelevel = get(eng::prefs(engine), kAdvanceLevel, defaultDirection);
     if (progress.advancelevel == kForward) {
         engine.loadScene(current == last ? first : current + 1);

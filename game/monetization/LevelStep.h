@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/PlayerProgress.h"
+#include "game/PlayerProgress.h"
 #include "game/levels/LevelSequence.h"
 
 namespace eng {
@@ -13,7 +13,7 @@ namespace game {
 // travel stored under "advancelevel" (read with `defaultDirection`): 1 loads the next
 // index (`first` after `last`), 0 the previous one (`last` before `first`), any other
 // value loads nothing. The direction read lands in `progress` and is returned.
-int levelStep(eng::Engine& engine, int current, int defaultDirection, eng::PlayerProgress& progress,
-              int first = kFirstLevel, int last = kLastLevel);
+int levelStep(eng::Engine& engine, int current, int defaultDirection, PlayerProgress& progress, int first = kFirstLevel,
+              int last = kLastLevel);
 
 }  // namespace game

@@ -6,10 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/AdTypes.h"
-#include "engine/services/PlayerProgress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/PlayerProgress.h"
 #include "game/SavedKeys.h"
 #include "game/weapons/gamecontroller.h"
 
@@ -60,7 +60,7 @@ public:
     eng::Handle<gamecontroller> gamecontroler_script;
     int actual_scene_build = 0;
     // Scratch record of the direction of travel, made afresh at each level step.
-    eng::PlayerProgress playerprogressscript;
+    PlayerProgress playerprogressscript;
 
     void reflect(eng::Reflector& r) override;
     void start() override;
@@ -81,7 +81,7 @@ protected:
     virtual bool grenadeLayout() const { return false; }
     virtual void reflectExtra(eng::Reflector&) {}
     // The direction read at the last level step lands here.
-    virtual void keepDirection(const eng::PlayerProgress&) {}
+    virtual void keepDirection(const PlayerProgress&) {}
 
     void step(int defaultDirection);
     void close();

@@ -15,7 +15,7 @@ public:
 protected:
     bool grenadeLayout() const override { return true; }
     void reflectExtra(eng::Reflector& r) override { r.field("advancelevel", advancelevel); }
-    void keepDirection(const eng::PlayerProgress& p) override { advancelevel = p.advancelevel; }
+    void keepDirection(const PlayerProgress& p) override { advancelevel = p.advancelevel; }
 
 protected:
     const WeaponRewardMember& member() const override;

@@ -6,7 +6,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/PlayerProgress.h"
+#include "game/PlayerProgress.h"
 #include "game/player/Thumbpad.h"
 
 namespace game {
@@ -28,7 +28,7 @@ public:
     eng::Handle<eng::Rigidbody> _rigidbody;
     eng::Vec3 localEulRot;  // kept for the scenes' data; nothing reads it
     eng::Vec2 prevRightTouchPos;
-    eng::PlayerProgress playerProgress;
+    PlayerProgress playerProgress;
 
     void reflect(eng::Reflector& r) override;
     void awake() override;

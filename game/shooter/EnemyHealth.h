@@ -10,8 +10,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/PlayerProgress.h"
 #include "engine/ui/Text.h"
+#include "game/PlayerProgress.h"
 #include "game/ragdolls/navmeshtarget.h"
 #include "game/shooter/scorepoints.h"
 
@@ -51,7 +51,7 @@ public:
     eng::Handle<navmeshtarget> navtargetq;
     int gamelevel = 0;
     float timeLeft = 0;
-    eng::PlayerProgress playerprogress;
+    PlayerProgress playerprogress;
     eng::Handle<scorepoints> scorepoint;
     bool isdead = false;
     std::vector<eng::Handle<eng::Collider>> enemycolliders;
