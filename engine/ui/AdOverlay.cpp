@@ -118,6 +118,10 @@ void AdOverlay::drawOverlay() {
         s.elapsed += ui_.engine().time().unscaledDeltaTime();
     }
     drawAdvert();  // may set skipRequested_ through its buttons
+    // The service's answer "skip" stands for a viewer who leaves as soon as the advert
+    // lets them, rewarded videos too (a phone's back key ends those), so the skip path
+    // can be played through in a window as headless.
+    if (s.request.scripted == ShowResult::Skipped && s.elapsed >= skipDelay) skipRequested_ = true;
     if (skipRequested_) {
         finish(ShowResult::Skipped);
     } else if (s.elapsed >= s.length) {

@@ -18,7 +18,8 @@ class Engine;
 //   - skippable videos ("video") show a skip button after `skipDelay` seconds: Skipped
 //     when pressed, Finished when the countdown ends;
 //   - image adverts ("imagead", interstitials) close by themselves, with a close button;
-//   - a request the service scripts as Failed shows nothing and reports Failed.
+//   - a request the service scripts as Failed shows nothing and reports Failed;
+//   - a request it scripts as Skipped is left after `skipDelay` seconds: Skipped.
 // Each show reports exactly once, from the GUI pass of a later frame. While an advert is
 // up the canvases get no pointer events. The banner is a strip along the bottom edge;
 // while it shows, the screen's bottom inset keeps the canvases (and their buttons) above it.

@@ -78,6 +78,21 @@ TEST(AdOverlay, SkippableVideoOffersSkipAfterTheDelayAndTappingItSkips) {
     EXPECT_EQ(f.results.size(), 1u);
 }
 
+// The service's "skip" answer leaves every kind of advert as soon as a skip is due,
+// rewarded videos included, and reports it once.
+TEST(AdOverlay, AScriptedSkipLeavesAfterTheSkipDelay) {
+    for (AdKind kind : {AdKind::RewardedVideo, AdKind::Video, AdKind::Image}) {
+        OverlayFixture f;
+        f.show(kind, ShowResult::Skipped);
+        f.frames(2 * 60 - 6);  // not before the delay
+        EXPECT_TRUE(f.results.empty()) << static_cast<int>(kind);
+        f.frames(12);
+        EXPECT_EQ(f.results, (std::vector<ShowResult>{ShowResult::Skipped})) << static_cast<int>(kind);
+        f.frames(6 * 60);
+        EXPECT_EQ(f.results.size(), 1u);
+    }
+}
+
 TEST(AdOverlay, FailuresAndOverlappingShowsReportFailedOnce) {
     OverlayFixture f;
     f.show(AdKind::Image, ShowResult::Failed);
