@@ -34,10 +34,11 @@ void buildBonusFarm(eng::Scene& scene) {
     const Vec3 front = level.ragdollSpot + Vec3{0, 0, -1.5f};
     const Vec3 pitAt = front + Vec3{0, 0, 2.15f};
     buildPit(scene, pitAt, level.keeper, *level.hud);
-    standRagdolls(scene, front, level.ragdollTurn, {0, 1, 2, 3, 4}, 1.4f);
-    standRagdolls(scene, front + Vec3{0, 0, -2.5f}, level.ragdollTurn, {5, 6, 7, 9}, 1.6f);
+    // The clearing buttons take them away for good.
+    standRagdolls(scene, front, level.ragdollTurn, {0, 1, 2, 3, 4}, 1.4f, false);
+    standRagdolls(scene, front + Vec3{0, 0, -2.5f}, level.ragdollTurn, {5, 6, 7, 9}, 1.6f, false);
     for (int i = 0; i < 4; ++i)
-        pitPig(scene, pitAt + Vec3{-4.5f + 3 * static_cast<float>(i), 0, 2.8f}, 40.f * static_cast<float>(i));
+        pitPig(scene, pitAt + Vec3{-4.5f + 3 * static_cast<float>(i), 0, 2.8f}, 40.f * static_cast<float>(i), false);
 
     // Clearing: the full clear brings a fresh man in at the ragdoll spot.
     eng::GameObject& fresh = scene.templates().createObject("FreshMan");

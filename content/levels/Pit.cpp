@@ -1,6 +1,7 @@
 #include "content/levels/Pit.h"
 
 #include "content/levels/LevelKit.h"
+#include "content/levels/PlayLevel.h"
 #include "content/rooms/Pig.h"
 #include "content/rooms/RoomKit.h"
 #include "engine/audio/AudioSource.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/levels/StayInPlay.h"
 #include "game/levels/fundodopoco.h"
 
 namespace content::levels {
@@ -71,12 +73,16 @@ game::fundodopoco& buildPit(eng::Scene& scene, Vec3 at, game::somadasmagnitudes*
     return pit;
 }
 
-eng::GameObject& pitPig(eng::Scene& scene, Vec3 at, float yawDeg) {
+eng::GameObject& pitPig(eng::Scene& scene, Vec3 at, float yawDeg, bool respawn) {
     eng::GameObject& pig = buildPig(scene);
     pig.transform().setPosition(at);
     pig.transform().setRotation(eng::Quat::euler(0, yawDeg, 0));
     pig.setTag("Enemy");
     for (eng::GameObject* child : pig.transform().children()) child->setTag("Enemy");
+    // A pig blown out of the yard is brought back, and one the pit swallowed is replaced,
+    // so the pit always has pigs to swallow.
+    pig.addComponent<game::StayInPlay>();
+    if (respawn) respawnWhenLost(scene, pig);
     return pig;
 }
 

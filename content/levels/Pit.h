@@ -20,6 +20,6 @@ namespace content::levels {
 game::fundodopoco& buildPit(eng::Scene& scene, eng::Vec3 at, game::somadasmagnitudes* keeper, eng::GameObject& canvas);
 
 // A pig that the pit counts (its body tagged "Enemy"), standing at `at` as its own root.
-eng::GameObject& pitPig(eng::Scene& scene, eng::Vec3 at, float yawDeg);
+eng::GameObject& pitPig(eng::Scene& scene, eng::Vec3 at, float yawDeg, bool respawn = true);
 
 }  // namespace content::levels

@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/levels/RespawnLost.h"
+#include "game/levels/StayInPlay.h"
 #include "game/levels/TargetClock.h"
 #include "game/levels/levelchange.h"
 #include "game/levels/sliderunlock.h"
@@ -104,17 +106,27 @@ PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const 
 }
 
 std::vector<eng::GameObject*> standRagdolls(eng::Scene& scene, Vec3 at, eng::Quat turn,
-                                            std::initializer_list<int> looks, float spacing) {
+                                            std::initializer_list<int> looks, float spacing, bool respawn) {
     std::vector<eng::GameObject*> roots;
     const Vec3 side = turn * Vec3{1, 0, 0};
     float offset = -spacing * static_cast<float>(looks.size() - 1) / 2;
     for (int look : looks) {
         auto r = ragdolls::buildGameRagdoll(scene, cast::throwerLook(look), at + side * offset, turn);
         r.parts.root->addComponent<game::RestingRagdoll>();
+        r.parts.root->addComponent<game::StayInPlay>();
+        if (respawn) respawnWhenLost(scene, *r.parts.root);
         roots.push_back(r.parts.root);
         offset += spacing;
     }
     return roots;
+}
+
+void respawnWhenLost(eng::Scene& scene, eng::GameObject& live) {
+    eng::GameObject* keeper = scene.find("Respawns");
+    if (!keeper) keeper = &scene.createObject("Respawns");
+    auto* respawns = keeper->getComponent<game::RespawnLost>();
+    if (!respawns) respawns = &keeper->addComponent<game::RespawnLost>();
+    respawns->watch(live, scene.templates().instantiate(live));
 }
 
 eng::GameObject& winEffect(eng::Scene& scene, Vec3 at) {
@@ -143,7 +155,7 @@ eng::GameObject& winEffect(eng::Scene& scene, Vec3 at) {
     return o;
 }
 
-game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, Vec3 effectAt) {
+game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, Vec3 effectAt, float damage) {
     eng::GameObject& hud = *level.hud;
     eng::GameObject& o = scene.createObject("DamageTarget", &hud);
     auto& rt = o.addComponent<eng::RectTransform>();
@@ -163,13 +175,15 @@ game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, V
     fillImage.raycastTarget = false;
     auto& slider = o.addComponent<eng::Slider>();
     slider.minValue = 0;
-    slider.maxValue = game::sliderunlock::kTarget;
+    slider.maxValue = damage;
     slider.fillRect = &fillRt;
     slider.interactable = false;  // it shows the damage; the player cannot drag it
-    caption(scene, o, "Goal", "TARGET 10000", 16, {0.5f, 0.5f}, {0, 0}, {440, 24});
+    caption(scene, o, "Goal", "TARGET " + std::to_string(static_cast<int>(damage)), 16, {0.5f, 0.5f}, {0, 0},
+            {440, 24});
 
     auto& target = o.addComponent<game::sliderunlock>();
     target.unlockslider = &slider;
+    target.target = damage;
     target.somadasmagnitudesvar = level.keeper;
     target.newlevelparticles = &winEffect(scene, effectAt);
     target.winaudio = &switchedSound(o, "applause");

@@ -46,13 +46,21 @@ PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const 
                          const std::string& goal);
 
 // Game ragdolls (the thrower's looks by number) standing still until hit, side by side
-// around `at`, each its own root so that nothing of the room goes with them.
+// around `at`, each its own root so that nothing of the room goes with them, each
+// brought back to its place when flung out of the play area and (with `respawn`)
+// replaced when lost; a scene whose buttons clear the ragdolls away does without.
 std::vector<eng::GameObject*> standRagdolls(eng::Scene& scene, eng::Vec3 at, eng::Quat turn,
-                                            std::initializer_list<int> looks, float spacing = 1.3f);
+                                            std::initializer_list<int> looks, float spacing = 1.3f,
+                                            bool respawn = true);
 
-// The damage target: a slider under the damage display that fills to 10000, the clock,
-// the win effect at `effectAt`, the win sound and the two captions.
-game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, eng::Vec3 effectAt);
+// The damage target: a slider under the damage display that fills to `damage`, the
+// clock, the win effect at `effectAt`, the win sound and the two captions.
+game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, eng::Vec3 effectAt,
+                                    float damage = 10000);
+
+// Replaces `live` with a fresh copy of it as it is now, at its place, shortly after it is
+// destroyed (swallowed by a pit, burst to pieces).
+void respawnWhenLost(eng::Scene& scene, eng::GameObject& live);
 
 // A kinematic "Player" body round the walker, so traps that wait for the player's touch
 // notice the character mover (which itself touches nothing).

@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/levels/Losecollision.h"
+#include "game/levels/StayInPlay.h"
 #include "game/levels/UI_trigger.h"
 #include "game/levels/losegame.h"
 #include "game/levels/restart_button.h"
@@ -95,16 +96,26 @@ void hotTiles(eng::Scene& scene, std::initializer_list<Vec3> at) {
     }
 }
 
+constexpr float kSpaceTarget = 6000;
+
 }  // namespace
 
 void buildSpaceLevel(eng::Scene& scene) {
-    PlayLevel level =
-        buildPlayLevel(scene, buildOpenSpace, 0, "OPEN SPACE", "Low gravity: float them to 10000 damage in 60 s");
+    PlayLevel level = buildPlayLevel(
+        scene, buildOpenSpace, 0, "OPEN SPACE",
+        "Low gravity: float them to " + std::to_string(static_cast<int>(kSpaceTarget)) + " damage in 60 s");
     // Open space floats at a tenth of the earth's pull (the room sets it when the scene
     // starts); make sure of it even if the room's own setting changes.
     if (!level.room->getComponent<SceneGravity>()) level.room->addComponent<SceneGravity>().gravity = {0, -0.98f, 0};
-    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {11, 4, 12});
-    addDamageTarget(scene, level, level.ragdollSpot);
+    // Floating men drift up and away: past 8 m above or 12 m out they come back.
+    for (eng::GameObject* man : standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {11, 4, 12})) {
+        auto* keep = man->getComponent<game::StayInPlay>();
+        keep->highest = 8;
+        keep->range = 12;
+    }
+    // A lighter target than the other levels: floating men take less of a beating, and
+    // this is the short bonus level a player meets from the main menu.
+    addDamageTarget(scene, level, level.ragdollSpot, kSpaceTarget);
 }
 
 void buildFarmLevel(eng::Scene& scene) {
@@ -261,7 +272,7 @@ void buildParkLevel(eng::Scene& scene) {
 
 void buildSofaLevel(eng::Scene& scene) {
     PlayLevel level = buildPlayLevel(scene, buildLivingRoom, 8, "THE SOFA", "10000 damage in 60 s. Try the TV!");
-    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 10});
+    standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 10}, 1.3f, false);  // the buttons clear them
     addDamageTarget(scene, level, level.ragdollSpot);
 
     // The TV's face groans once when a stone hits it.

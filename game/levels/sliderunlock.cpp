@@ -24,6 +24,7 @@ void sliderunlock::reflect(eng::Reflector& r) {
     r.field("gameovertext", gameovertext);
     r.field("winleveltext", winleveltext);
     r.field("gameoversource", gameoversource);
+    r.field("target", target);
 }
 
 void sliderunlock::start() { timeleft = kTime; }
@@ -33,7 +34,7 @@ void sliderunlock::update() {
     eng::Slider* slider = unlockslider.get();
     if (!slider) return;
     if (somadasmagnitudes* keeper = somadasmagnitudesvar.get()) slider->setValue(keeper->somamagnitude);
-    if (slider->value() >= kTarget) {
+    if (slider->value() >= target) {
         if (eng::GameObject* effect = newlevelparticles.get()) effect->setActive(true);
         switchOn(winaudio);
         showObjectOf(winleveltext);

@@ -10,11 +10,10 @@
 namespace game {
 
 // The damage target of a level: the slider follows the scene's damage sum, and reaching
-// 10000 within 60 s of scaled time shows the win effect, plays the win sound and loads
-// the next build index 2 s later. When the time runs out first the slider drops to 0,
-// "game over" shows and the scene reloads 2 s later. A win that comes first still loads
-// the next level, although the time runs out during its wait. A slider whose range ends
-// below the target can never report a win.
+// `target` (10000 unless the level asks for less) within 60 s of scaled time shows the win effect, plays the win sound
+// and loads the next build index 2 s later. When the time runs out first the slider drops to 0, "game over" shows and
+// the scene reloads 2 s later. A win that comes first still loads the next level, although the time runs out during its
+// wait. A slider whose range ends below the target can never report a win.
 class sliderunlock : public eng::ComponentOf<sliderunlock> {
 public:
     static constexpr float kTarget = 10000;
@@ -26,6 +25,7 @@ public:
     eng::Handle<eng::GameObject> newlevelparticles;
     eng::Handle<eng::AudioSource> winaudio;
     float timeleft = 0;
+    float target = kTarget;  // the damage sum that wins; the slider's range must reach it
     eng::Handle<eng::Text> gameovertext;
     eng::Handle<eng::Text> winleveltext;
     eng::Handle<eng::AudioSource> gameoversource;

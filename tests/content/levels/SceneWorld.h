@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "engine/app/Platform.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -35,6 +36,14 @@ public:
         T* t = scene().findComponent<T>(true);
         if (!t) throw std::runtime_error("no component");
         return *t;
+    }
+    // A tap (or click) at the screen point where the main camera sees `world`.
+    void tapAt(eng::Vec3 world) {
+        const eng::Vec3 p = eng::Camera::main(scene())->worldToScreenPoint(world);
+        engine.input().pointerPressed(eng::Input::kMouse, {p.x, p.y});
+        engine.frame(kFrame);
+        engine.input().pointerReleased(eng::Input::kMouse);
+        engine.frame(kFrame);
     }
     eng::Preferences& prefs() { return *engine.system<eng::Preferences>(); }
     eng::Analytics& analytics() { return *engine.system<eng::Analytics>(); }

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/levels/StayInPlay.h"
 #include "game/levels/fundodopoco.h"
 #include "game/levels/levelchange.h"
 #include "game/levels/ragdoll_spawner.h"
@@ -13,7 +14,34 @@
 #include "game/levels/timer.h"
 #include "game/levels/win_collision.h"
 #include "game/ragdolls/somadasmagnitudes.h"
+#include "game/weapons/gamecontroller.h"
 #include "tests/content/levels/SceneWorld.h"
+
+namespace {
+
+// The men a level is played with, as they are now (a lost one is replaced by a new one).
+std::vector<game::StayInPlay*> menOf(eng::Scene& scene) {
+    std::vector<game::StayInPlay*> men;
+    for (const auto& o : scene.objects())
+        if (auto* keep = o->getComponent<game::StayInPlay>(); keep && o->transform().find("Pelvis"))
+            men.push_back(keep);
+    return men;
+}
+
+// Whoever of them is in plain view (not behind the buttons at the sides) gets a tap on
+// the hips with the chosen weapon; false if nobody could be tapped.
+bool tapAMan(SceneWorld& w) {
+    for (game::StayInPlay* man : menOf(w.scene())) {
+        const eng::Vec3 at = man->transform().find("Pelvis")->transform().position();
+        const eng::Vec3 seen = eng::Camera::main(w.scene())->worldToScreenPoint(at);
+        if (seen.x < 420 || seen.x > 1180 || seen.y < 150 || seen.y > 650 || seen.z < 0) continue;
+        w.tapAt(at);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 // Every play level of the sequence can be left both ways by its buttons: each carries a
 // level changer wired to its back and next buttons, reporting the level's number in the
@@ -36,6 +64,55 @@ TEST(LevelScenesTest, EveryPlayLevelHasItsWayOnAndItsGoal) {
         const bool target = w.scene().findComponent<game::sliderunlock>(true) != nullptr;
         const bool winObject = w.scene().findComponent<game::win_collision>(true) != nullptr;
         EXPECT_TRUE(target || winObject) << "a level needs a goal";
+    }
+}
+
+// The farm's men stay in the farm: a man blown out of the yard, as a missile does, comes
+// back to his place standing, whatever the direction, so the level can still be won;
+// the other men and the pigs are left where they are.
+TEST(LevelScenesTest, FarmMenThrownOutOfTheYardComeBackStanding) {
+    // Away from the other two men, who stand on his left.
+    for (const eng::Vec3 kick : {eng::Vec3{45, 12, 0}, eng::Vec3{0, 14, -40}, eng::Vec3{30, 25, 30}}) {
+        SceneWorld w("level farm");
+        w.find<game::sliderunlock>().setEnabled(false);  // no win or time-out meanwhile
+        std::vector<eng::Handle<game::StayInPlay>> men;
+        for (game::StayInPlay* m : menOf(w.scene())) men.emplace_back(m);
+        ASSERT_EQ(men.size(), 3u);
+        eng::GameObject& pelvis = *men[0]->transform().find("Pelvis");
+        ASSERT_GT(pelvis.transform().position().x, 1) << "the man on the right";
+        const eng::Vec3 standing = pelvis.transform().position();
+        for (auto* body : men[0]->gameObject().getComponentsInChildren<eng::Rigidbody>()) body->setVelocity(kick);
+        w.seconds(4);
+        for (auto& man : men) ASSERT_TRUE(man) << "nobody is lost";
+        EXPECT_EQ(men[0]->putBacks, 1);
+        EXPECT_LT((pelvis.transform().position() - standing).length(), 0.05f) << "standing in his place again";
+        for (size_t i = 1; i < men.size(); ++i) EXPECT_EQ(men[i]->putBacks, 0);
+    }
+}
+
+// Levels won by damage can be won by a player who keeps hitting the men, a tap a second:
+// thrown men come back, lost ones are replaced. Blasts send the farm's men into the pit
+// (all three within seconds, and more are needed), and the space level's floating men
+// out of reach; both are won within half their time.
+TEST(LevelScenesTest, DamageLevelsAreWonByTappingTheMenOnceASecond) {
+    struct Case {
+        const char* scene;
+        void (game::gamecontroller::*weapon)();
+        int withinSeconds;
+        int next;
+    };
+    for (const Case& c : {Case{"level farm", &game::gamecontroller::changeexplosionto, 30, 4},
+                          Case{"level space", &game::gamecontroller::changeexplosionto, 30, 3}}) {
+        SCOPED_TRACE(c.scene);
+        SceneWorld w(c.scene);
+        (w.find<game::gamecontroller>().*c.weapon)();
+        int second = 0;
+        for (; second < c.withinSeconds && w.scene().name() == c.scene; ++second) {
+            tapAMan(w);
+            w.seconds(1);
+        }
+        w.seconds(2.5f);
+        EXPECT_EQ(w.scene().buildIndex(), c.next) << "after " << second << " s";
     }
 }
 

@@ -107,3 +107,20 @@ TEST(LevelUnlockTest, FinishedVideoRevealsTheHiddenLevelButton) {
         EXPECT_FALSE(w.prefs().hasKey("desertunlocked"));
     }
 }
+
+// A level may ask for less than 10000: its own target wins, a point short of it does not.
+TEST(DamageTargetTest, ALevelsOwnTargetIsWhatWins) {
+    for (auto [sum, wins] : {std::pair{2999.f, false}, std::pair{3000.f, true}}) {
+        LevelWorld w(
+            [](eng::Scene& s, int i) {
+                if (i != 9) return;
+                target(s, 3000);
+                s.findComponent<game::sliderunlock>(true)->target = 3000;
+            },
+            9);
+        w.frames(1);
+        w.find<game::somadasmagnitudes>().somamagnitude = sum;
+        w.seconds(2.2f);
+        EXPECT_EQ(w.index(), wins ? 10 : 9) << sum;
+    }
+}
