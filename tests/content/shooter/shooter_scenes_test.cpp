@@ -154,6 +154,9 @@ TEST(ShooterScenesTest, AClickCapturesTheMouseWhoseMotionTurnsTheViewAFixedAngle
     EXPECT_FALSE(captured(w)) << "until the next click in the game";
     w.tap(w.centre());
     EXPECT_TRUE(captured(w));
+    w.engine.loadScene("test");
+    w.frames(2);
+    EXPECT_FALSE(captured(w)) << "the next scene starts with the cursor free";
 }
 
 TEST(ShooterScenesTest, TheMouseStaysFreeForAClickOnTheButtonsAndWhenTheSticksAreShown) {
