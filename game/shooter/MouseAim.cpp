@@ -57,22 +57,25 @@ void MouseAim::update() {
         if (input.mouseDown() && clickInGame()) capture();
         return;
     }
+    // The captured mouse alone turns the view: the angles are written back every frame,
+    // so the walker's own mouse look (right button held) adds nothing on top.
     KVFPSControllerFree& w = *walker.get();
     const float perPixel = degreesPerPixelNow() / kAxisPerPixel;
-    const float dx = input.axis("Mouse X") * perPixel;
-    const float dy = input.axis("Mouse Y") * perPixel;
-    if (dx == 0 && dy == 0) return;
-    w.rotationX = KVFPSControllerFree::ClampAngleFPS(w.rotationX + dx, -360, 360);
-    w.rotationY = eng::clamp(w.rotationY + dy, -kMaxPitch, kMaxPitch);
+    yaw_ = KVFPSControllerFree::ClampAngleFPS(yaw_ + input.axis("Mouse X") * perPixel, -360, 360);
+    pitch_ = eng::clamp(pitch_ + input.axis("Mouse Y") * perPixel, -kMaxPitch, kMaxPitch);
+    w.rotationX = yaw_;
+    w.rotationY = pitch_;
     // The view follows the mouse in the same frame; the walker's own easing toward its
     // angles would make the aim trail the hand.
     if (eng::GameObject* cam = w.cameraFPS.get())
-        cam->transform().setLocalRotation(eng::Quat::angleAxis(w.rotationX, eng::Vec3::up()) *
-                                          eng::Quat::angleAxis(w.rotationY, eng::Vec3::left()));
+        cam->transform().setLocalRotation(eng::Quat::angleAxis(yaw_, eng::Vec3::up()) *
+                                          eng::Quat::angleAxis(pitch_, eng::Vec3::left()));
 }
 
 void MouseAim::capture() {
     captured = true;
+    yaw_ = walker->rotationX;
+    pitch_ = walker->rotationY;
     engine().screen().cursorLock = eng::CursorLock::Locked;
 }
 

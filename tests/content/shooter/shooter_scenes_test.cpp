@@ -139,6 +139,11 @@ TEST(ShooterScenesTest, AClickCapturesTheMouseWhoseMotionTurnsTheViewAFixedAngle
     w.frames(30);
     EXPECT_NEAR(viewAngles(w).x, 160 * perPixel, 0.01) << "and it stays there";
     EXPECT_NEAR(viewAngles(w).y, 64 * perPixel, 0.01) << "up is up";
+    w.engine.input().keyChanged(eng::Key::Mouse1, true);  // the sandbox's look button
+    moveMouse(w, {40, 0});
+    w.frames(30);
+    w.engine.input().keyChanged(eng::Key::Mouse1, false);
+    EXPECT_NEAR(viewAngles(w).x, 200 * perPixel, 0.01) << "the right button held turns it no faster";
     moveMouse(w, {0, 5000});
     EXPECT_NEAR(viewAngles(w).y, 80, 0.01) << "the pitch stops short of straight up";
 
