@@ -15,9 +15,10 @@ namespace game {
 // The ammunition box of a shooting range. While the player (the object tagged "Player")
 // stands within `reach` metres of it, across the floor, every gun of the scene, the ones
 // in the rack included, has its reserve topped up to what it started with, with the
-// `refill` sound (on the box's audio source) once per top-up; the magazine still fills with the reload key. Away from
-// the box the guns run dry as usual, and `hint` (when set) tells the player where to go
-// once the gun in hand is empty with nothing left in reserve.
+// `refill` sound (on the box's audio source) once per top-up; the magazine still fills
+// with the reload key. Away from the box the guns run dry as usual, and `hint` (when
+// set) tells the player where to go once the gun in hand is empty with nothing left in
+// reserve.
 class AmmoCrate : public eng::ComponentOf<AmmoCrate> {
 public:
     float reach = 2.5f;

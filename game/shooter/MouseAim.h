@@ -8,12 +8,14 @@ namespace game {
 
 // The mouse of a first-person shooter, on top of the sandbox walker: a left click in the
 // game (not on one of its buttons) captures the mouse, after which every pixel of mouse
-// motion turns the walker's view by `degreesPerPixel` × the walker's turning speed
-// ("rotatespeed", 5 by default: 0.125 degrees a pixel), nothing else turns it (the
-// sandbox's right-button look adds nothing), and the gun fires at the crosshair. The capture ends while the game is
-// paused (Escape or the pause button), while an advert covers the screen, when the walker is switched off, when the
-// on-screen sticks take over, and when the component goes away, so the cursor is always back for menus; the next click
-// in the game captures it again.
+// motion turns the walker's view by `degreesPerPixel` x the walker's turning speed
+// ("rotatespeed", 5 by default: 0.125 degrees a pixel) and nothing else turns it (the
+// sandbox's right-button look adds nothing); the gun fires at the crosshair.
+//
+// The capture ends while the game is paused (Escape or the pause button), while an
+// advert covers the screen, when the walker is switched off, when the on-screen sticks
+// take over and when the component goes away, so the cursor is always back for menus;
+// the next click in the game captures it again.
 class MouseAim : public eng::ComponentOf<MouseAim> {
 public:
     static constexpr float kMaxPitch = 80;  // as the walker clamps it
