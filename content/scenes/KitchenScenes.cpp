@@ -27,6 +27,7 @@
 #include "game/ragdolls/lamp_crash.h"
 #include "game/ragdolls/metalhit.h"
 #include "game/ragdolls/somadasmagnitudes.h"
+#include "game/weapons/ShownWithLauncher.h"
 #include "game/weapons/forceslider.h"
 
 namespace content::scenes {
@@ -249,6 +250,10 @@ void buildKitchenSandbox(eng::Scene& scene) {
     level.onValueChanged.add([handle](float) {
         if (auto* f = handle.get()) f->movesliderforce();
     });
+    // Only under the missile, whose level it sets.
+    auto& shown = canvas.addComponent<game::ShownWithLauncher>();
+    shown.launcher = scene.findPath("Weapons/missile");
+    shown.shown = {&title.gameObject(), &level.gameObject()};
 }
 
 void buildKitchenChallenge(eng::Scene& scene) {

@@ -215,7 +215,15 @@ eng::GameObject& sideButton(eng::Scene& scene, eng::GameObject& canvas, const ch
     bg.color = Color{tint.r * 0.55f, tint.g * 0.55f, tint.b * 0.55f, 0.82f};
     bg.cornerRadius = 12;
     o.addComponent<eng::Button>();
-    label(scene, o, "Caption", caption, 13, {0.5f, 0}, {0, -14}, {size + 40, 16}, eng::TextAnchor::MiddleCenter);
+    // The caption sits on a dark plate: over the bare room its thin letters were crossed
+    // by whatever edge of a cupboard or fridge lay behind them.
+    eng::GameObject& plate = scene.createObject("CaptionPlate", &o);
+    rect(plate, {0.5f, 0}, {0, -13}, {size + 6, 18});
+    auto& back = plate.addComponent<eng::Image>();
+    back.color = Color{0.05f, 0.06f, 0.09f, 0.7f};
+    back.cornerRadius = 6;
+    back.raycastTarget = false;
+    label(scene, plate, "Caption", caption, 13, {0.5f, 0.5f}, {0, 0}, {size + 40, 16}, eng::TextAnchor::MiddleCenter);
     return o;
 }
 

@@ -14,7 +14,7 @@ class slowmotion : public eng::ComponentOf<slowmotion> {
 public:
     static constexpr float kSlowScale = 0.3f;
     static constexpr float kSlowWalk = 40;
-    static constexpr float kDefaultWalk = 17;
+    static constexpr float kDefaultWalk = KVFPSControllerFree::kDefaultMoveSpeed;
     static constexpr eng::Color kOnColor{1, 0, 0, 1};
     static constexpr eng::Color kOffColor{1, 0.9215686f, 0.0156863f, 1};
 

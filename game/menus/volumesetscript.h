@@ -5,6 +5,7 @@
 #include "game/PlayerProgress.h"
 #include "game/player/JoystickFree.h"
 #include "game/player/JoystickFreeAim.h"
+#include "game/player/KVFPSControllerFree.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ public:
     // What the game uses while a key was never written: the volume every scene applies and
     // the walker's own speeds.
     static constexpr float kVolumeDefault = 1.0f;
-    static constexpr float kMoveSpeedDefault = 17.0f;
+    static constexpr float kMoveSpeedDefault = KVFPSControllerFree::kDefaultMoveSpeed;
     static constexpr float kRotateSpeedDefault = 5.0f;
 
     eng::Handle<eng::Slider> slidervolume;

@@ -41,7 +41,7 @@ void KVFPSControllerFree::onEnable() { EnableControls(); }
 
 void KVFPSControllerFree::start() {
     if (auto* prefs = engine().system<eng::Preferences>()) {
-        movespeed = get(*prefs, kMoveSpeed, 17.f);
+        movespeed = get(*prefs, kMoveSpeed, kDefaultMoveSpeed);
         rotatespeed = get(*prefs, kRotateSpeed, 5.f);
     }
     gameObject().setTag("Player");

@@ -18,13 +18,17 @@ namespace game {
 // `KVSceneController` every physics step: keyboard and mouse use the axes "Vertical",
 // "Horizontal", "Mouse X", "Mouse Y" and the button "Jump"; on-screen controls use the two
 // sticks. With keys and mouse the view turns only while the right mouse button is held,
-// so that a left click lands where the pointer is. Walking and turning speeds come from "movespeed" (17) and
-// "rotatespeed" (5).
+// so that a left click lands where the pointer is. Walking and turning speeds come from
+// "movespeed" (kDefaultMoveSpeed when absent) and "rotatespeed" (5).
 //
 // When the scene starts it tags its object "Player" and the camera "MainCamera", so the
 // launchers cast their rays from this camera. All motion happens in fixedUpdate.
 class KVFPSControllerFree : public eng::ComponentOf<KVFPSControllerFree> {
 public:
+    // A brisk walk a player can steer through a room. At 17 units per second the walker
+    // crossed the 14 m kitchen in under a second and ran into the man before a player could
+    // stop; the settings screen's slider still reaches 30.
+    static constexpr float kDefaultMoveSpeed = 6;
     static constexpr float kJumpSpeed = 8;
     static constexpr float kGravity = 20;
 
@@ -34,7 +38,7 @@ public:
     eng::Handle<KVSceneController> sceneControllerKV;
     eng::Handle<JoystickFree> joystickMoveFPS;
     eng::Handle<JoystickFreeAim> joystickRotateFPS;
-    float movespeed = 17;
+    float movespeed = kDefaultMoveSpeed;
     float rotatespeed = 5;  // degrees per physics step at full deflection
     float rotationX = 0;    // yaw, degrees
     float rotationY = 0;    // pitch, degrees

@@ -26,6 +26,11 @@ void magnitudesoma::start() {
 }
 
 void magnitudesoma::onCollisionEnter(const eng::Collision& collision) {
+    // The player's own walker is no blow: leaning on a ragdoll makes and breaks contact
+    // with it every physics step, and each new contact would add its speed again (some
+    // 65 a few seconds, thousands at a low frame rate). What the push sets off still
+    // counts: the fall, the floor, whatever he knocks into.
+    if (collision.gameObject && collision.gameObject->compareTag("Player")) return;
     // The same value for each collider: a contact counts once, however many the body has.
     for (size_t i = 0; i < colliders.size(); ++i) mag = collision.relativeVelocity.length();
     if (somadasmagnitudes* keeper = somadasmagnitudesvar.get()) keeper->somamagnitude += mag;

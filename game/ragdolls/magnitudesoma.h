@@ -12,7 +12,8 @@ namespace game {
 
 // A scored body, as a rule a ragdoll limb: every contact it takes adds the contact's
 // relative speed to the damage sum of the score keeper (on the object tagged "Back"),
-// whatever it touched. Every frame, and right after each contact it adds, it shows
+// whatever it touched, except the player's own walker (tagged "Player"). Every frame, and
+// right after each contact it adds, it shows
 // "DAMAGE " and the rounded sum in the text of the object named "hurtmagsoma". Keeper, colliders and text are found
 // when the scene starts; a scene without them simply scores nothing or shows nothing.
 // The bodies of one keeper and text all show the same: one of them refreshes the text

@@ -566,6 +566,25 @@ TEST(KitchenScene, TheMissileLevelSliderOpensOnTheStoredLevelAndSetsIt) {
     EXPECT_EQ(k.text("Weapons UI/MissileButton/Level"), "Level 5");
 }
 
+TEST(KitchenScene, TheMissileLevelSliderShowsOnlyUnderTheMissile) {
+    Kitchen k;  // a fresh start opens with the missile
+    auto shown = [&] {
+        const bool slider = k.w.scene().findPath("Weapons UI/MissileLevelSlider")->activeInHierarchy();
+        EXPECT_EQ(k.w.scene().findPath("Weapons UI/MissileLevelTitle")->activeInHierarchy(), slider);
+        return slider;
+    };
+    k.w.frames(1);
+    EXPECT_TRUE(shown());
+    for (const char* other : {"GrenadeButton", "StoneButton", "ExplosionButton", "RagdollButton"}) {
+        k.press(other);
+        k.w.frames(1);
+        EXPECT_FALSE(shown()) << other;
+    }
+    k.press("MissileButton");
+    k.w.frames(1);
+    EXPECT_TRUE(shown());
+}
+
 TEST(KitchenScene, ItsLooseThingsSoundWhenHit) {
     struct Case {
         const char* prop;

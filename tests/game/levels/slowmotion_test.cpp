@@ -26,7 +26,7 @@ void toggleScene(eng::Scene& s, int) {
 }  // namespace
 
 // Each press flips the toggle: 0.3 with the walker at 40 and a red button, then 1 with
-// the stored walking speed (17 without one) and a yellow button.
+// the stored walking speed (the walker's default without one) and a yellow button.
 TEST(SlowMotionTest, TogglePressesAlternateSlowAndNormal) {
     for (float stored : {-1.f, 11.f}) {
         LevelWorld w(toggleScene, 9, [stored](LevelWorld& lw) {
@@ -41,7 +41,8 @@ TEST(SlowMotionTest, TogglePressesAlternateSlowAndNormal) {
             EXPECT_EQ(toggle.slowmotionbuttonimage->color, game::slowmotion::kOnColor);
             toggle.slowmotion_ON();
             EXPECT_EQ(w.engine.time().timeScale(), 1);
-            EXPECT_EQ(toggle.msfpscontroller->movespeed, stored > 0 ? stored : 17);
+            EXPECT_EQ(toggle.msfpscontroller->movespeed,
+                      stored > 0 ? stored : game::KVFPSControllerFree::kDefaultMoveSpeed);
             EXPECT_EQ(toggle.slowmotionbuttonimage->color, game::slowmotion::kOffColor);
         }
     }

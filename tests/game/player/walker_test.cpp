@@ -58,7 +58,7 @@ TEST(WalkerTest, StartTagsPlayerAndCameraAndReadsStoredSpeeds) {
     EXPECT_EQ(k.cameraFPS->tag(), "MainCamera");
     EXPECT_EQ(Camera::main(w.scene()), k.cameraFPS->getComponent<Camera>());
     EXPECT_EQ(k.cameraFPS->transform().localPosition(), Vec3(0, 1, 0));
-    EXPECT_FLOAT_EQ(k.movespeed, 17);
+    EXPECT_FLOAT_EQ(k.movespeed, KVFPSControllerFree::kDefaultMoveSpeed);
     EXPECT_FLOAT_EQ(k.rotatespeed, 5);
     EXPECT_TRUE(k.sceneControllerKV);
 
@@ -81,7 +81,7 @@ TEST(WalkerTest, KeysWalkAtMoveSpeedAndTheSticksHide) {
     const Vec3 a = playerPos(w);
     w.seconds(1);
     const Vec3 b = playerPos(w);
-    EXPECT_NEAR(b.z - a.z, 17, 0.5f);
+    EXPECT_NEAR(b.z - a.z, KVFPSControllerFree::kDefaultMoveSpeed, 0.2f);
     EXPECT_NEAR(b.x - a.x, 0, 0.05f);
     EXPECT_NEAR(b.y, a.y, 0.05f);  // on the ground
 
@@ -90,7 +90,7 @@ TEST(WalkerTest, KeysWalkAtMoveSpeedAndTheSticksHide) {
     const Vec3 c = playerPos(w);
     w.seconds(1);
     const Vec3 d = playerPos(w);
-    EXPECT_NEAR(flat(d - c).length(), 17, 0.5f);
+    EXPECT_NEAR(flat(d - c).length(), KVFPSControllerFree::kDefaultMoveSpeed, 0.2f);
     EXPECT_NEAR(d.x - c.x, d.z - c.z, 0.3f);
 }
 
@@ -203,13 +203,13 @@ TEST(WalkerTest, MoveStickWalksAtFullSpeedAndIsNoFasterDiagonally) {
     EXPECT_FLOAT_EQ(w.find<game::JoystickFree>().joystickVertical, 1);
     const Vec3 a = playerPos(w);
     w.seconds(1);
-    EXPECT_NEAR(playerPos(w).z - a.z, 17, 0.5f);
+    EXPECT_NEAR(playerPos(w).z - a.z, KVFPSControllerFree::kDefaultMoveSpeed, 0.2f);
 
     w.engine.input().pointerMoved(0, centreOf(w, "MoveStick") + Vec2{2 * h, 2 * h});
     w.seconds(0.1f);
     const Vec3 c = playerPos(w);
     w.seconds(1);
-    EXPECT_NEAR(flat(playerPos(w) - c).length(), 17, 0.5f);
+    EXPECT_NEAR(flat(playerPos(w) - c).length(), KVFPSControllerFree::kDefaultMoveSpeed, 0.2f);
     EXPECT_TRUE(w.scene().findPath("Walker Controls/MoveStick")->activeSelf());  // sticks stay shown
 }
 
@@ -264,7 +264,7 @@ TEST(WalkerTest, SceneWithoutControllerDrivesLikeADesktop) {
     w.engine.input().keyChanged(Key::W, true);
     const Vec3 a = playerPos(w);
     w.seconds(0.5f);
-    EXPECT_GT(playerPos(w).z - a.z, 5.f);
+    EXPECT_GT(playerPos(w).z - a.z, 0.4f * KVFPSControllerFree::kDefaultMoveSpeed);
 }
 
 TEST(WalkerTest, FirstFingerOnTheScreenBringsTheSticksUpForTheDevice) {
@@ -293,6 +293,6 @@ TEST(WalkerTest, FirstFingerOnTheScreenBringsTheSticksUpForTheDevice) {
         holdStick(w, "MoveStick", {0, 2 * h});
         const Vec3 a = playerPos(w);
         w.seconds(0.5f);
-        EXPECT_NEAR(playerPos(w).z - a.z, 8.5f, 0.4f);
+        EXPECT_NEAR(playerPos(w).z - a.z, 0.5f * KVFPSControllerFree::kDefaultMoveSpeed, 0.2f);
     }
 }

@@ -78,6 +78,22 @@ TEST(ScoredBodyTest, ContactAddsItsRelativeSpeedOnceWhateverTheColliders) {
     EXPECT_EQ(textNamed(w, "hurtmagsoma").text, "DAMAGE 6");
 }
 
+TEST(ScoredBodyTest, ThePlayersOwnWalkerLeaningOnItScoresNothing) {
+    struct Case {
+        const char* tag;
+        float sum;
+    };
+    for (Case c : {Case{"Player", 0}, Case{"Untagged", 6}}) {
+        GameWorld w([c](Scene& s) {
+            pieces::keeper(s);
+            pieces::box(s, {0, 1, 0}, {0.5f, 0.5f, 0.5f}, 50, "Target").addComponent<magnitudesoma>();
+            pieces::ball(s, {0, 1, -2}, {0, 0, 6}).setTag(c.tag);
+        });
+        w.seconds(1);
+        EXPECT_NEAR(keeperOf(w).somamagnitude, c.sum, 0.05f) << c.tag;
+    }
+}
+
 TEST(ScoredBodyTest, EveryContactCountsTheFloorAndLimbsAlike) {
     // Two scored bodies meeting both count the contact, and a fall on the floor counts too.
     GameWorld w([](Scene& s) {
