@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/menus/CharacterMenus.h"
 #include "game/menus/Choosers.h"
+#include "game/menus/MenuFraming.h"
 #include "game/menus/mainmenuscript.h"
 #include "game/menus/setvolumemanager.h"
 
@@ -26,7 +27,9 @@ void homeButton(eng::Scene& scene, eng::GameObject& ui, game::mainmenuscript& me
 
 struct CharacterPage {
     const char* title;
-    Room room;  // where the character waits behind its menu
+    Room room;            // where the character waits beside its menu
+    float framed = 1.8f;  // metres of it the camera frames: the horse's long body, seen
+                          // from aside, needs more room than its height
 };
 
 constexpr std::array<CharacterPage, game::catalogue::kCharacters> kPages = {{
@@ -36,7 +39,7 @@ constexpr std::array<CharacterPage, game::catalogue::kCharacters> kPages = {{
     {"THE ZOMBIE", Room::Bedroom},
     {"THE ALIEN", Room::Space},
     {"THE GORILLA", Room::Park},
-    {"THE HORSE", Room::Park},
+    {"THE HORSE", Room::Park, 2.0f},
     {"THE KNIGHT", Room::Range},
 }};
 
@@ -84,12 +87,12 @@ void buildSelectRagdoll(eng::Scene& scene) {
         .onClick.add(&second, &game::menustartselectragdolltest::alienmenu);
 }
 
-// A character's menu scene: the character in a room of its own behind the seven buttons.
+// A character's menu scene: the character in a room of its own beside the seven buttons.
 void buildCharacterMenu(eng::Scene& scene, int character) {
     const auto who = static_cast<Character>(character);
     const CharacterPage& page = kPages[static_cast<size_t>(character)];
     const std::array cast = {who};
-    buildStage(scene, page.room, cast, 4.0f, 0.5f);
+    const Stage stage = buildStage(scene, page.room, cast, 4.0f, 0.5f);
 
     eng::GameObject& ui = canvas(scene, "Character Menu", 5);
     ui.addComponent<game::setvolumemanager>();
@@ -99,7 +102,13 @@ void buildCharacterMenu(eng::Scene& scene, int character) {
     homeButton(scene, ui, menu);
 
     eng::GameObject& o = scene.createObject("Menu");
-    addCharacterMenu(o, who).customSkin = menuSkin(colors::kGo);
+    game::GuiMenu& characterMenu = addCharacterMenu(o, who);
+    characterMenu.customSkin = menuSkin(colors::kGo);
+    // The character stands beside its buttons, not behind them.
+    auto& framing = stage.camera->addComponent<game::MenuFraming>();
+    framing.subject = stage.first;
+    framing.menu = &characterMenu;
+    framing.subjectHeight = page.framed;
 }
 
 }  // namespace content::menus

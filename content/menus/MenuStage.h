@@ -18,6 +18,7 @@ namespace content::menus {
 struct Stage {
     eng::GameObject* room = nullptr;
     eng::GameObject* camera = nullptr;
+    eng::GameObject* first = nullptr;  // the first of the cast
 };
 
 Stage buildStage(eng::Scene& scene, game::catalogue::Room room, std::span<const game::catalogue::Character> cast,

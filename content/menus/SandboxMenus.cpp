@@ -57,7 +57,7 @@ eng::GameObject& alienPanel(eng::Scene& scene, eng::GameObject& canvasObject, ga
     const std::array<Entry, 6> entries = {{
         {"Cooking", &game::menuinside_UI_alien::kitchen},
         {"Shooting Range", &game::menuinside_UI_alien::range},
-        {"At space", &game::menuinside_UI_alien::space},
+        {"In space", &game::menuinside_UI_alien::space},
         {"In the park", &game::menuinside_UI_alien::park},
         {"Watch TV", &game::menuinside_UI_alien::watchtv},
         {"Nightmare", &game::menuinside_UI_alien::bedroom},

@@ -41,7 +41,7 @@ void addMusic(eng::Scene& scene) {
 // themed levels, the settings and the instructions.
 void buildStartMenu(eng::Scene& scene) {
     constexpr std::array cast = {Character::Zombie, Character::Man, Character::Knight};
-    buildStage(scene, game::catalogue::Park, cast, 5.0f, 0.0f, 2.8f);
+    buildStage(scene, game::catalogue::Park, cast, 3.8f, 0.0f, 2.3f);
     addMusic(scene);
 
     eng::GameObject& ui = canvas(scene, "Main Menu", 5);
@@ -51,7 +51,11 @@ void buildStartMenu(eng::Scene& scene) {
     ui.addComponent<game::advertisingstart>();
     ui.addComponent<game::bannerscriptnoshow>();
     auto& menu = ui.addComponent<game::mainmenuscript>();
-    text(scene, ui, "Title", "RAGDOLL SANDBOX", {{0.5f, 1}, {0, -82}, {640, 150}}, 64, eng::TextAnchor::MiddleCenter,
+    // The title on a plate of its own, so the park behind (its lamp posts) never runs
+    // through the letters.
+    eng::GameObject& plate =
+        panel(scene, ui, "TitlePlate", {{0.5f, 1}, {0, -106}, {700, 92}}, eng::Color{0.05f, 0.06f, 0.09f, 0.6f});
+    text(scene, plate, "Title", "RAGDOLL SANDBOX", {{0.5f, 0.5f}, {0, 0}, {700, 92}}, 64, eng::TextAnchor::MiddleCenter,
          colors::kTitle);
 
     eng::Button& play = button(scene, ui, "Play", "PLAY", {{0.5f, 0.5f}, {0, 105}, {380, 104}}, colors::kPlay, 48);

@@ -13,7 +13,7 @@ constexpr std::array<MenuButton, 7> buttonsOf(Character c) {
     return {{
         {"Cooking", -150, -50, 280, 80, s[catalogue::Kitchen]},
         {"Shooting Range", -150, 95, 280, 80, s[catalogue::Range]},
-        {"At space", 150, -50, 280, 80, s[catalogue::Space]},
+        {"In space", 150, -50, 280, 80, s[catalogue::Space]},
         {"In the park", 150, 95, 280, 80, s[catalogue::Park]},
         {"Watch TV", -460, -50, 280, 80, s[catalogue::TV]},
         {"Nightmare", -460, 95, 280, 80, s[catalogue::Bedroom]},

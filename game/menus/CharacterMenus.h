@@ -5,7 +5,7 @@
 
 namespace game {
 
-// A character's menu: "Cooking", "Shooting Range", "At space", "In the park", "Watch TV"
+// A character's menu: "Cooking", "Shooting Range", "In space", "In the park", "Watch TV"
 // and "Nightmare" load that character's six sandbox scenes, "Select Another Ragdoll" the
 // chooser "_StartMenu select ragdoll". The menu scenes' menus are shown from the start;
 // the in-scene ones stay hidden until `menu_on`, which also freezes the game.

@@ -26,7 +26,7 @@ constexpr std::array<ChooserButton, 8> kChooser = {{
     {280, -50, "_knightmenu", "A knight", "Skeleton"},
     {280, 95, "_womanmenu", "A woman", "Zombie II"},
     {-560, -50, "_zombiemenu", "A zombie", "A zombie"},
-    {-560, 95, "_alienmenu", "A alien", "A alien"},
+    {-560, 95, "_alienmenu", "An alien", "An alien"},
 }};
 
 constexpr std::array<MenuButton, 8> buttonsOf(bool monsters) {

@@ -51,7 +51,7 @@ TEST(CharacterMenus, AnInSceneMenuFreezesTheGameAndItsButtonGivesTheSpeedBackBef
     EXPECT_FALSE(world.scene().findWithTag("MainCamera")->getComponent<eng::Crosshair>()->enabled());
 
     const auto buttons = game::characterMenuButtons(catalogue::Woman);
-    world.click(buttons[2], buttons);  // "At space"
+    world.click(buttons[2], buttons);  // "In space"
     EXPECT_EQ(world.sceneName(), "Scene32womanspace");
     EXPECT_FLOAT_EQ(world.timeScale(), 1);
 }
