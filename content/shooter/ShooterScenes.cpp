@@ -133,7 +133,8 @@ Range buildRange(eng::Scene& scene, int soldiers, bool waves) {
     r.walker = player::buildWalker(scene, feet, 0, body);
     r.walker.camera->addComponent<eng::Crosshair>().dot = true;
     // A mouse aims as in a first-person shooter: a click captures it, motion turns the view.
-    r.walker.player->addComponent<game::MouseAim>().walker = r.walker.walker;
+    auto& mouse = r.walker.player->addComponent<game::MouseAim>();
+    mouse.walker = r.walker.walker;
 
     eng::GameObject& hud = scene.createObject("Shooter HUD");
     hud.addComponent<eng::Canvas>().sortOrder = 0;  // under the walker's sticks
@@ -174,6 +175,11 @@ Range buildRange(eng::Scene& scene, int soldiers, bool waves) {
     scene.createObject("Adverts").addComponent<game::ads_for_minutes>();
 
     ammoBox(scene, hud, feet);
+    eng::Text& click = hudText(scene, hud, "AimHint", {0.5f, 0.5f}, {0, -150}, {900, 40}, 26);
+    click.text = "CLICK TO AIM WITH THE MOUSE - ESCAPE TO PAUSE";
+    click.alignment = eng::TextAnchor::MiddleCenter;
+    click.color = eng::Color{1, 1, 1, 0.8f};
+    mouse.hint = &click.gameObject();
 
     for (int i = 0; i < soldiers && !waves; ++i) soldier(scene, kSpawnPoints[i], 180, false);
     if (waves) {

@@ -22,6 +22,7 @@ void MouseAim::reflect(eng::Reflector& r) {
     r.field("walker", walker);
     r.field("degreesPerPixel", degreesPerPixel);
     r.field("captured", captured);
+    r.field("hint", hint);
 }
 
 float MouseAim::degreesPerPixelNow() const {
@@ -48,15 +49,12 @@ bool MouseAim::clickInGame() const {
 }
 
 void MouseAim::update() {
-    if (!playing()) {
-        release();
-        return;
-    }
+    const bool inGame = playing();
+    if (!inGame) release();
     eng::Input& input = engine().input();
-    if (!captured) {
-        if (input.mouseDown() && clickInGame()) capture();
-        return;
-    }
+    if (inGame && !captured && input.mouseDown() && clickInGame()) capture();
+    if (eng::GameObject* h = hint.get(); h && h->activeSelf() != (inGame && !captured)) h->setActive(!h->activeSelf());
+    if (!captured) return;
     // The captured mouse alone turns the view: the angles are written back every frame,
     // so the walker's own mouse look (right button held) adds nothing on top.
     KVFPSControllerFree& w = *walker.get();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/player/KVFPSControllerFree.h"
 
 namespace game {
@@ -15,7 +16,8 @@ namespace game {
 // The capture ends while the game is paused (Escape or the pause button), while an
 // advert covers the screen, when the walker is switched off, when the on-screen sticks
 // take over and when the component goes away, so the cursor is always back for menus;
-// the next click in the game captures it again.
+// the next click in the game captures it again. `hint` (when set) shows while a click
+// would capture the mouse, so a desktop player learns how to aim.
 class MouseAim : public eng::ComponentOf<MouseAim> {
 public:
     static constexpr float kMaxPitch = 80;  // as the walker clamps it
@@ -23,6 +25,7 @@ public:
     eng::Handle<KVFPSControllerFree> walker;
     float degreesPerPixel = 0.025f;
     bool captured = false;
+    eng::Handle<eng::GameObject> hint;
 
     void reflect(eng::Reflector& r) override;
     void update() override;

@@ -128,10 +128,13 @@ TEST(ShooterScenesTest, AClickCapturesTheMouseWhoseMotionTurnsTheViewAFixedAngle
     const float perPixel = aim.degreesPerPixelNow();
     EXPECT_FLOAT_EQ(perPixel, 0.125f) << "at the default turning speed";
 
+    auto hintShown = [&] { return w.named("AimHint")->activeSelf(); };
     moveMouse(w, {200, 0});
     EXPECT_NEAR(viewAngles(w).x, 0, 1e-3) << "a free cursor does not turn the view";
+    EXPECT_TRUE(hintShown()) << "the player is told to click";
     w.tap(w.centre());
     ASSERT_TRUE(captured(w));
+    EXPECT_FALSE(hintShown());
 
     moveMouse(w, {200, 0});
     EXPECT_NEAR(viewAngles(w).x, 200 * perPixel, 0.01) << "in the same frame";
@@ -150,6 +153,7 @@ TEST(ShooterScenesTest, AClickCapturesTheMouseWhoseMotionTurnsTheViewAFixedAngle
     pressKey(w, eng::Key::Escape);
     EXPECT_EQ(w.engine.time().timeScale(), 0) << "Escape pauses";
     EXPECT_FALSE(captured(w)) << "and gives the cursor back";
+    EXPECT_FALSE(hintShown()) << "no hint over the pause";
     const float yaw = viewAngles(w).x;
     moveMouse(w, {300, 0});
     EXPECT_NEAR(viewAngles(w).x, yaw, 1e-3) << "no turning in the pause";
@@ -157,6 +161,7 @@ TEST(ShooterScenesTest, AClickCapturesTheMouseWhoseMotionTurnsTheViewAFixedAngle
     pressKey(w, eng::Key::Escape);
     EXPECT_EQ(w.engine.time().timeScale(), 1);
     EXPECT_FALSE(captured(w)) << "until the next click in the game";
+    EXPECT_TRUE(hintShown());
     w.tap(w.centre());
     EXPECT_TRUE(captured(w));
     w.engine.loadScene("test");
@@ -177,6 +182,7 @@ TEST(ShooterScenesTest, TheMouseStaysFreeForAClickOnTheButtonsAndWhenTheSticksAr
     w.frames(2);
     w.tap(w.centre());
     EXPECT_FALSE(captured(w));
+    EXPECT_FALSE(w.named("AimHint")->activeSelf()) << "no mouse hint for the sticks";
 }
 
 TEST(ShooterScenesTest, TurnedOntoASoldierWithTheMouseAClickHitsHim) {
