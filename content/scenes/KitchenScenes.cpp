@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/mesh/MeshBuilder.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -142,6 +143,11 @@ KitchenParts buildKitchenCommon(eng::Scene& scene) {
     eng::GameObject& kitchen = content::buildKitchen(scene);
     addSoundingProps(scene, kitchen);
     addPropSounds(kitchen);
+    // Every surface and thing of the room is a tap target: a stone thrown at the floor by
+    // his feet, a blast set off against the wall he leans on or a grenade rolled under
+    // the table does what the player aimed at, instead of nothing when a tap misses him.
+    for (eng::Collider* c : kitchen.getComponentsInChildren<eng::Collider>(true))
+        if (c->gameObject().compareTag("Untagged")) c->gameObject().setTag("fullobject");
     parts.ragdollSpot = kitchen.transform().find("Ragdoll spot");
 
     eng::Quat playerTurn;

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/EventSystem.h"
 
 namespace game::launcher {
 
@@ -18,6 +19,11 @@ std::optional<eng::RaycastHit> tapTarget(const eng::Component& launcher, std::sp
     eng::Engine& engine = launcher.engine();
     eng::Input& input = engine.input();
     if (!input.pointerDown()) return std::nullopt;
+    // A tap on a button, slider or stick is for that control. Every surface of a sandbox
+    // room is a target, so without this each press of a weapon button would also fire at
+    // the wall behind it.
+    if (const auto* ui = engine.system<eng::EventSystem>(); ui && ui->raycast(input.pointerPosition()))
+        return std::nullopt;
     eng::Camera* camera = eng::Camera::main(launcher.scene());
     if (!camera) return std::nullopt;
     eng::Ray ray = camera->screenPointToRay(input.pointerPosition());

@@ -34,8 +34,8 @@ bool hasTag(const eng::GameObject& object, std::span<const std::string_view> tag
 
 // The hit of this frame's tap: nothing unless the primary pointer went down this frame,
 // the scene has a main camera, the ray through the pointer meets a collider within
-// kReach (default layers), and that collider's object carries one of `tags`.
-// A tap on a UI control fires as well when a target lies behind it.
+// kReach (default layers), and that collider's object carries one of `tags`. A tap on a
+// control of a canvas (a raycast-target graphic under the pointer) fires nothing.
 std::optional<eng::RaycastHit> tapTarget(const eng::Component& launcher,
                                          std::span<const std::string_view> tags = kTargetTags);
 

@@ -445,6 +445,51 @@ TEST(KitchenScene, DraggingOrTappingAPowerSliderNeverPressesTheWeaponButtonUnder
 
 namespace {
 
+TEST(KitchenScene, ATapThatMissesHimStillFiresWhereItLanded) {
+    // The floor beside his feet and the far wall: each weapon fires at the tapped point.
+    struct Case {
+        const char* button;
+        Vec3 at;
+        const char* fired;  // what the tap puts in the room
+    };
+    const Vec3 besideFeet{-0.4f, 0, 1.6f}, farWall{-2.5f, 2.6f, 6.99f};
+    for (Case c : {Case{"StoneButton", besideFeet, "Stone"}, Case{"StoneButton", farWall, "Stone"},
+                   Case{"MissileButton", farWall, "Missile"}, Case{"GrenadeButton", besideFeet, "Grenade"},
+                   Case{"ExplosionButton", besideFeet, "Explosion 0"}}) {
+        Kitchen k;
+        k.press(c.button);
+        k.w.frames(1);
+        k.w.tapAt(c.at);
+        EXPECT_EQ(k.w.count(c.fired), 1) << c.button << " at " << c.at.y;
+    }
+}
+
+TEST(KitchenScene, ABlastOnTheFloorAtHisFeetThrowsHimAndScores) {
+    Kitchen k;
+    k.press("ExplosionButton");
+    k.w.seconds(1);
+    const Vec3 chest = k.chest()->transform().position();
+    k.w.tapAt({-0.6f, 0, 1.3f});  // the floor in front of his left foot
+    k.w.seconds(1);
+    ASSERT_NE(k.chest(), nullptr);
+    EXPECT_GT(distance(k.chest()->transform().position(), chest), 0.5f);
+    EXPECT_GT(k.sum(), 40);
+    EXPECT_EQ(k.w.plays("explosion_big"), 1);
+}
+
+TEST(KitchenScene, ATapOnAWeaponButtonChoosesItAndFiresNothing) {
+    Kitchen k;  // the missile in hand, the room behind every button
+    ASSERT_TRUE(k.live("missile"));
+    for (const char* button : {"StoneButton", "GrenadeButton", "MissileButton"}) {
+        const Rect r =
+            k.w.scene().findPath(std::string("Weapons UI/") + button)->getComponent<RectTransform>()->screenRect();
+        k.w.tap({r.x + r.width * 0.5f, r.y + r.height - 12});
+        k.w.frames(2);
+    }
+    EXPECT_TRUE(k.live("missile"));
+    for (const char* thrown : {"Missile", "Stone", "Grenade"}) EXPECT_EQ(k.w.count(thrown), 0) << thrown;
+}
+
 TEST(KitchenScene, TheRagdollButtonThrowsRealRagdollsAndNextChoosesAnother) {
     Kitchen k;
     k.press("RagdollButton");

@@ -52,7 +52,9 @@ void throwerScene(Scene& s) {
     for (int i = 0; i < ragdollinstantiate::kRagdolls; ++i) {
         GameObject& pic = s.createObject("Picture " + std::to_string(i), &canvas);
         pic.addComponent<RectTransform>();
-        t.ragdoll_images.emplace_back(&pic.addComponent<Image>());
+        auto& image = pic.addComponent<Image>();
+        image.raycastTarget = false;  // as the rig's portraits: a tap passes through to the room
+        t.ragdoll_images.emplace_back(&image);
         t.ragdoll.emplace_back(&tinyRagdoll(s, i));
     }
     t.arm = &arm;
