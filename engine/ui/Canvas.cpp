@@ -26,7 +26,10 @@ float Canvas::scaleFactor() const {
     float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     float logW = std::log2(w / referenceResolution.x);
     float logH = std::log2(h / referenceResolution.y);
-    return std::exp2(logW + (logH - logW) * match);
+    // Never more than the height ratio: the reference height always fits the room, so a
+    // layout made for it stays on a screen wider than the reference's shape (a phone on
+    // its side) and above a banner.
+    return std::min(std::exp2(logW + (logH - logW) * match), h / referenceResolution.y);
 }
 
 Rect Canvas::screenRect() const {

@@ -14,7 +14,8 @@ namespace eng {
 // whole screen when none shows) and scales with that room: layouts are authored for
 // `referenceResolution` (1280x720), and one canvas unit is `scaleFactor()` screen pixels,
 // blended between the width and the height ratio by `matchWidthOrHeight` (0 = width,
-// 1 = height, 0.5 = their geometric mean, so a phone in either aspect keeps the layout).
+// 1 = height, 0.5 = their geometric mean, so a phone in either aspect keeps the layout),
+// and never more than the height ratio, so the reference height always fits the room.
 class Canvas : public ComponentOf<Canvas> {
 public:
     int sortOrder = 0;  // canvases with a higher order draw later, on top, and are hit first

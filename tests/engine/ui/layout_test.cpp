@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -93,8 +94,9 @@ TEST(RectTransformLayout, ChildrenFollowParentsAndTheCanvasScalesWithTheScreen) 
 }
 
 // While a banner strip covers the bottom of the screen the canvas lays out above it and
-// shrinks with the room left: a button near the bottom of a centred layout, which fits
-// the full screen, still lies wholly above the strip.
+// shrinks with the room left, never taller than that room: a button near the bottom of a
+// centred layout, which fits the full screen, still lies wholly above the strip, on a
+// phone held either way too.
 TEST(RectTransformLayout, ACentredLayoutStaysAboveTheBannerStrip) {
     UiFixture f;
     auto& o = f.scene().createObject("back", f.canvasObject);
@@ -104,17 +106,19 @@ TEST(RectTransformLayout, ACentredLayoutStaysAboveTheBannerStrip) {
     rt.sizeDelta = {200, 80};
     expectRect(rt.screenRect(), {540, 20, 200, 80});
 
-    for (const Vec2 size : {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{390, 844}}) {
+    for (const Vec2 size : {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{390, 844}, Vec2{844, 390}}) {
         f.engine.screen().width = static_cast<int>(size.x);
         f.engine.screen().height = static_cast<int>(size.y);
         const float full = f.canvas->scaleFactor();
         const int banner = static_cast<int>(56 * size.y / 720);
         f.engine.screen().bottomInset = banner;
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-        EXPECT_NEAR(f.canvas->scaleFactor(), std::sqrt((size.x / 1280) * ((size.y - static_cast<float>(banner)) / 720)),
-                    1e-5f);
+        const float room = size.y - static_cast<float>(banner);
+        EXPECT_NEAR(f.canvas->scaleFactor(), std::min(std::sqrt((size.x / 1280) * (room / 720)), room / 720), 1e-5f);
         EXPECT_LT(f.canvas->scaleFactor(), full);
         EXPECT_GE(rt.screenRect().y, static_cast<float>(banner));
+        // The reference height fits: the layout's top and bottom edges lie on the screen.
+        EXPECT_LE(720 * f.canvas->scaleFactor(), room + 1e-3f);
         f.engine.screen().bottomInset = 0;
     }
 }

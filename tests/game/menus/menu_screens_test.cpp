@@ -24,7 +24,7 @@ TEST(MenuScreens, EveryButtonLiesOnScreenAboveTheBannerAndApartFromTheOthers) {
     struct Size {
         int width, height;
     };
-    for (const Size size : {Size{1280, 720}, Size{390, 844}, Size{1920, 1080}})
+    for (const Size size : {Size{1280, 720}, Size{390, 844}, Size{1920, 1080}, Size{844, 390}})
         for (const char* name : scenes) {
             MenuWorld w(name, {}, size.width, size.height);
             for (const int banner : {0, 56 * size.height / 720}) {
