@@ -37,7 +37,7 @@ inline constexpr std::array kAnalyticsCatalogue = {
     // levels
     CatalogueEvent{"actual_level", "actual_level", "levelchange.start"},
     CatalogueEvent{"gameOverlevel", "level", "raycastcollision"},
-    CatalogueEvent{"justwinthislevelv25", "level", "timer.start"},
+    CatalogueEvent{"justwinthislevelv25", "level", "timer.waitfor"},
     CatalogueEvent{"desertunlocked", "desertunlocked", "unlockLevel.HandleShowResult"},
     CatalogueEvent{"timelessreward", "timelessreward", "rewardbuttonnotime.HandleShowResult"},
     CatalogueEvent{"v2slowmotionrewardcompleted", "v2slowmotionrewardcompleted",

@@ -148,7 +148,7 @@ std::map<std::string_view, Firing> firings() {
                    });
                    w.frames(2);
                }});
-    f.emplace("timer.start", Firing{6, [](SequenceWorld& w) {
+    f.emplace("timer.waitfor", Firing{6, [](SequenceWorld& w) {
                                         at(w, 6, [](eng::Scene& s) { wavePieces(s); });
                                         w.seconds(game::timer::kWaveLength + 0.5f);
                                     }});
