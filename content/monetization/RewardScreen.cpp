@@ -13,7 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/SavedKeys.h"
 #include "game/menus/fadein.h"
+#include "game/monetization/EarnedOffer.h"
 #include "game/monetization/FlowRow.h"
 #include "game/monetization/bannerscript.h"
 #include "game/monetization/rateus.h"
@@ -65,9 +67,9 @@ Card card(eng::Scene& scene, eng::GameObject& canvas, const char* name, const st
     return c;
 }
 
-std::string levelLine(eng::Scene& scene, const char* key) {
+std::string levelLine(eng::Scene& scene, game::SavedKey<int> key) {
     // What the player has now (the weapon controller's default); the card shows it.
-    const int level = eng::prefs(scene.engine()).getInt(key, 1);
+    const int level = game::get(eng::prefs(scene.engine()), key, 1);
     return level >= 5 ? "Level 5 of 5"
                       : "Level " + std::to_string(level) + " \xE2\x86\x92 " + std::to_string(level + 1);
 }
@@ -85,13 +87,13 @@ void buildRewardScreen(eng::Scene& scene, NoThanksBy noThanks, ExtraRagdoll extr
     const float rowWidth = cards * kCardWidth + (cards - 1) * kCardGap;
     auto cardX = [&](int i) { return 640 - rowWidth * 0.5f + kCardWidth * 0.5f + i * (kCardWidth + kCardGap); };
     const char* watch = "\xE2\x96\xB6 +1 LEVEL";
-    Card missile = card(scene, canvas, "Missile", "Missile", levelLine(scene, "missile_level"), cardX(0),
+    Card missile = card(scene, canvas, "Missile", "Missile", levelLine(scene, game::kMissileLevel), cardX(0),
                         Color::rgb(230, 90, 70), watch);
-    Card grenade = card(scene, canvas, "Grenade", "Grenade", levelLine(scene, "granade_level"), cardX(1),
+    Card grenade = card(scene, canvas, "Grenade", "Grenade", levelLine(scene, game::kGranadeLevel), cardX(1),
                         Color::rgb(120, 190, 80), watch);
-    Card stone = card(scene, canvas, "Stone", "Stone", levelLine(scene, "stone_level"), cardX(2),
+    Card stone = card(scene, canvas, "Stone", "Stone", levelLine(scene, game::kStoneLevel), cardX(2),
                       Color::rgb(160, 160, 170), watch);
-    Card explosion = card(scene, canvas, "Explosion", "Explosion", levelLine(scene, "explosion_level"), cardX(3),
+    Card explosion = card(scene, canvas, "Explosion", "Explosion", levelLine(scene, game::kExplosionLevel), cardX(3),
                           Color::rgb(255, 150, 40), watch);
 
     eng::Button& noThanksButton =
@@ -158,17 +160,27 @@ void buildRewardScreen(eng::Scene& scene, NoThanksBy noThanks, ExtraRagdoll extr
     row.gap = kCardGap;
     for (const Card* c : {&missile, &grenade, &stone, &explosion}) row.items.emplace_back(c->root);
 
+    // A ragdoll already unlocked is shown as such, with no video to watch for it.
+    auto earned = [&](const Card& c, int slot) {
+        auto& offer = c.root->gameObject().addComponent<game::EarnedOffer>();
+        offer.rewardSlot = slot;
+        offer.offer = &c.button->gameObject();
+        c.maxCaption->text = "UNLOCKED";
+        offer.taken = c.maxCaption;
+    };
     if (extra == ExtraRagdoll::Man) {
         Card man = card(scene, canvas, "Ragdoll", "New ragdoll", "The man in a suit joins the level roster", cardX(4),
                         Color::rgb(90, 140, 230), "\xE2\x96\xB6 UNLOCK");
         auto& reward = rewards.addComponent<game::reward_man_ragdoll>();
         man.button->onClick.add(&reward, &game::reward_man_ragdoll::ShowAd);
+        earned(man, game::reward_man_ragdoll::kRewardSlot);
         row.items.emplace_back(man.root);
     } else if (extra == ExtraRagdoll::Woman) {
         Card woman = card(scene, canvas, "Ragdoll", "New ragdoll", "Throw the woman with the ragdoll thrower", cardX(4),
                           Color::rgb(220, 100, 170), "\xE2\x96\xB6 UNLOCK");
         auto& reward = rewards.addComponent<game::reward_woman_ragdoll1>();
         woman.button->onClick.add(&reward, &game::reward_woman_ragdoll1::ShowAd);
+        earned(woman, game::reward_woman_ragdoll1::kRewardSlot);
         row.items.emplace_back(woman.root);
     }
 }

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/monetization/EarnedOffer.h"
 #include "game/weapons/WeaponKeys.h"
 #include "game/weapons/clickexplode.h"
 #include "game/weapons/cliquegranada.h"
@@ -255,6 +256,10 @@ void buildRagdollChoice(eng::Scene& scene, eng::GameObject& canvas, game::ragdol
         const int row = v.ragdoll == game::ragdollinstantiate::kPoliceRagdoll ? 5 : 6;
         eng::GameObject& b = sideButton(scene, canvas, v.name, row, 52, "VIDEO", Color::rgb(230, 180, 60));
         b.getComponent<eng::Button>()->onClick.add(&thrower, v.show);
+        // Gone once the ragdoll is unlocked (the thrower offers ragdoll k + 3 from slot k).
+        auto& earned = b.addComponent<game::EarnedOffer>();
+        earned.rewardSlot = v.ragdoll - 3;
+        earned.offer = &b;
         eng::GameObject& face = scene.createObject("Portrait", &b);
         face.addComponent<eng::RectTransform>().stretch(4, 4, 4, 4);
         auto& image = face.addComponent<eng::Image>();

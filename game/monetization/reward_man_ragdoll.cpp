@@ -25,7 +25,7 @@ void reward_man_ragdoll::ShowAd() {
 
 void reward_man_ragdoll::HandleShowResult(eng::ShowResult result) {
     if (result == eng::ShowResult::Finished) {
-        set(eng::prefs(engine()), kRagdollRewards[0], 1);
+        set(eng::prefs(engine()), kRagdollRewards[kRewardSlot], 1);
         engine().time().setTimeScale(1);
         sendCounted(engine(), "new_rewardcompleted", "new_rewardcompleted", new_rewardcompletedint);
     }

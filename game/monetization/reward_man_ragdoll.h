@@ -15,6 +15,8 @@ namespace game {
 // travel. It does not initialise the ad service: another component of its scene does.
 class reward_man_ragdoll : public eng::ComponentOf<reward_man_ragdoll> {
 public:
+    static constexpr int kRewardSlot = 0;  // the slot the video unlocks
+
     std::string placementId = "rewardedVideo";
     std::string gameId;     // not read: the scene's other components initialise the service
     bool testMode = false;  // not read

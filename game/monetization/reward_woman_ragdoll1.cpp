@@ -29,6 +29,9 @@ void reward_woman_ragdoll1::HandleShowResult(eng::ShowResult result) {
         eng::Preferences& store = eng::prefs(engine());
         set(store, kRagdollWoman, 1);
         set(store, kRagdollCharacter, kWomanCharacter);
+        // The screen promises her to the ragdoll thrower, which reads only her slot: the
+        // flags above alone are read by nothing.
+        set(store, kRagdollRewards[kRewardSlot], 1);
         bool allSlots = true;
         for (SavedKey<int> slot : kRagdollRewards) allSlots = allSlots && get(store, slot, 0) == 1;
         if (allSlots) set(store, kAllRewardsCompleted, 1);

@@ -13,6 +13,7 @@
 #include "engine/services/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/SavedKeys.h"
 #include "game/levels/levelchange.h"
 #include "tests/content/levels/SceneWorld.h"
@@ -135,6 +136,33 @@ TEST(AdvertPlacement, NoContinueAfterAStepBack) {
     w.engine.loadSceneNow("StartMenu");
     w.frames(1);
     EXPECT_TRUE(w.object("Main Menu/Continue").activeInHierarchy());
+}
+
+// A ragdoll already unlocked is offered for a video no more: the reward screens' cards
+// say so, and the thrower's video buttons are gone, wherever the slot was unlocked.
+TEST(AdvertPlacement, AnUnlockedRagdollIsOfferedNoMore) {
+    struct Case {
+        const char* scene;
+        const char* offer;
+        int slot;
+    };
+    for (const Case& c : {Case{"reward grenade", "RewardCanvas/Ragdoll/Upgrade", 0},
+                          Case{"reward stone 2", "RewardCanvas/Ragdoll/Upgrade", 2},
+                          Case{"Scene19mansuitedkitchen", "Weapons UI/PoliceVideoButton", 0},
+                          Case{"Scene19mansuitedkitchen", "Weapons UI/WomanVideoButton", 2}}) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.offer);
+        SceneWorld w(c.scene);
+        EXPECT_TRUE(w.object(c.offer).activeInHierarchy());
+        game::set(w.prefs(), game::kRagdollRewards[static_cast<size_t>(c.slot)], 1);
+        w.engine.loadSceneNow(c.scene);
+        w.frames(1);
+        EXPECT_FALSE(w.object(c.offer).activeInHierarchy());
+        if (std::string(c.offer).starts_with("RewardCanvas")) {
+            const auto* taken = w.object("RewardCanvas/Ragdoll/Max").getComponent<eng::Text>();
+            EXPECT_TRUE(taken->enabled());
+            EXPECT_EQ(taken->text, "UNLOCKED");
+        }
+    }
 }
 
 // A sandbox and a shooting range get one interstitial after two minutes of play, and

@@ -149,9 +149,9 @@ std::map<std::string_view, Firing> firings() {
                    w.frames(2);
                }});
     f.emplace("timer.waitfor", Firing{6, [](SequenceWorld& w) {
-                                        at(w, 6, [](eng::Scene& s) { wavePieces(s); });
-                                        w.seconds(game::timer::kWaveLength + 0.5f);
-                                    }});
+                                          at(w, 6, [](eng::Scene& s) { wavePieces(s); });
+                                          w.seconds(game::timer::kWaveLength + 0.5f);
+                                      }});
     f.emplace("unlockLevel.HandleShowResult",
               finishedVideo<game::unlockLevel>(
                   2, 2, [](eng::Scene&, game::unlockLevel& u) { u.desertunlocked = 2; }, &game::unlockLevel::ShowAd));

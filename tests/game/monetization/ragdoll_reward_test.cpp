@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "SequenceWorld.h"
 #include "content/monetization/RewardScreen.h"
@@ -58,15 +59,24 @@ TEST(RagdollReward, EachResultMovesForwardAndOnlyAFinishedVideoUnlocks) {
 
 // The woman becomes the thrower's ragdoll; the rosters are marked complete only once
 // all eleven roster slots are unlocked, never before.
-TEST(RagdollReward, TheWomanMarksAllRewardsOnlyWhenEverySlotIsUnlocked) {
-    for (int unlocked : {0, 10, 11}) {
-        SCOPED_TRACE(std::to_string(unlocked) + " slots unlocked");
+// The woman's video unlocks her slot of the ragdoll thrower, and marks every reward
+// taken only when that makes all eleven slots unlocked.
+TEST(RagdollReward, TheWomanUnlocksHerSlotAndMarksAllRewardsOnlyWhenEverySlotIsUnlocked) {
+    struct Case {
+        std::vector<int> unlocked;
+        int all;
+    };
+    const std::vector<int> allButHers = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (const Case& c : {Case{{}, 0}, Case{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0}, Case{allButHers, 1},
+                          Case{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1}}) {
+        SCOPED_TRACE(std::to_string(c.unlocked.size()) + " slots unlocked");
         RagdollWorld w(22, ExtraRagdoll::Woman);
-        for (int i = 0; i < unlocked; ++i) w.prefs().setInt("ragdoll_reward_" + std::to_string(i), 1);
+        for (int i : c.unlocked) w.prefs().setInt("ragdoll_reward_" + std::to_string(i), 1);
         w.press("Ragdoll/Upgrade");
         w.frames(2);
         EXPECT_EQ(w.prefs().getInt("ragdoll_woman", 0), 1);
         EXPECT_EQ(w.prefs().getInt("ragdoll_character", 0), 5);
-        EXPECT_EQ(w.prefs().getInt("allrewardscompleted", 0), unlocked == 11 ? 1 : 0);
+        EXPECT_EQ(w.prefs().getInt("ragdoll_reward_2", 0), 1);
+        EXPECT_EQ(w.prefs().getInt("allrewardscompleted", 0), c.all);
     }
 }
