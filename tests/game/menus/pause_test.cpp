@@ -129,31 +129,36 @@ TEST(Pause, APauseMenuShowsExactlyWhileTheGameIsFrozen) {
         {"MIE", "110"},   {"EME", "110"},
         {"IMr", "110"},   {"MMIr", "1010"},
     };
-    for (const Case& c : cases) {
-        MenuWorld world(kScene);
-        const auto buttons = game::Pause::buttons();
-        const char* steps = c.steps;
-        for (const char* step = steps; *step; ++step) {
-            switch (*step) {
-                case 'I': world.press("PauseButton"); break;
-                case 'E': world.key(eng::Key::Escape); break;
-                case 'R': world.click(buttons.back(), buttons); break;
-                case 'r': world.press("PauseResume"); break;
-                case 'M': world.press("MenuButton"); break;
-            }
-            bool shown = world.find<game::Pause>().menu || game::shownMenu(world.scene());
-            for (const char* tag : {"resume", "gotomainmenu", "restart", "rateus"})
-                shown = shown || world.scene().findWithTag(tag) != nullptr;
-            const bool frozen = world.timeScale() == 0;
-            const std::string after = "after \"" + std::string(steps, step + 1) + "\" of \"" + steps + "\"";
-            EXPECT_EQ(shown, frozen) << after;
-            EXPECT_EQ(frozen, c.frozen[step - steps] == '1') << after;
-            // A running game plays at the volume in use (a fresh store's full volume).
-            if (!frozen) {
-                EXPECT_FLOAT_EQ(world.masterVolume(), 1) << steps;
+    // A sandbox scene, and a level, whose pauses are the same but which has no MENU.
+    for (const char* scene : {kScene, "level farm"})
+        for (const Case& c : cases) {
+            const bool hasMenu = std::string_view(scene) == kScene;
+            if (!hasMenu && std::string_view(c.steps).find('M') != std::string_view::npos) continue;
+            MenuWorld world(scene);
+            const auto buttons = game::Pause::buttons();
+            const char* steps = c.steps;
+            for (const char* step = steps; *step; ++step) {
+                switch (*step) {
+                    case 'I': world.press("PauseButton"); break;
+                    case 'E': world.key(eng::Key::Escape); break;
+                    case 'R': world.click(buttons.back(), buttons); break;
+                    case 'r': world.press("PauseResume"); break;
+                    case 'M': world.press("MenuButton"); break;
+                }
+                bool shown = world.find<game::Pause>().menu || game::shownMenu(world.scene());
+                for (const char* tag : {"resume", "gotomainmenu", "restart", "rateus"})
+                    shown = shown || world.scene().findWithTag(tag) != nullptr;
+                const bool frozen = world.timeScale() == 0;
+                const std::string after =
+                    std::string(scene) + ": after \"" + std::string(steps, step + 1) + "\" of \"" + steps + "\"";
+                EXPECT_EQ(shown, frozen) << after;
+                EXPECT_EQ(frozen, c.frozen[step - steps] == '1') << after;
+                // A running game plays at the volume in use (a fresh store's full volume).
+                if (!frozen) {
+                    EXPECT_FLOAT_EQ(world.masterVolume(), 1) << after;
+                }
             }
         }
-    }
 }
 
 // The touch pause on a fresh store (no "volume" written) or with a chosen volume.
