@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/player/Thumbpad.h"
 #include "game/player/butoonfire.h"
+#include "game/shooter/FireAreaTrigger.h"
 
 namespace content::shooter {
 
@@ -22,7 +23,9 @@ game::butoonfire& buildFireArea(eng::Scene& scene, eng::GameObject& canvas) {
     area.transform().setSiblingIndex(0);  // under everything else of the canvas
     area.addComponent<eng::RectTransform>().stretch();
     area.addComponent<eng::Image>().color = eng::Color{1, 1, 1, 0};
-    return area.addComponent<game::butoonfire>();
+    auto& fire = area.addComponent<game::butoonfire>();
+    area.addComponent<game::FireAreaTrigger>().area = &fire;
+    return fire;
 }
 
 eng::GameObject& buildFireHint(eng::Scene& scene, eng::GameObject& aimStick) {

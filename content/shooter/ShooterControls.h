@@ -17,7 +17,8 @@ namespace content::shooter {
 
 // The hold-to-fire area of a shooter scene: "FireArea" over the whole screen under every
 // other control of `canvas` (a transparent image, so any press that no stick or button
-// takes holds the trigger: a thumb on a phone, the left mouse button on a desktop).
+// takes holds the trigger: a thumb on a phone, the left mouse button on a desktop). A
+// finger on it also holds "Fire1", the trigger of the guns that read that button.
 game::butoonfire& buildFireArea(eng::Scene& scene, eng::GameObject& canvas);
 
 // The "FIRE" ring drawn above `aimStick` as the thumb's place on a touch screen; it only

@@ -6,6 +6,7 @@
 #include "game/player/PlayerMoveController.h"
 #include "game/player/Thumbpad.h"
 #include "game/player/butoonfire.h"
+#include "game/shooter/scorpionscript.h"
 #include "tests/game/GameWorld.h"
 #include "tests/game/shooter/ShooterPieces.h"
 
@@ -88,6 +89,41 @@ TEST(FireAreaTest, TheFirstFingerHoldsItUntilThatFingerIsLiftedWhateverOthersDo)
     in.pointerReleased(eng::Input::kMouse);
     t.world.frames(1);
     EXPECT_FALSE(t.fire->CanFire());
+}
+
+TEST(FireAreaTest, AFingerOnItPullsTheTriggerOfTheGunsThatReadFire1UntilLiftedOrHidden) {
+    game::scorpionscript* gun = nullptr;
+    game::butoonfire* area = nullptr;
+    GameWorld w([&](eng::Scene& s) {
+        eng::GameObject& cam = pieces::camera(s, {0, 1.7f, 0});
+        eng::GameObject& canvas = s.createObject("Controls");
+        canvas.addComponent<eng::Canvas>();
+        area = &content::shooter::buildFireArea(s, canvas);
+        gun = &pieces::gun<game::scorpionscript>(s, cam, 33);
+        gun->RateOfSpeed = 0.1f;
+    });
+    eng::Input& in = w.engine.input();
+    w.frames(1);
+    auto firedOver = [&](float seconds) {
+        const int before = gun->curAmmo;
+        w.seconds(seconds);
+        return before - gun->curAmmo;
+    };
+    in.pointerPressed(2, w.centre());
+    EXPECT_GE(firedOver(1), 8) << "held: one round every tenth of a second";
+    in.pointerReleased(2);
+    w.frames(2);
+    EXPECT_EQ(firedOver(1), 0) << "lifted";
+
+    in.pointerPressed(eng::Input::kMouse, w.centre());
+    EXPECT_EQ(firedOver(0.5f), 0) << "the mouse pulls it with its button, not through the area";
+    in.pointerReleased(eng::Input::kMouse);
+
+    in.pointerPressed(2, w.centre());
+    w.frames(3);
+    area->gameObject().setActive(false);  // the pause hides it
+    w.frames(2);
+    EXPECT_EQ(firedOver(1), 0) << "hidden under the finger";
 }
 
 TEST(ThumbpadTest, TheKnobsPlaceBecomesTheStickVectorOnlyDuringADrag) {
