@@ -1,5 +1,5 @@
-// A headless frame of the last wave, the most crowded one: twenty walking enemies closing
-// in on the player from all round, each steered by the navigation crowd and casting its
+// A headless frame of the last wave, the most crowded one: twenty walking enemies, come in
+// one after another from ahead, closing in on the player, each steered by the navigation crowd and casting its
 // sight ray every frame. The game over is kept from firing (the touch detector off, the
 // player untagged for the sight rays) so the crowd keeps pressing round the player
 // instead of freezing the game at the first touch; the wave
@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "game/levels/collisiongameover.h"
 #include "game/levels/timer.h"
+#include "game/shooter/EnemyHealth.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ public:
         // The sight rays keep looking, but find no "Player" to end the wave on.
         if (eng::GameObject* player = s.findWithTag("Player")) player->setTag("Untagged");
         clock = s.findComponent<game::timer>(true);
-        // Long enough for the enemies to walk up and crowd round the player.
-        for (int i = 0; i < 8 * 60; ++i) frame();
+        // Long enough for all of them to come in, walk up and crowd round the player.
+        for (int i = 0; i < 24 * 60; ++i) frame();
     }
     void frame() {
         clock->timeLeft = 30;  // the wave never ends while it is measured
@@ -47,7 +48,10 @@ public:
 void BM_CrowdedWaveFrame(benchmark::State& state) {
     CrowdedWave wave;
     for (auto _ : state) wave.frame();
-    state.counters["enemies"] = static_cast<double>(content::levels::waveDesign(content::levels::kWaveCount).enemies);
+    int living = 0;
+    for (auto* e : wave.engine.scene().findComponents<game::EnemyHealth>())
+        if (!e->isdead) ++living;
+    state.counters["enemies"] = living;
 }
 BENCHMARK(BM_CrowdedWaveFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 

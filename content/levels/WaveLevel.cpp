@@ -1,5 +1,5 @@
-// A wave level: the player in an open place, enemies coming from all round, thirty
-// seconds to survive. The wave's number comes from the scene's build index, its room
+// A wave level: the player in an open place with the sandbox weapons, enemies walking in
+// from ahead, thirty seconds to survive. The wave's number comes from the scene's build index, its room
 // and difficulty from the wave tables.
 #include <algorithm>
 #include <array>
@@ -15,20 +15,26 @@
 #include "content/menus/SandboxMenus.h"
 #include "content/player/WalkerRig.h"
 #include "content/rooms/Rooms.h"
+#include "content/scenes/WeaponRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/math/MathUtil.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/levels/WaveKnockdown.h"
 #include "game/levels/collisiongameover.h"
 #include "game/levels/raycastcollision.h"
 #include "game/levels/timer.h"
 #include "game/ragdolls/navmeshspeed.h"
 #include "game/ragdolls/navmeshtarget.h"
+#include "game/shooter/EnemyHealth.h"
+#include "game/shooter/EnemyWaves.h"
 
 namespace content::levels {
 
@@ -50,10 +56,54 @@ RoomBuilder roomOf(int wave) {
     return kTurns[static_cast<size_t>(wave) % kTurns.size()];
 }
 
-// The walking cast of the waves: zombies mostly, soldiers and monsters as they grow.
-int lookOf(int wave, int enemy) {
+// The walking cast of the waves: zombies first, then soldiers, aliens and monsters in
+// turn.
+int lookOf(int wave) {
     static constexpr std::array kLooks = {2, 2, 1, 2, 4, 2, 6, 2};
-    return kLooks[static_cast<size_t>(enemy + wave) % (wave < 10 ? 2 : kLooks.size())];
+    return wave < 10 ? 2 : kLooks[static_cast<size_t>(wave) % kLooks.size()];
+}
+
+// The enemy of a wave, as the spawner copies it: it walks after the player at the wave's
+// pace, its sight ray and its touch end the wave, and any hit of the weapons knocks it
+// down for good.
+eng::GameObject& waveEnemy(eng::Scene& scene, int wave, const WaveDesign& design) {
+    WalkingEnemyParts enemy = buildWalkingEnemy(scene.templates(), cast::throwerLook(lookOf(wave)));
+    eng::GameObject& root = *enemy.body.root;
+    root.addComponent<game::navmeshtarget>();
+    auto& pace = root.addComponent<game::navmeshspeed>();
+    pace.navspeed = design.speed;
+    pace.navacell = design.acceleration;
+    auto& sight = root.addComponent<game::raycastcollision>();
+    sight.torsodirection = enemy.body.chest;
+    sight.gamelevelint = wave;
+    auto& health = root.addComponent<game::EnemyHealth>();
+    health.startingHealth = 1;
+    health.spawn = &root;
+    for (eng::Rigidbody* bone : enemy.bodies) {
+        health.enemy_rigidibodies.emplace_back(bone);
+        bone->gameObject().addComponent<game::WaveKnockdown>();
+    }
+    return root;
+}
+
+// Where the enemies appear: on an arc ahead of the player, facing them, so that each one
+// walks in where the player sees it; staggered 0, 2 and 4 m further off, and kept on
+// the room's ground (every wave room is at least 60 m across).
+void spawnPoints(eng::Scene& scene, game::EnemyWaves& spawner, Vec3 feet, float yaw, const WaveDesign& design) {
+    constexpr int kPoints = 7;
+    eng::GameObject& parent = spawner.gameObject();
+    for (int i = 0; i < kPoints; ++i) {
+        // Centre first, then alternately right and left of it, further out each time.
+        const int side = (i + 1) / 2 * (i % 2 ? 1 : -1);
+        const float a = (yaw + design.spread * static_cast<float>(side) / (kPoints / 2)) * eng::kDegToRad;
+        const float r = design.spawnRadius + 2.f * static_cast<float>(i % 3);
+        const Vec3 at{std::clamp(feet.x + std::sin(a) * r, -27.f, 27.f), feet.y,
+                      std::clamp(feet.z + std::cos(a) * r, -27.f, 27.f)};
+        eng::GameObject& point = scene.createObject("Spawn point", &parent);
+        point.transform().setPosition(at);
+        point.transform().lookAt({feet.x, at.y, feet.z});
+        spawner.spawnPoints.emplace_back(&point);
+    }
 }
 
 }  // namespace
@@ -66,8 +116,11 @@ void buildWave(eng::Scene& scene) {
     const Vec3 feet = spot ? spot->transform().position() : Vec3{};
     const float yaw = spot ? spot->transform().rotation().eulerAngles().y : 0;
     player::WalkerRig walker = player::buildWalker(scene, feet, yaw);
+    // The sandbox weapons in hand, their buttons down the right side, the chosen one ready.
+    scenes::WeaponRig weapons = scenes::buildWeaponRig(scene, *walker.camera);
+    if (eng::GameObject* index = weapons.canvas->transform().find("LevelNumber")) index->setActive(false);
     // The pause of the levels: a wave can be paused, resumed and left for the main menu.
-    menus::addLevelMenus(scene, {walker.camera, nullptr, walker.canvas});
+    menus::addLevelMenus(scene, {walker.camera, scene.find("Weapons"), weapons.canvas});
 
     // The player's touch: an enemy entering this volume ends the wave.
     auto& reach = walker.player->addComponent<eng::SphereCollider>();
@@ -86,8 +139,10 @@ void buildWave(eng::Scene& scene) {
                                      "Wave " + std::to_string(wave) + " survived", Color{0.05f, 0.25f, 0.1f, 0.8f});
     clock.gameoverimage = &picture(scene, canvas, "GameOver", "GAME OVER", "They got you. The wave starts again.",
                                    Color{0.35f, 0.02f, 0.02f, 0.82f});
-    caption(scene, canvas, "Hint", "Survive 30 seconds. Don't let them touch you!", 20, {0.5f, 0}, {0, 18}, {900, 34},
-            eng::TextAnchor::MiddleCenter, Color::rgb(220, 230, 255));
+    caption(scene, canvas, "Hint", "Survive 30 seconds: tap them to knock them down, don't let them touch you!", 20,
+            {0.5f, 0}, {0, 52}, {900, 34}, eng::TextAnchor::MiddleCenter, Color::rgb(220, 230, 255));
+    caption(scene, canvas, "Controls", "Move: W A S D or the arrow keys (left stick on a touch screen)", 17, {0.5f, 0},
+            {0, 20}, {900, 30}, eng::TextAnchor::MiddleCenter, Color::rgb(190, 200, 220));
 
     // What the game-over ray brings up: the line under the game-over picture.
     eng::Text& again = caption(scene, canvas, "GetReady", "GET READY...", 34, {0.5f, 0.5f}, {0, -140}, {600, 60},
@@ -102,26 +157,14 @@ void buildWave(eng::Scene& scene) {
         switchedSound(o, clip, volume);
     }
 
-    // The enemies, spread round the player and each walking at the wave's pace.
-    for (int i = 0; i < design.enemies; ++i) {
-        const float a = 6.2831853f * (static_cast<float>(i) + 0.5f * static_cast<float>(wave % 2)) /
-                        static_cast<float>(design.enemies);
-        const float r = design.spawnRadius + 2.f * static_cast<float>(i % 3);
-        // Kept on the room's ground (every wave room is at least 60 m across).
-        const Vec3 at{std::clamp(feet.x + std::sin(a) * r, -27.f, 27.f), feet.y,
-                      std::clamp(feet.z + std::cos(a) * r, -27.f, 27.f)};
-        WalkingEnemyParts enemy = buildWalkingEnemy(scene, cast::throwerLook(lookOf(wave, i)));
-        eng::GameObject& root = *enemy.body.root;
-        root.transform().setPosition(at);
-        root.transform().lookAt({feet.x, at.y, feet.z});
-        root.addComponent<game::navmeshtarget>();
-        auto& pace = root.addComponent<game::navmeshspeed>();
-        pace.navspeed = design.speed;
-        pace.navacell = design.acceleration;
-        auto& sight = root.addComponent<game::raycastcollision>();
-        sight.torsodirection = enemy.body.chest;
-        sight.gamelevelint = wave;
-    }
+    // The enemies walk in one after another, as many on their way at once as the wave
+    // asks; each one knocked down is followed by another.
+    auto& spawner = scene.createObject("Waves").addComponent<game::EnemyWaves>();
+    spawner.alive = design.enemies;
+    spawner.delay = design.interval;
+    spawner.enemy = &waveEnemy(scene, wave, design);
+    spawnPoints(scene, spawner, feet, yaw, design);
+    scene.createObject("Blasts").addComponent<game::WaveBlasts>();
 }
 
 void buildFinalCredits(eng::Scene& scene) {

@@ -10,19 +10,24 @@ namespace content::levels {
 inline constexpr int kWaveCount = 40;
 inline constexpr int kFirstWaveIndex = 3;
 
-// How hard a wave is: how many enemies come, how fast they walk and how quickly they get
-// up to speed, and how far away they start.
+// How hard a wave is: how many enemies are on their way at once, how fast they walk and
+// how quickly they get up to speed, how far away they appear, how wide round the way
+// the player faces, and how soon after one another they come.
 struct WaveDesign {
     int enemies;
     int speed;          // m/s
     int acceleration;   // m/s^2
     float spawnRadius;  // m from the player
+    float spread;       // degrees either side of the way the player faces at the start
+    float interval;     // s between two arrivals
 };
 
-// Waves grow harder one by one: an enemy more every second wave (2 to 20), walking
-// 3 m/s in the first wave up to 8 in the last (the walker runs at 17, so the last waves
-// are survived by running through the gaps), starting 16 m away in the first and 20 m in
-// the last.
+// Waves grow harder one by one: an enemy more every second wave (2 to 20 at once),
+// walking 2 m/s in the first wave up to 8 in the last (the walker runs at 17, so the
+// last waves are survived by running through the gaps as well as knocking them down),
+// appearing 16 m away in the first and 20 m in the last, within 15 degrees of straight
+// ahead in the first and up to 45 (the edge of the view) in the last, one every 3 s in
+// the first and every 0.8 s in the last.
 WaveDesign waveDesign(int wave);
 
 // Switches the game to the waves build and opens the wave at `buildIndex` (the first by

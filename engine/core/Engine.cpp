@@ -46,7 +46,10 @@ bool Engine::loadSceneNow(std::string_view name) {
         scene_->unload();
         scene_.reset();
     }
-    input_.releaseAll();
+    // A tap or click that loaded the scene is let go of, so it does nothing in the new
+    // one; a key still held down stays held (the window reports when it comes up), so a
+    // player holding a walk key through a restart keeps walking.
+    input_.releaseAll(false);
     scene_ = std::make_unique<Scene>(*this, std::string(name), buildOrder_.indexOf(name));
     time_.sceneLoaded();
     for (auto& s : systems_) s->sceneCreated(*scene_);

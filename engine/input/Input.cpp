@@ -128,8 +128,8 @@ void Input::setAxis(std::string_view name, float value) {
     if (!std::isnan(value)) axisOverrides_.emplace_back(std::string(name), value);
 }
 
-void Input::releaseAll() {
-    for (size_t i = 0; i < kKeys; ++i)
+void Input::releaseAll(bool keys) {
+    for (size_t i = 0; i < kKeys && keys; ++i)
         if (held_[i]) keyChanged(static_cast<Key>(i), false);
     for (const Touch& t : touches_) pointerReleased(t.fingerId);
     if (mouseHeld_) pointerReleased(kMouse);

@@ -84,7 +84,8 @@ public:
     void setButton(std::string_view name, bool held);
     // Overrides a named axis until set back to NaN.
     void setAxis(std::string_view name, float value);
-    void releaseAll();
+    // Lets go of every pointer and scripted button and, with `keys`, of the keyboard too.
+    void releaseAll(bool keys = true);
 
     // ---- driven by the engine ----
     void beginFrame();

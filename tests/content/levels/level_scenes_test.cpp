@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/levels/LevelBuilders.h"
 #include "content/levels/Waves.h"
 #include "engine/physics/BoxCollider.h"
@@ -7,13 +9,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/levels/StayInPlay.h"
+#include "game/levels/collisiongameover.h"
 #include "game/levels/fundodopoco.h"
 #include "game/levels/levelchange.h"
 #include "game/levels/ragdoll_spawner.h"
+#include "game/levels/raycastcollision.h"
 #include "game/levels/sliderunlock.h"
 #include "game/levels/timer.h"
 #include "game/levels/win_collision.h"
 #include "game/ragdolls/somadasmagnitudes.h"
+#include "game/shooter/EnemyHealth.h"
+#include "game/shooter/EnemyWaves.h"
 #include "game/weapons/gamecontroller.h"
 #include "tests/content/levels/SceneWorld.h"
 
@@ -189,7 +195,7 @@ TEST(WaveScenesTest, SurvivingAWaveOpensTheNextAndTheLastEndsInTheCredits) {
     for (int index : {3, 42}) {
         SceneWorld w(index == 3 ? "wave farm" : "wave 40", true);
         ASSERT_EQ(w.scene().buildIndex(), index);
-        for (eng::GameObject* o : w.scene().findAllWithTag("Enemy")) o->transform().root()->setActive(false);
+        w.scene().destroy(w.object("Waves"));  // nobody comes
         w.seconds(33);
         if (index == 42)
             EXPECT_EQ(w.scene().name(), "finalcredits");
@@ -219,6 +225,115 @@ eng::Button* namedButton(eng::Scene& scene, std::string_view name) {
 }
 
 }  // namespace
+
+namespace {
+
+// The living enemies of a wave and where the player's camera sees each one's hips.
+struct Seen {
+    game::EnemyHealth* enemy;
+    eng::Vec3 hips;
+    eng::Vec3 screen;  // pixels, z the distance ahead
+};
+std::vector<Seen> livingEnemies(SceneWorld& w) {
+    std::vector<Seen> seen;
+    for (game::EnemyHealth* e : w.scene().findComponents<game::EnemyHealth>()) {
+        if (e->isdead || e->enemy_rigidibodies.empty() || !e->enemy_rigidibodies.front()) continue;
+        const eng::Vec3 hips = e->enemy_rigidibodies.front()->position();
+        seen.push_back({e, hips, eng::Camera::main(w.scene())->worldToScreenPoint(hips)});
+    }
+    return seen;
+}
+
+bool onScreen(SceneWorld& w, eng::Vec3 p) {
+    return p.z > 0 && p.x >= 0 && p.x <= static_cast<float>(w.engine.screen().width) && p.y >= 0 &&
+           p.y <= static_cast<float>(w.engine.screen().height);
+}
+
+}  // namespace
+
+// Each enemy of a wave walks in where the player sees it: it appears inside the view of a
+// player who has not turned, in the first wave as in the last.
+TEST(WaveScenesTest, EnemiesAppearInThePlayersView) {
+    for (const char* wave : {"wave farm", "wave 40"}) {
+        SCOPED_TRACE(wave);
+        SceneWorld w(wave, true);
+        w.find<game::collisiongameover>().setEnabled(false);  // the view stays as it is
+        std::vector<eng::ObjectId> known;
+        int appeared = 0;
+        for (int frame = 0; frame < 60 * 12; ++frame) {
+            w.frames(1);
+            for (const Seen& e : livingEnemies(w)) {
+                if (std::find(known.begin(), known.end(), e.enemy->id()) != known.end()) continue;
+                known.push_back(e.enemy->id());
+                ++appeared;
+                EXPECT_TRUE(onScreen(w, e.screen)) << "at " << e.screen.x << " " << e.screen.y << " " << e.screen.z;
+            }
+        }
+        EXPECT_GE(appeared, 2);
+    }
+}
+
+// Every weapon in hand knocks a wave's enemy down for good: the stone, grenade and
+// missile by their hit, the explosion by its blast. A knocked-down enemy no longer ends
+// the wave.
+TEST(WaveScenesTest, EachWeaponKnocksAnEnemyDown) {
+    struct Case {
+        const char* name;
+        void (game::gamecontroller::*weapon)();
+    };
+    for (const Case& c :
+         {Case{"stone", &game::gamecontroller::changetoSTONE}, Case{"grenade", &game::gamecontroller::changegranada},
+          Case{"missile", &game::gamecontroller::changemissile},
+          Case{"explosion", &game::gamecontroller::changeexplosionto}}) {
+        SCOPED_TRACE(c.name);
+        SceneWorld w("wave farm", true);
+        (w.find<game::gamecontroller>().*c.weapon)();
+        ASSERT_TRUE(w.until([&] { return !livingEnemies(w).empty(); }, 60 * 5));
+        w.seconds(1.5f);
+        const Seen first = livingEnemies(w).front();
+        w.tapAt(first.hips + eng::Vec3{0, 0.25f, 0});
+        w.seconds(2.5f);
+        EXPECT_TRUE(first.enemy->isdead);
+        EXPECT_EQ(first.enemy->getComponent<game::raycastcollision>(), nullptr);
+    }
+}
+
+// A beginner who taps each enemy as it comes survives the first waves, with the weapon
+// the game starts with; one who does nothing does not (below).
+TEST(WaveScenesTest, TappingTheEnemiesSurvivesTheFirstWaves) {
+    for (const char* wave : {"wave farm", "wave 2", "wave desert"}) {
+        SCOPED_TRACE(wave);
+        SceneWorld w(wave, true);
+        const int index = w.scene().buildIndex();
+        int knocked = 0;
+        for (int half = 0; half < 2 * 34 && w.scene().buildIndex() == index; ++half) {
+            if (w.engine.time().timeScale() > 0) {
+                for (const Seen& e : livingEnemies(w)) {
+                    if (!onScreen(w, e.screen) || e.screen.x > 980) continue;  // not behind the weapon buttons
+                    w.tapAt(e.hips + eng::Vec3{0, 0.25f, 0});
+                    ++knocked;
+                    break;
+                }
+            }
+            w.seconds(0.5f);
+            ASSERT_FALSE(w.object("WaveCanvas/GameOver").activeSelf()) << "caught after " << half / 2 << " s";
+        }
+        EXPECT_EQ(w.scene().buildIndex(), index + 1);
+        EXPECT_GT(knocked, 0);
+    }
+}
+
+// A key held down through the restart of a wave still walks the player afterwards.
+TEST(WaveScenesTest, AKeyHeldThroughARestartStillWalks) {
+    SceneWorld w("wave farm", true);
+    w.engine.input().keyChanged(eng::Key::D, true);
+    w.seconds(0.5f);
+    w.engine.loadScene(w.scene().buildIndex());  // as the game over does
+    w.frames(2);
+    const float x = w.scene().findWithTag("Player")->transform().position().x;
+    w.seconds(0.5f);
+    EXPECT_GT(w.scene().findWithTag("Player")->transform().position().x, x + 1);
+}
 
 // Through the built sequence both ways by the levels' own buttons: every play level and
 // roster screen steps to its neighbour, the last screen wraps forward to the first level,
