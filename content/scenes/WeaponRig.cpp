@@ -299,10 +299,12 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     auto& missiles = missileObject.addComponent<game::missilinstantiate>();
     missiles.missile = tpl.missile;
     eng::GameObject& missileMuzzle = scene.createObject("MissileMuzzle", &camera);
-    // On the line of sight, as the stone's: the missile strikes what the player tapped and
-    // its blast throws the man away from the player. From the hand's muzzle it struck the
-    // arm he holds out at the side and flung him across the room past the player.
-    missileMuzzle.transform().setLocalPosition({0, -0.06f, 0.8f});
+    // Just in front of the eye: a missile flies along the line from the eye through the
+    // tapped point, so the further its muzzle sits ahead of the eye the further it passes
+    // beside a target seen off the middle of the screen (0.8 m ahead it missed a man lying
+    // at the edge of the view by 0.4 m and burst on the wall behind him, throwing him back
+    // past the player). From the hand's muzzle it struck the arm he holds out at the side.
+    missileMuzzle.transform().setLocalPosition({0, -0.06f, 0.2f});
     missiles.endgun = &missileMuzzle;
     missiles.maincamera = &camera;
     missiles.minforce = 28;

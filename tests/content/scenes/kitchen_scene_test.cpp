@@ -333,7 +333,7 @@ TEST(KitchenScene, TwentyStonesAtHisChestAddUpADamageThatIsShownAndGrows) {
     EXPECT_GE(whole, kStarts - 2);
 }
 
-TEST(KitchenScene, ALevelOneMissileFlingsHimAwayWithoutBurstingHim) {
+TEST(KitchenScene, LevelOneMissilesFlingHimAwayWithoutBurstingHimAndKeepHimInView) {
     constexpr int kStarts = 8;
     for (uint64_t seed = 1; seed <= kStarts; ++seed) {
         PlatformOptions options;
@@ -344,17 +344,25 @@ TEST(KitchenScene, ALevelOneMissileFlingsHimAwayWithoutBurstingHim) {
         k.press("MissileButton");
         k.w.seconds(3);
         ASSERT_NE(k.chest(), nullptr);
-        const Vec3 eye = Camera::main(k.w.scene())->transform().position();
-        const Vec3 at = k.chest()->transform().position();
-        const float before = k.sum();
-        k.w.tapAt(at);
-        EXPECT_EQ(k.w.count("Missile"), 1) << seed;
-        k.w.seconds(2);
-        ASSERT_NE(k.chest(), nullptr) << "seed " << seed << ": burst";
-        const Vec3 now = k.chest()->transform().position();
-        // Thrown back, away from the player, and hurt by the blast and the landing.
-        EXPECT_GT(distance(now, eye), distance(at, eye) + 1) << seed;
-        EXPECT_GT(k.sum() - before, 200) << seed;
+        Camera* cam = Camera::main(k.w.scene());
+        const Vec3 eye = cam->transform().position();
+        const Vec3 first = k.chest()->transform().position();
+        // Four in a row, each at his chest wherever the last one left him.
+        for (int shot = 0; shot < 4; ++shot) {
+            const Vec3 at = k.chest()->transform().position();
+            const float before = k.sum();
+            k.w.tapAt(at);
+            EXPECT_EQ(k.w.count("Missile"), 1) << seed;
+            k.w.seconds(2);
+            ASSERT_NE(k.chest(), nullptr) << "seed " << seed << " shot " << shot << ": burst";
+            const Vec3 now = k.chest()->transform().position();
+            // Thrown away from the player, never back past him out of view, and hurt.
+            if (shot == 0) {
+                EXPECT_GT(distance(now, eye), distance(first, eye) + 1) << seed;
+            }
+            EXPECT_GT(dot(now - eye, cam->transform().forward()), 2) << "seed " << seed << " shot " << shot;
+            EXPECT_GT(k.sum() - before, 200) << "seed " << seed << " shot " << shot;
+        }
         EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(k.sum())) << seed;
     }
 }
