@@ -15,12 +15,13 @@ namespace content::menus {
 // sandbox and the main menu, on the shooting range.
 void buildMoreLevels(eng::Scene& scene) {
     constexpr std::array cast = {game::catalogue::Soldier, game::catalogue::Zombie};
-    buildStage(scene, game::catalogue::Range, cast, 4.5f);
+    // The two stand either side of the buttons.
+    buildStage(scene, game::catalogue::Range, cast, 3.4f, 0.0f, 4.0f);
 
     eng::GameObject& ui = canvas(scene, "More Levels", 5);
     ui.addComponent<game::setvolumemanager>();
     auto& menu = ui.addComponent<game::mainmenuscript>();
-    text(scene, ui, "Title", "MORE LEVELS", {{0.5f, 1}, {0, -62}, {640, 90}}, 58, eng::TextAnchor::MiddleCenter,
+    text(scene, ui, "Title", "MORE LEVELS", {{0.5f, 1}, {0, -44}, {640, 90}}, 58, eng::TextAnchor::MiddleCenter,
          colors::kTitle);
 
     struct Entry {

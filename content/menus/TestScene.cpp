@@ -101,9 +101,9 @@ void buildTestScene(eng::Scene& scene) {
     ui.addComponent<game::setvolumemanager>();
     auto& menu = ui.addComponent<game::mainmenuscript>();
     auto& alien = ui.addComponent<game::menuinside_UI_alien>();
-    text(scene, ui, "Title", "TEST ROOM", {{0.5f, 1}, {0, -50}, {640, 80}}, 48, eng::TextAnchor::MiddleCenter,
+    text(scene, ui, "Title", "TEST ROOM", {{0.5f, 1}, {0, -110}, {640, 80}}, 48, eng::TextAnchor::MiddleCenter,
          colors::kTitle);
-    text(scene, ui, "Hint", "Left and right arrows swing the lamp", {{0.5f, 1}, {0, -105}, {640, 40}}, 24);
+    text(scene, ui, "Hint", "Left and right arrows swing the lamp", {{0.5f, 1}, {0, -165}, {640, 40}}, 24);
     button(scene, ui, "Home", "HOME", {{0, 1}, {24, -24}, {170, 74}}, colors::kBack, 28)
         .onClick.add(&menu, &game::mainmenuscript::backtomainmenu);
     struct Entry {
