@@ -97,6 +97,7 @@ eng::GameObject& addPauseMenus(eng::Scene& scene, const SandboxPlayer& player, c
     // The keyboard pause.
     auto& pause = ui.addComponent<game::Pause>();
     pause.customSkin = menuSkin(colors::kInfo);
+    pause.resumeSkin = menuSkin(colors::kGo);
     pause.weapons = player.weapons;
     pause.gui = player.controls;
 

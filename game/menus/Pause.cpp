@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Gui.h"
 #include "game/menus/GuiMenu.h"
 #include "game/menus/SceneCatalogue.h"
 #include "game/menus/ViewSwitches.h"
@@ -88,13 +89,24 @@ void Pause::update() {
 }
 
 void Pause::onGUI() {
-    drawMenu(engine().screen(), kButtons, customSkin.get(), passSkin_, menu, [this](const MenuButton& b) {
-        if (!menu) return;  // RESUME or a scene was pressed earlier in this pass
+    const eng::Screen& screen = engine().screen();
+    const float scale = menuScale(screen, kButtons);
+    passSkin_ = scaledSkin(customSkin.get(), scale);
+    eng::Gui::setSkin(&passSkin_);
+    if (!menu) return;
+    if (resumeSkin) resumePassSkin_ = scaledSkin(resumeSkin.get(), scale);
+    for (const MenuButton& b : kButtons) {
+        const bool resume = b.scene == nullptr;
+        if (resume && resumeSkin) eng::Gui::setSkin(&resumePassSkin_);
+        const bool pressed = eng::Gui::button(menuRect(screen, b, scale), b.label);
+        if (resume && resumeSkin) eng::Gui::setSkin(&passSkin_);
+        // A press after RESUME or a scene was pressed earlier in this pass does nothing.
+        if (!pressed || !menu) continue;
         menu = false;
         engine().time().setTimeScale(1);
         if (b.scene) engine().loadScene(b.scene);
         menu_off();
-    });
+    }
 }
 
 void Pause::menu_on() {

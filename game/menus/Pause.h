@@ -20,6 +20,7 @@ class Pause : public eng::ComponentOf<Pause> {
 public:
     bool menu = false;
     GuiSkinPtr customSkin;  // null: the default skin
+    GuiSkinPtr resumeSkin;  // RESUME's own look, so it stands out; null: customSkin
     eng::Handle<eng::GameObject> weapons;
     eng::Handle<eng::GameObject> gui;
 
@@ -35,6 +36,7 @@ private:
     void menu_off();
 
     eng::GuiSkin passSkin_;
+    eng::GuiSkin resumePassSkin_;
     bool crosshairWasOn_ = true;
     bool cursorWasShown_ = false;
 };
