@@ -121,7 +121,7 @@ void ammoBox(eng::Scene& scene, eng::GameObject& hud, Vec3 feet) {
     crate.hint = &hint;
 }
 
-Range buildRange(eng::Scene& scene, int soldiers, bool waves) {
+Range buildRange(eng::Scene& scene, int soldiers) {
     Range r;
     eng::GameObject& room = buildShootingRange(scene);
     eng::GameObject* spot = room.transform().find("Player spot");
@@ -181,18 +181,18 @@ Range buildRange(eng::Scene& scene, int soldiers, bool waves) {
     click.color = eng::Color{1, 1, 1, 0.8f};
     mouse.hint = &click.gameObject();
 
-    for (int i = 0; i < soldiers && !waves; ++i) soldier(scene, kSpawnPoints[i], 180, false);
-    if (waves) {
-        eng::GameObject& w = scene.createObject("Waves");
-        auto& spawner = w.addComponent<game::EnemyWaves>();
-        spawner.alive = soldiers;
-        spawner.delay = 1.5f;
-        spawner.enemy = &soldier(scene, {}, 0, true);
-        for (const Vec3& p : kSpawnPoints) {
-            eng::GameObject& point = scene.createObject("Spawn point", &w);
-            point.transform().setPositionAndRotation(p, eng::Quat::euler(0, 180, 0));
-            spawner.spawnPoints.emplace_back(&point);
-        }
+    // The soldiers stand ready at the far end when the range opens, and each one who
+    // falls is replaced 1.5 s later, so the range never runs out of men.
+    for (int i = 0; i < soldiers; ++i) soldier(scene, kSpawnPoints[i], 180, false);
+    eng::GameObject& w = scene.createObject("Waves");
+    auto& spawner = w.addComponent<game::EnemyWaves>();
+    spawner.alive = soldiers;
+    spawner.delay = 1.5f;
+    spawner.enemy = &soldier(scene, {}, 0, true);
+    for (const Vec3& p : kSpawnPoints) {
+        eng::GameObject& point = scene.createObject("Spawn point", &w);
+        point.transform().setPositionAndRotation(p, eng::Quat::euler(0, 180, 0));
+        spawner.spawnPoints.emplace_back(&point);
     }
     return r;
 }
@@ -258,12 +258,12 @@ L& homingLauncher(eng::Scene& scene, Range& r, int limit) {
 }  // namespace
 
 void buildRangeSoldier(eng::Scene& scene) {
-    Range r = buildRange(scene, 2, true);
+    Range r = buildRange(scene, 2);
     sniper(scene, r);
 }
 
 void buildRangeThreeSoldiers(eng::Scene& scene) {
-    Range r = buildRange(scene, 3, false);
+    Range r = buildRange(scene, 3);
     sniper(scene, r);
     auto& launcher = homingLauncher<game::ShootImprovedTracer, game::Improved_Tracer>(scene, r, 1);
     eng::GameObject& marker = scene.templates().createObject("Tracer target");
@@ -271,7 +271,7 @@ void buildRangeThreeSoldiers(eng::Scene& scene) {
 }
 
 void buildRangeScorpion(eng::Scene& scene) {
-    Range r = buildRange(scene, 2, true);
+    Range r = buildRange(scene, 2);
     auto& gun = arm<game::scorpionscript>(scene, r, GunKind::Scorpion, "gunshot_pistol");
     gun.bulletGUI = r.ammo;
     homingLauncher<game::ShootObject, game::Missile>(scene, r, 2);
@@ -280,7 +280,7 @@ void buildRangeScorpion(eng::Scene& scene) {
 }
 
 void buildRangeUmp(eng::Scene& scene) {
-    Range r = buildRange(scene, 2, true);
+    Range r = buildRange(scene, 2);
     auto& gun = arm<game::umpscript>(scene, r, GunKind::Ump, "gunshot_rifle");
     gun.RateOfSpeed = 0.09f;
     gun.curAmmo = 25;

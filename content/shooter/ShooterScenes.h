@@ -11,10 +11,11 @@ inline constexpr const char* kRangeThreeSoldiers = "Scene05rangethreesoldiers";
 inline constexpr const char* kRangeScorpion = "Scene08rangesoldierscorpion";
 inline constexpr const char* kRangeUmp = "Scene09rangesoldierUMP45";
 
-// The shooting range with the walker and its sticks, the fire area, the kill and
-// headshot totals, and soldiers walking up the lanes toward the player:
-//   Scene04rangesoldier        the sniper rifle; two soldiers, then two more each time
-//                              both are down
+// The shooting range with the walker and its sticks, the mouse aim of a first-person
+// shooter on a desktop, the fire area, the kill and headshot totals, the ammunition box
+// on the booth's counter, and soldiers walking up the lanes toward the player, each one
+// who falls replaced at the far end:
+//   Scene04rangesoldier        the sniper rifle; two soldiers at a time
 //   Scene05rangethreesoldiers  the sniper rifle and a homing tracer launcher (a tap on a
 //                              soldier sends a logged tracer after it); three soldiers
 //   Scene08rangesoldierscorpion  the scorpion, which pushes but never wounds, and homing

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "content/SceneTable.h"
 #include "content/shooter/ShooterScenes.h"
@@ -212,4 +214,27 @@ TEST(ShooterScenesTest, TheEyeIsLevelWithAStandingSoldiersHead) {
     ASSERT_TRUE(head);
     const float eye = w.scene().findWithTag("MainCamera")->transform().position().y;
     EXPECT_NEAR(eye, head->worldCenterOfMass().y, 0.1f) << "a level shot meets the head, not the helmet's top";
+}
+
+TEST(ShooterScenesTest, EveryRangeOpensWithItsSoldiersAndReplacesEachOneWhoFalls) {
+    const std::pair<const char*, int> ranges[] = {{content::shooter::kRangeSoldier, 2},
+                                                  {content::shooter::kRangeThreeSoldiers, 3},
+                                                  {content::shooter::kRangeScorpion, 2},
+                                                  {content::shooter::kRangeUmp, 2}};
+    for (const auto& [name, soldiers] : ranges) {
+        SCOPED_TRACE(name);
+        GameWorld w(builderOf(name));
+        auto living = [&] {
+            std::vector<game::EnemyHealth*> out;
+            for (game::EnemyHealth* h : w.scene().findComponents<game::EnemyHealth>())
+                if (!h->isdead) out.push_back(h);
+            return out;
+        };
+        w.frames(2);
+        ASSERT_EQ(living().size(), static_cast<size_t>(soldiers)) << "ready when the range opens";
+        living().front()->TakeDamage(1000, {});
+        EXPECT_EQ(living().size(), static_cast<size_t>(soldiers - 1));
+        w.seconds(2);
+        EXPECT_EQ(living().size(), static_cast<size_t>(soldiers)) << "a new man in his place";
+    }
 }
