@@ -1,4 +1,6 @@
+#include "content/creatures/BlastBreaksWalls.h"
 #include "content/creatures/CreatureScenes.h"
+#include "content/creatures/PieceScatter.h"
 #include "content/creatures/PlayerKit.h"
 #include "content/creatures/Yard.h"
 #include "content/rooms/Breakables.h"
@@ -11,6 +13,13 @@ namespace content::creatures {
 
 using eng::Color;
 
+namespace {
+
+constexpr float kBlocksZ = -7;       // the front row, 5 m ahead of the player
+constexpr float kPiecesSeconds = 4;  // a smashed block's pieces stay this long
+
+}  // namespace
+
 void buildBreakablesYard(eng::Scene& scene) {
     eng::GameObject& yard = buildYard(scene, "Breakables yard", Color::rgb(115, 150, 80));
     eng::GameObject* start = yard.transform().find("Player spot");
@@ -19,6 +28,7 @@ void buildBreakablesYard(eng::Scene& scene) {
     // Taps on the coloured blocks smash them; "NEW BLOCKS", below the weapons' restart,
     // rebuilds the yard through the smasher's own restart.
     auto& smasher = scene.createObject("BlockSmasher").addComponent<game::cubeFracture>();
+    smasher.destroytime = kPiecesSeconds;
     eng::GameObject& restart =
         hudButton(scene, *kit.hud, "NewBlocksButton", "NEW BLOCKS", {18, 180}, {150, 50}, Color::rgb(200, 120, 60));
     restart.getComponent<eng::Button>()->onClick.add(&smasher, &game::cubeFracture::restartscene);
@@ -35,14 +45,18 @@ void buildBreakablesYard(eng::Scene& scene) {
     for (int i = 0; i < 5; ++i)
         buildBreakableCube(scene, nullptr, {0.6f + 0.75f * static_cast<float>(i), 0, -3.5f}, glass[i % 3], 0.5f);
 
-    // Two brick walls further on.
+    // Two brick walls further on, which a blast breaks as well as a hard hit.
     buildBreakableWall(scene, nullptr, {-3, 0, 1}, {3, 1.5f});
     buildBreakableWall(scene, nullptr, {3.5f, 0, 2}, {2.5f, 2}, -20, Color::rgb(150, 150, 145));
+    scene.createObject("WallBlasts").addComponent<BlastBreaksWalls>();
 
     // A row of coloured blocks right in front of the player.
     const Color colors[] = {Color::rgb(230, 70, 60), Color::rgb(250, 200, 50), Color::rgb(70, 170, 80),
                             Color::rgb(60, 130, 220), Color::rgb(170, 90, 200)};
-    for (int i = 0; i < 5; ++i) buildBlock(scene, nullptr, {-2 + static_cast<float>(i), 0, -7.5f}, colors[i], 0.5f);
+    for (int i = 0; i < 5; ++i) {
+        BreakableParts block = buildBlock(scene, nullptr, {-2 + static_cast<float>(i), 0, kBlocksZ}, colors[i], 0.5f);
+        for (eng::GameObject* cell : block.cells) cell->addComponent<PieceScatter>();
+    }
 }
 
 }  // namespace content::creatures

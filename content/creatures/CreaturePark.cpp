@@ -5,11 +5,13 @@
 #include "content/characters/Looks.h"
 #include "content/creatures/CreatureScenes.h"
 #include "content/creatures/PlayerKit.h"
+#include "content/creatures/ThrownCreature.h"
 #include "content/creatures/Yard.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "content/rooms/Breakables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "game/creatures/Spawn_manager.h"
 #include "game/creatures/instantiateragdolls.h"
@@ -21,12 +23,19 @@ namespace {
 using eng::Color;
 using Creature = cast::Creature;
 
+// The park's creatures weigh this much more than the cast's, so that the thrower's fixed
+// push sends them some 6 to 11 m/s, to land and tumble some 5 to 10 m ahead, large on screen.
+constexpr float kHeavier = 1.3f;
+
 // A thrown creature: a game ragdoll (scored, sounding, flashing, with gore) whose trunk
-// the throw pushes. Kept in the scene's template store.
+// the throw pushes, scoring once it has come down from the throw. Kept in the scene's
+// template store.
 eng::GameObject* creatureTemplate(eng::Scene& scene, Creature c) {
     eng::Scene& store = scene.templates();
     HumanoidParts parts = cast::buildCreature(store, c);
     ragdolls::makeGameRagdoll(store, parts);
+    for (eng::Rigidbody* body : parts.root->getComponentsInChildren<eng::Rigidbody>()) body->mass *= kHeavier;
+    parts.root->addComponent<ThrownCreature>();
     return parts.root;
 }
 
@@ -87,8 +96,8 @@ void buildCreaturePark(eng::Scene& scene) {
     }
     hintLine(scene, *kit.hud, "Throw a creature with a button on the left - tap to fire - walkers come for you");
 
-    // Walkers on two timetables from the far corners of the yard: zombies every 15 s at a
-    // shuffle, skeletons every 22 s at a trot.
+    // Walkers on two timetables from gates ahead on either side, in view from the start
+    // some 24 m off: zombies every 15 s at a shuffle, skeletons every 22 s at a trot.
     ChaseSettings slow;
     slow.navspeed = 1;
     slow.navacell = 4;
@@ -98,11 +107,11 @@ void buildCreaturePark(eng::Scene& scene) {
     auto& zombies = scene.createObject("ZombieSpawner").addComponent<game::Spawn_manager>();
     zombies.spawn2 = buildChasingEnemy(scene.templates(), looks::zombie(), slow).body.root;
     zombies.spawntimer = 15;
-    zombies.localplace = &spot(scene, "Zombie gate", {-14, 0, 18}, 160);
+    zombies.localplace = &spot(scene, "Zombie gate", {-10, 0, 10}, 155);
     auto& skeletons = scene.createObject("SkeletonSpawner").addComponent<game::Spawn_manager2>();
     skeletons.spawn2 = buildChasingEnemy(scene.templates(), looks::skeleton(), quick).body.root;
     skeletons.spawntimer = 22;
-    skeletons.localplace = &spot(scene, "Skeleton gate", {14, 0, 18}, 200);
+    skeletons.localplace = &spot(scene, "Skeleton gate", {10, 0, 10}, 205);
 
     // Something to knock over on the way.
     buildCrate(scene, nullptr, {-3, 0, -2}, 0.7f, 15);

@@ -2,14 +2,30 @@
 #include "content/creatures/CreatureScenes.h"
 #include "content/creatures/PlayerKit.h"
 #include "content/creatures/RubbleClearance.h"
+#include "content/creatures/StatueCircle.h"
 #include "content/creatures/Yard.h"
 #include "content/rooms/Breakables.h"
 #include "content/rooms/RoomKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/creatures/statue_spawner.h"
+#include "game/ragdolls/magnitudesoma.h"
 
 namespace content::creatures {
+
+namespace {
+
+constexpr float kCircleZ = -3;        // the circle's centre line; the player stands at z -12
+constexpr float kRubbleSeconds = 12;  // a broken newcomer's pieces stay this long
+
+// Every hit a statue takes counts toward the damage, whole or in pieces, as a ragdoll's
+// limbs do: a smashed statue scores the stone and each piece's fall.
+void scoreHits(const StatueParts& statue) {
+    statue.intact->addComponent<game::magnitudesoma>();
+    for (eng::GameObject* cell : statue.cells) cell->addComponent<game::magnitudesoma>();
+}
+
+}  // namespace
 
 void buildStatueGarden(eng::Scene& scene) {
     eng::GameObject& yard = buildYard(scene, "Statue garden", eng::Color::rgb(110, 165, 85));
@@ -17,25 +33,29 @@ void buildStatueGarden(eng::Scene& scene) {
     PlayerKit kit = buildPlayerKit(scene, start->transform().position());
     hintLine(scene, *kit.hud, "Tap a statue to throw at it - a new one comes to the circle every few seconds");
 
-    // The spawn circle: a paved square 7 m ahead of the player. Each statue drops onto it
-    // from 2.5 m up, so it lands rocking (and may topple and break), and the next one
-    // crashes into whatever still stands there rather than appearing inside it.
+    // The spawn circle: a paved strip 9 m ahead of the player with four places on it. Each
+    // statue comes in standing on a free place of its own (StatueCircle); with all four
+    // taken, the oldest makes room for it.
     eng::GameObject& paving = scene.createObject("Statue circle");
     {
         RoomKit k(scene, paving);
-        k.decoBox(RoomSurface::Concrete, {0, 0.005f, -5}, {3, 0.01f, 3}, eng::Color::rgb(200, 195, 185));
+        k.decoBox(RoomSurface::Concrete, {0, 0.005f, kCircleZ}, {8.5f, 0.01f, 2.5f}, eng::Color::rgb(200, 195, 185));
         k.finish();
     }
     eng::GameObject& place = scene.createObject("Statue spot");
-    place.transform().setPosition({0, 2.5f, -5});
     place.transform().setRotation(eng::Quat::euler(0, 180, 0));  // facing the player
+    auto& circle = place.addComponent<StatueCircle>();
+    for (float x : {-3.f, -1.f, 1.f, 3.f}) circle.places.push_back({x, 0, kCircleZ});
+    place.transform().setPosition(circle.places.front());
 
     auto& spawner = scene.createObject("StatueSpawner").addComponent<game::statue_spawner>();
     for (int i = 0; i < kStatueCount; ++i) {
         StatueParts statue = buildStatue(scene.templates(), i);
+        scoreHits(statue);
+        statue.root->addComponent<CircleNewcomer>().circle = &circle;
         // The pieces of the statues that keep coming are cleared away a while after the
-        // break; those of the row stay.
-        for (eng::GameObject* cell : statue.cells) cell->addComponent<RubbleClearance>();
+        // break, so the circle frees up again; those of the row stay.
+        for (eng::GameObject* cell : statue.cells) cell->addComponent<RubbleClearance>().lifetime = kRubbleSeconds;
         spawner.statues.emplace_back(statue.root);
     }
     spawner.localplace = &place;
@@ -43,6 +63,7 @@ void buildStatueGarden(eng::Scene& scene) {
     // A row of statues to start with, and crates between them.
     for (int i = 0; i < kStatueCount; ++i) {
         StatueParts s = buildStatue(scene, i);
+        scoreHits(s);
         s.root->transform().setPosition({-6 + 4 * static_cast<float>(i), 0, 2});
         s.root->transform().setRotation(eng::Quat::euler(0, 180, 0));
     }

@@ -12,6 +12,7 @@
 #include "game/breakables/physics_destruction.h"
 #include "game/creatures/instantiateragdolls.h"
 #include "game/ragdolls/navmeshtarget.h"
+#include "game/ragdolls/somadasmagnitudes.h"
 #include "tests/game/GameWorld.h"
 
 namespace {
@@ -38,7 +39,8 @@ bool cellsOut(eng::GameObject& breakableRoot) {
 }  // namespace
 
 // Each creature button throws its creature from the camera into view: it lands some
-// metres ahead, in one piece, and the throw is reported.
+// metres ahead, in one piece, and the throw is reported. Its own landing scores nothing;
+// a stone thrown at the middle of it once it lies there does.
 TEST(CreatureParkTest, TheButtonsThrowCreaturesThatLandAheadInOnePiece) {
     const char* buttons[] = {"HUD/AlienButton", "HUD/BigTrollButton", "HUD/ElfButton"};
     for (const char* button : buttons) {
@@ -63,6 +65,15 @@ TEST(CreatureParkTest, TheButtonsThrowCreaturesThatLandAheadInOnePiece) {
         size_t throws = 0;
         for (const auto& e : w.analytics().events()) throws += e.name.find("instantiated") != std::string::npos;
         EXPECT_EQ(throws, 1u);
+
+        float& damage = w.find<game::somadasmagnitudes>().somamagnitude;
+        EXPECT_LT(damage, 1) << "the throw's own landing";
+        w.seconds(4);
+        EXPECT_LT(damage, 5) << "lying still";
+        press(w, "Weapons UI/StoneButton");
+        w.frames(2);
+        w.tapAt(bodies[0]->position());  // the middle of the creature, its trunk
+        EXPECT_TRUE(w.until([&] { return damage > 10; }, 120)) << "a stone at the creature counts";
     }
 }
 
@@ -147,23 +158,71 @@ TEST(StatueGardenTest, StatuesArriveAndAThrownStoneBreaksOne) {
         }
     EXPECT_EQ(cells, 9);
     EXPECT_GT(low, cells / 2) << "the pieces fall to the ground";
+    EXPECT_GT(w.find<game::somadasmagnitudes>().somamagnitude, 20) << "the smash counts as damage";
 }
 
-// Stones break the crates, cubes and walls; a tap smashes a coloured block.
+// Left alone for a minute, the circle keeps its statues standing on the ground side by
+// side: none comes in inside or on top of another, no heap of pieces builds up in front
+// of the player, and the damage stays with what the player did (nothing).
+TEST(StatueGardenTest, NewcomersStandOnFreePlacesAndNothingScoresUnprovoked) {
+    GameWorld w(content::creatures::buildStatueGarden);
+    auto onCircle = [&] {
+        std::vector<eng::GameObject*> out;
+        for (const auto& o : w.scene().objects())
+            if (o->name().rfind("Statue ", 0) == 0 && !o->transform().parent() && o->name() != "Statue spot" &&
+                o->name() != "Statue circle" && o->transform().position().z < 0 && o->transform().find("Intact"))
+                out.push_back(o.get());
+        return out;
+    };
+    int most = 0;
+    for (int second = 0; second < 60; ++second) {
+        w.seconds(1);
+        std::vector<eng::GameObject*> statues = onCircle();
+        most = std::max(most, static_cast<int>(statues.size()));
+        std::string seen;
+        for (const eng::GameObject* o : statues) {
+            const eng::Vec3 p = o->transform().find("Intact")->transform().position();
+            seen += " " + o->name() + " (" + std::to_string(p.x) + ", " + std::to_string(p.z) + ")";
+        }
+        ASSERT_LE(statues.size(), 4u) << "at " << second << " s:" << seen;
+        for (size_t i = 0; i < statues.size(); ++i) {
+            const eng::GameObject* intact = statues[i]->transform().find("Intact");
+            ASSERT_NE(intact, nullptr);
+            EXPECT_TRUE(intact->activeSelf()) << statues[i]->name() << " broke by itself at " << second << " s";
+            EXPECT_LT(intact->transform().position().y, 0.3f) << statues[i]->name() << " not on the ground";
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_GT(flatDistance(intact->transform().position(),
+                                       statues[j]->transform().find("Intact")->transform().position()),
+                          1.5f)
+                    << "two statues on one place at " << second << " s:" << seen;
+        }
+    }
+    EXPECT_EQ(most, 4) << "the circle fills up";
+    int loosePieces = 0;
+    for (const auto& o : w.scene().objects())
+        loosePieces += o->name().rfind("Cell ", 0) == 0 && !o->transform().parent() && o->activeInHierarchy();
+    EXPECT_EQ(loosePieces, 0);
+    EXPECT_LT(w.find<game::somadasmagnitudes>().somamagnitude, 30);
+}
+
+// Stones break the crates, cubes and walls, a blast breaks a wall too, and a tap smashes a
+// coloured block.
 TEST(BreakablesYardTest, EveryKindBreaksAsItShould) {
     struct Case {
-        const char* name;  // the breakable's root
-        float nearX;       // which one of that name: the nearest to this x
-        bool tap;          // smashed by a tap rather than a thrown stone
+        const char* name;    // the breakable's root
+        float nearX;         // which one of that name: the nearest to this x
+        const char* weapon;  // the weapon button pressed before the tap
     };
     const Case cases[] = {
-        {"Crate", -4.25f, false}, {"Cube", 2.1f, false}, {"Wall", -3, false}, {"Wall", 3.5f, false}, {"Block", 0, true},
+        {"Crate", -4.25f, "StoneButton"}, {"Cube", 2.1f, "StoneButton"},   {"Wall", -3, "StoneButton"},
+        {"Wall", 3.5f, "StoneButton"},    {"Wall", -3, "ExplosionButton"}, {"Wall", 3.5f, "ExplosionButton"},
+        {"Block", 0, "StoneButton"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.nearX));
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.nearX) + " by " + c.weapon);
         GameWorld w(content::creatures::buildBreakablesYard);
         w.frames(2);
-        press(w, "Weapons UI/StoneButton");
+        press(w, (std::string("Weapons UI/") + c.weapon).c_str());
         w.frames(2);
         eng::GameObject* target = nullptr;
         for (const auto& o : w.scene().objects())
@@ -178,6 +237,33 @@ TEST(BreakablesYardTest, EveryKindBreaksAsItShould) {
         w.tapAt(intact->transform().position());
         ASSERT_TRUE(w.until([&] { return cell->activeSelf(); }, 120)) << "its pieces should come out";
     }
+}
+
+// A tapped block falls apart: its pieces leap off the spot where it stood, lie about for
+// a few seconds to be seen, and then go.
+TEST(BreakablesYardTest, ATappedBlockFallsApartAndItsPiecesGoLater) {
+    GameWorld w(content::creatures::buildBreakablesYard);
+    w.frames(2);
+    eng::GameObject* block = nullptr;
+    for (const auto& o : w.scene().objects())
+        if (o->name() == "Block" && std::abs(o->transform().position().x) < 0.1f) block = o.get();
+    ASSERT_NE(block, nullptr);
+    eng::GameObject* intact = block->transform().find("Intact");
+    const eng::Vec3 centre = intact->transform().position();
+    std::vector<eng::GameObject*> pieces;
+    for (eng::GameObject* child : intact->transform().children()) pieces.push_back(child);
+    ASSERT_EQ(pieces.size(), 8u);
+    const eng::Handle<eng::GameObject> first(pieces.front());
+    w.tapAt(centre);
+    w.seconds(1);
+    float farthest = 0;
+    for (eng::GameObject* piece : pieces)
+        farthest = std::max(farthest, flatDistance(piece->transform().position(), centre));
+    EXPECT_GT(farthest, 0.5f) << "the pieces should scatter, not stand on as the block";
+    w.seconds(2);
+    EXPECT_NE(first.get(), nullptr) << "still there to be seen";
+    w.seconds(1.5f);
+    EXPECT_EQ(first.get(), nullptr) << "gone a few seconds after the smash";
 }
 
 // The key-driven troll walks and runs on the arrows in a scene without the walker (whose
