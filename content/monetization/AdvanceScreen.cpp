@@ -34,7 +34,9 @@ void buildAdvanceScreen(eng::Scene& scene) {
 void addContinueButton(eng::Scene& scene, eng::GameObject& canvas, eng::Button& play) {
     const auto* playRect = play.gameObject().getComponent<eng::RectTransform>();
     const menus::Place at{playRect->anchorMin, playRect->anchoredPosition, playRect->sizeDelta};
-    eng::Button& button = menus::button(scene, canvas, "Continue", "CONTINUE", at, Color::rgb(226, 150, 30), 28);
+    // It leads on past the farm to the desert, the second level of the sequence.
+    eng::Button& button =
+        menus::button(scene, canvas, "Continue", "LEVEL 2 \xE2\x96\xB6", at, Color::rgb(226, 150, 30), 28);
     auto& entry = canvas.addComponent<game::ContinueButton>();
     entry.button = &button.gameObject();
     entry.play = play.gameObject().getComponent<eng::RectTransform>();

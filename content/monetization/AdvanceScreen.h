@@ -15,7 +15,7 @@ namespace content::monetization {
 // fadeinadvancebutton, whose decline goes to build index 4 at once.
 void buildAdvanceScreen(eng::Scene& scene);
 
-// The main menu's CONTINUE beside `play` on the menu's `canvas`, which opens the advance
+// The main menu's way on past the first level ("LEVEL 2") beside `play` on the menu's `canvas`, which opens the advance
 // screen for a player who has travelled forward through the levels before (ContinueButton).
 void addContinueButton(eng::Scene& scene, eng::GameObject& canvas, eng::Button& play);
 

@@ -17,7 +17,7 @@ namespace game {
 class ContinueButton : public eng::ComponentOf<ContinueButton> {
 public:
     std::string advanceScene = "advance";
-    eng::Handle<eng::GameObject> button;   // the CONTINUE button's object
+    eng::Handle<eng::GameObject> button;   // the button's object ("LEVEL 2")
     eng::Handle<eng::RectTransform> play;  // PLAY, which shares its row with the button
 
     void reflect(eng::Reflector& r) override;

@@ -87,7 +87,7 @@ TEST(AdvertPlacement, TheAdvanceScreenAlwaysLeadsOnToTheNextScreen) {
 
 // The main menu's way past the first level: hidden on a fresh store, where PLAY starts
 // the farm with no opening advert; after the player has stepped forward out of a level,
-// the next start of the game offers CONTINUE beside PLAY, and it leads through the
+// the next start of the game offers LEVEL 2 beside PLAY, and it leads through the
 // advance screen's one video into build index 4.
 TEST(AdvertPlacement, AReturningPlayerContinuesThroughTheOpeningAdvert) {
     eng::PlatformOptions options = answering(eng::AdMode::Finish);
@@ -108,7 +108,7 @@ TEST(AdvertPlacement, AReturningPlayerContinuesThroughTheOpeningAdvert) {
     SceneWorld w("StartMenu", false, options);
     eng::GameObject& button = w.object("Main Menu/Continue");
     ASSERT_TRUE(button.activeInHierarchy());
-    // PLAY gives the right half of its row to CONTINUE.
+    // PLAY gives the right half of its row to the new button.
     const auto* play = w.object("Main Menu/Play").getComponent<eng::RectTransform>();
     const auto* cont = button.getComponent<eng::RectTransform>();
     EXPECT_EQ(play->anchoredPosition.y, cont->anchoredPosition.y);
