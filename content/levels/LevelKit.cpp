@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/levels/PortraitLayout.h"
 
 namespace content::levels {
 
@@ -77,6 +78,16 @@ eng::GameObject& marker(eng::Scene& scene, const char* name, eng::Vec3 at, eng::
     o.transform().setPosition(at);
     o.transform().setRotation(turn);
     return o;
+}
+
+void placeUpright(eng::GameObject& canvasObject, eng::GameObject& widget, eng::Vec2 anchor, eng::Vec2 position,
+                  eng::Vec2 size) {
+    auto* layout = canvasObject.getComponent<game::PortraitLayout>();
+    if (!layout) {
+        layout = &canvasObject.addComponent<game::PortraitLayout>();
+        layout->canvas = canvasObject.getComponent<eng::Canvas>();
+    }
+    if (auto* rt = widget.getComponent<eng::RectTransform>()) layout->add(*rt, {anchor, position, size});
 }
 
 }  // namespace content::levels

@@ -40,6 +40,12 @@ eng::GameObject& picture(eng::Scene& scene, eng::GameObject& canvas, const char*
 // A sound source that plays `clip` each time it is switched on (enabled); off to start.
 eng::AudioSource& switchedSound(eng::GameObject& object, const char* clip, float volume = 1);
 
+// On a phone held upright, `widget` (of the canvas `canvasObject`) moves to `position`
+// with `size`, anchored and pivoted at `anchor`, out of the way of the weapon buttons; on
+// a wide screen it stays where it was built.
+void placeUpright(eng::GameObject& canvasObject, eng::GameObject& widget, eng::Vec2 anchor, eng::Vec2 position,
+                  eng::Vec2 size);
+
 // An object with only a position and a turn: a place a scene puts things.
 eng::GameObject& marker(eng::Scene& scene, const char* name, eng::Vec3 at, eng::Quat turn = eng::Quat::identity());
 

@@ -86,15 +86,20 @@ PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const 
     level.keeper->setEnabled(false);
 
     level.hud = &levelCanvas(scene, "Level HUD", 4);
-    scenes::buildDamageText(scene, *level.hud);
     // The title carries the level's number in the order a player meets the levels; the
     // weapons' own label of the build index is put away, so the screen shows one number.
     if (eng::GameObject* index = level.weapons.canvas->transform().find("LevelNumber")) index->setActive(false);
     const std::string numbered = number > 0 ? "LEVEL " + std::to_string(number) + ": " + title : "BONUS: " + title;
-    caption(scene, *level.hud, "LevelTitle", numbered, 26, {0, 1}, {24, -18}, {520, 36}, eng::TextAnchor::UpperLeft,
-            Color::rgb(255, 255, 255));
-    caption(scene, *level.hud, "LevelGoal", goal, 19, {0, 1}, {24, -54}, {620, 50}, eng::TextAnchor::UpperLeft,
-            Color::rgb(190, 230, 255));
+    eng::Text& damage = scenes::buildDamageText(scene, *level.hud);
+    eng::Text& titleText = caption(scene, *level.hud, "LevelTitle", numbered, 26, {0, 1}, {24, -18}, {520, 36},
+                                   eng::TextAnchor::UpperLeft, Color::rgb(255, 255, 255));
+    eng::Text& goalText = caption(scene, *level.hud, "LevelGoal", goal, 19, {0, 1}, {24, -54}, {620, 50},
+                                  eng::TextAnchor::UpperLeft, Color::rgb(190, 230, 255));
+    // Held upright, the weapon buttons fill the right half of the top: the damage moves
+    // to the top left, the title and goal under the buttons of the left side.
+    placeUpright(*level.hud, damage.gameObject(), {0, 1}, {18, -12}, {340, 56});
+    placeUpright(*level.hud, titleText.gameObject(), {0, 1}, {22, -410}, {340, 34});
+    placeUpright(*level.hud, goalText.gameObject(), {0, 1}, {22, -446}, {340, 84});
 
     eng::GameObject& changer = scene.createObject("LevelChanger");
     level.changer = &changer.addComponent<game::levelchange>();
@@ -200,6 +205,9 @@ game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, V
     auto& clock = o.addComponent<game::TargetClock>();
     clock.target = &target;
     clock.text = &caption(scene, hud, "TargetTime", "TIME 60", 24, {0.5f, 1}, {0, -112}, {300, 34});
+    // Under the goal line on a phone held upright.
+    placeUpright(hud, o, {0, 1}, {18, -536}, {340, 24});
+    placeUpright(hud, clock.text->gameObject(), {0, 1}, {18, -566}, {340, 34});
     return target;
 }
 

@@ -207,6 +207,8 @@ void buildBedroomLevel(eng::Scene& scene) {
     keeper.timelefttext = &caption(scene, hud, "TimeLeft", "TIME LEFT 60", 26, {0.5f, 1}, {0, -84}, {400, 36});
     keeper.hightext = &caption(scene, hud, "HighScore", "", 20, {0.5f, 1}, {0, -118}, {400, 30},
                                eng::TextAnchor::MiddleCenter, Color::rgb(150, 220, 255));
+    placeUpright(hud, keeper.timelefttext->gameObject(), {0, 1}, {18, -536}, {340, 36});
+    placeUpright(hud, keeper.hightext->gameObject(), {0, 1}, {18, -572}, {340, 30});
     keeper.newrecord = &caption(scene, hud, "NewRecord", "", 60, {0.5f, 0.5f}, {0, 80}, {800, 90},
                                 eng::TextAnchor::MiddleCenter, Color::rgb(255, 200, 40));
     keeper.damagetext = scene.findPath("Level HUD/hurtmagsoma")->getComponent<eng::Text>();
@@ -218,16 +220,26 @@ void buildBedroomLevel(eng::Scene& scene) {
     keeper.winaudiosource = &speaker;
 
     eng::GameObject& offerCanvas = levelCanvas(scene, "RewardOffer", 8);
+    // A panel above the middle of the screen, clear of the touch sticks in the bottom
+    // corners; held upright, its buttons stack.
     eng::GameObject& dim = scene.createObject("Dim", &offerCanvas);
-    dim.addComponent<eng::RectTransform>().stretch();
-    dim.addComponent<eng::Image>().color = Color{0, 0, 0, 0.55f};
-    caption(scene, offerCanvas, "OfferTitle", "WATCH A VIDEO FOR A BONUS?", 44, {0.5f, 0.5f}, {0, 170}, {1100, 70});
-    eng::Button& slow = button(scene, offerCanvas, "SlowMotionReward", "SLOW MOTION", {0.5f, 0.5f}, {-180, 40},
+    dim.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0, 115}, {900, 350});
+    auto& panel = dim.addComponent<eng::Image>();
+    panel.color = Color{0, 0, 0, 0.6f};
+    panel.cornerRadius = 18;
+    eng::Text& offerTitle =
+        caption(scene, offerCanvas, "OfferTitle", "WATCH A VIDEO FOR A BONUS?", 44, {0.5f, 0.5f}, {0, 215}, {860, 70});
+    eng::Button& slow = button(scene, offerCanvas, "SlowMotionReward", "SLOW MOTION", {0.5f, 0.5f}, {-180, 100},
                                {320, 90}, Color{0.15f, 0.35f, 0.75f, 0.95f}, 26);
-    eng::Button& notime = button(scene, offerCanvas, "NoTimeReward", "NO TIME LIMIT", {0.5f, 0.5f}, {180, 40},
+    eng::Button& notime = button(scene, offerCanvas, "NoTimeReward", "NO TIME LIMIT", {0.5f, 0.5f}, {180, 100},
                                  {320, 90}, Color{0.65f, 0.35f, 0.05f, 0.95f}, 26);
     eng::Button& nothanks =
-        button(scene, offerCanvas, "NoThanks", "", {0.5f, 0.5f}, {0, -90}, {260, 60}, Color{0.2f, 0.2f, 0.22f, 0.9f});
+        button(scene, offerCanvas, "NoThanks", "", {0.5f, 0.5f}, {0, -20}, {260, 60}, Color{0.2f, 0.2f, 0.22f, 0.9f});
+    placeUpright(offerCanvas, dim, {0.5f, 0.5f}, {0, 80}, {600, 600});
+    placeUpright(offerCanvas, offerTitle.gameObject(), {0.5f, 0.5f}, {0, 300}, {560, 120});
+    placeUpright(offerCanvas, slow.gameObject(), {0.5f, 0.5f}, {0, 150}, {420, 90});
+    placeUpright(offerCanvas, notime.gameObject(), {0.5f, 0.5f}, {0, 40}, {420, 90});
+    placeUpright(offerCanvas, nothanks.gameObject(), {0.5f, 0.5f}, {0, -80}, {260, 60});
     eng::Text& thanksText = *nothanks.gameObject().transform().find("Title")->getComponent<eng::Text>();
     thanksText.text = "NO THANKS";
 

@@ -139,10 +139,17 @@ void buildWave(eng::Scene& scene) {
                                      "Wave " + std::to_string(wave) + " survived", Color{0.05f, 0.25f, 0.1f, 0.8f});
     clock.gameoverimage = &picture(scene, canvas, "GameOver", "GAME OVER", "They got you. The wave starts again.",
                                    Color{0.35f, 0.02f, 0.02f, 0.82f});
-    caption(scene, canvas, "Hint", "Survive 30 seconds: tap them to knock them down, don't let them touch you!", 20,
-            {0.5f, 0}, {0, 52}, {900, 34}, eng::TextAnchor::MiddleCenter, Color::rgb(220, 230, 255));
-    caption(scene, canvas, "Controls", "Move: W A S D or the arrow keys (left stick on a touch screen)", 17, {0.5f, 0},
-            {0, 20}, {900, 30}, eng::TextAnchor::MiddleCenter, Color::rgb(190, 200, 220));
+    eng::Text& hint =
+        caption(scene, canvas, "Hint", "Survive 30 seconds: tap them to knock them down, don't let them touch you!", 20,
+                {0.5f, 0}, {0, 52}, {900, 34}, eng::TextAnchor::MiddleCenter, Color::rgb(220, 230, 255));
+    eng::Text& controls =
+        caption(scene, canvas, "Controls", "Move: W A S D or the arrow keys (left stick on a touch screen)", 17,
+                {0.5f, 0}, {0, 20}, {900, 30}, eng::TextAnchor::MiddleCenter, Color::rgb(190, 200, 220));
+    // Held upright: the captions clear of the weapon buttons, the lines above the sticks.
+    placeUpright(canvas, clock.actualelveltext->gameObject(), {0, 1}, {22, -18}, {330, 40});
+    placeUpright(canvas, clock.timertext->gameObject(), {0, 1}, {190, -100}, {150, 70});
+    placeUpright(canvas, hint.gameObject(), {0.5f, 0}, {0, 330}, {600, 60});
+    placeUpright(canvas, controls.gameObject(), {0.5f, 0}, {0, 280}, {600, 44});
 
     // What the game-over ray brings up: the line under the game-over picture.
     eng::Text& again = caption(scene, canvas, "GetReady", "GET READY...", 34, {0.5f, 0.5f}, {0, -140}, {600, 60},

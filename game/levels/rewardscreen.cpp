@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/player/KVFPSControllerFree.h"
 
 namespace game {
 
@@ -16,6 +17,9 @@ void rewardscreen::reflect(eng::Reflector& r) {
 
 void rewardscreen::start() {
     if (scene().buildIndex() < kFirstOfferLevel) return;
+    // The walker shows or hides its touch sticks for the device at its first step, which
+    // the offer holds back: set them now, so a desktop never shows them under the offer.
+    if (auto* walker = scene().findComponent<KVFPSControllerFree>()) walker->EnableControls();
     engine().time().setTimeScale(0);
     showOffer(true);
 }

@@ -7,6 +7,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/levels/StayInPlay.h"
 #include "game/levels/collisiongameover.h"
@@ -333,6 +335,91 @@ TEST(WaveScenesTest, AKeyHeldThroughARestartStillWalks) {
     const float x = w.scene().findWithTag("Player")->transform().position().x;
     w.seconds(0.5f);
     EXPECT_GT(w.scene().findWithTag("Player")->transform().position().x, x + 1);
+}
+
+namespace {
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// The buttons a player can see and press now, outside the offer that opens a level.
+std::vector<eng::Button*> visibleButtons(eng::Scene& scene) {
+    const eng::GameObject* offer = scene.find("RewardOffer");
+    std::vector<eng::Button*> buttons;
+    for (eng::Button* b : scene.findComponents<eng::Button>()) {
+        const auto* plate = b->getComponent<eng::Image>();
+        if ((plate && !plate->enabled()) || (offer && b->transform().isChildOf(*offer))) continue;
+        buttons.push_back(b);
+    }
+    return buttons;
+}
+
+}  // namespace
+
+// On a wide screen and on a phone held upright, the level's own captions (title, goal,
+// damage, target, clock; a wave's number, countdown and hints) stay on screen and clear
+// of every button.
+TEST(LevelScenesTest, TheLevelCaptionsKeepClearOfTheButtonsWideAndUpright) {
+    struct Case {
+        const char* scene;
+        bool waves;
+        const char* canvas;
+        std::vector<const char*> captions;
+    };
+    const std::vector<const char*> level = {"LevelTitle", "LevelGoal", "hurtmagsoma", "DamageTarget",
+                                            "TargetTime", "TimeLeft",  "HighScore"};
+    const std::vector<Case> cases = {
+        {"level farm", false, "Level HUD", level},
+        {"level desert", false, "Level HUD", level},
+        {"level bedroom", false, "Level HUD", level},
+        {"level sofa", false, "Level HUD", level},
+        {"level giant", false, "Level HUD", level},
+        {"wave farm", true, "WaveCanvas", {"WaveCaption", "Countdown", "Hint", "Controls"}},
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{390, 844}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            SceneWorld w(c.scene, c.waves);
+            w.engine.screen().width = width;
+            w.engine.screen().height = height;
+            w.frames(2);
+            for (const char* caption : c.captions) {
+                eng::GameObject* o = w.scene().findPath(std::string(c.canvas) + "/" + caption);
+                if (!o || !o->activeInHierarchy()) continue;
+                const eng::Rect box = o->getComponent<eng::RectTransform>()->screenRect();
+                EXPECT_GE(box.x, 0) << caption;
+                EXPECT_LE(box.xMax(), static_cast<float>(width) + 0.5f) << caption;
+                for (eng::Button* b : visibleButtons(w.scene()))
+                    EXPECT_FALSE(overlap(box, b->getComponent<eng::RectTransform>()->screenRect()))
+                        << caption << " over " << b->gameObject().path();
+            }
+        }
+    }
+}
+
+// The offer that opens the bedroom stays clear of the touch sticks in the bottom corners
+// (wide and upright), and on a desktop the sticks are not shown under it.
+TEST(LevelScenesTest, TheBedroomOfferLeavesTheSticksFree) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{390, 844}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        SceneWorld w("level bedroom");
+        w.engine.screen().width = width;
+        w.engine.screen().height = height;
+        w.frames(2);
+        ASSERT_EQ(w.engine.time().timeScale(), 0) << "the offer is up";
+        for (const char* stick : {"MoveStick", "AimStick"}) {
+            eng::GameObject& o = w.object(std::string("Walker Controls/") + stick);
+            EXPECT_FALSE(o.activeInHierarchy()) << stick << " shown on a desktop";
+            o.setActive(true);  // where a touch screen shows it
+            const eng::Rect area = o.getComponent<eng::RectTransform>()->screenRect();
+            for (const char* part : {"Dim", "SlowMotionReward", "NoTimeReward", "NoThanks"})
+                EXPECT_FALSE(overlap(
+                    area,
+                    w.object(std::string("RewardOffer/") + part).getComponent<eng::RectTransform>()->screenRect()))
+                    << part << " over the " << stick;
+        }
+    }
 }
 
 // Through the built sequence both ways by the levels' own buttons: every play level and
