@@ -262,8 +262,9 @@ void buildBedroomLevel(eng::Scene& scene) {
     notimeReward.gamecontrolleeee = &keeper.gameObject();
     notimeReward.timertext = keeper.timelefttext;
     notimeReward.adsminutes = &adsMinutes;
-    slow.onClick.add(&slowReward, &game::rewardbuttonslowmotion::ShowAd);
-    notime.onClick.add(&notimeReward, &game::rewardbuttonnotime::ShowAd);
+    for (auto [b, reward] : {std::pair<eng::Button*, game::RewardOfferButton*>{&slow, &slowReward},
+                             std::pair<eng::Button*, game::RewardOfferButton*>{&notime, &notimeReward}})
+        b->onClick.add(reward, &game::RewardOfferButton::ShowAd);
     // No thanks closes the offer and lets the clock run.
     nothanks.onClick.add(&screen, &game::rewardscreen::nothankyou);
     nothanks.onClick.add(&notimeReward, &game::rewardbuttonnotime::nothankyou);
