@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/ragdolls/ParticleDespawn.h"
+#include "game/shooter/GunMount.h"
 
 namespace content::shooter {
 
@@ -130,8 +131,10 @@ const char* shotClipName(GunKind kind) { return kind == GunKind::Ump ? "ump45sho
 
 GunModel buildGunModel(eng::Scene& scene, eng::GameObject& camera, GunKind kind) {
     Model m = modelOf(kind);
-    eng::GameObject& gun = scene.createObject("Gun", &camera);
-    gun.transform().setLocalPosition({0.2f, -0.23f, 0.62f});
+    eng::GameObject& mount = scene.createObject("Gun mount", &camera);
+    mount.transform().setLocalPosition({0.2f, -0.23f, 0.62f});
+    mount.addComponent<game::GunMount>().side = 0.2f;
+    eng::GameObject& gun = scene.createObject("Gun", &mount);
     gun.transform().setLocalRotation(Quat::euler(0, -3, 0));
     auto mat = eng::Material::make(Color::white());
     mat->smoothness = 0.55f;

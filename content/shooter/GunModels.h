@@ -11,7 +11,8 @@ namespace content::shooter {
 
 enum class GunKind { SniperRifle, Ump, Scorpion, Ak };
 
-// A gun held before the first-person camera, lower right, as a child "Gun" of `camera`:
+// A gun held before the first-person camera, lower right (drawn in toward the middle on
+// a narrow screen by its "Gun mount", the child of `camera` that holds the "Gun"):
 // its model, the clip player with the shot clip (`shotClipName`) and "reload" (the gun
 // dips out of view and comes back), an audio source, and at the barrel's tip the
 // "MuzzleFlash" particles (emission off until a shot) and the "MuzzleLight" (range 0

@@ -114,7 +114,7 @@ void ammoBox(eng::Scene& scene, eng::GameObject& hud, Vec3 feet) {
     sound.spatialBlend = 1;
     auto& crate = box.addComponent<game::AmmoCrate>();
     crate.refill = sounds::get("reload");
-    eng::Text& hint = hudText(scene, hud, "AmmoHint", {0.5f, 0.5f}, {0, -90}, {900, 48}, 34);
+    eng::Text& hint = hudText(scene, hud, "AmmoHint", {0.5f, 0.5f}, {0, -90}, {640, 90}, 34);
     hint.alignment = eng::TextAnchor::MiddleCenter;
     hint.color = eng::Color::rgb(255, 120, 90);
     hint.gameObject().setActive(false);
@@ -175,8 +175,8 @@ Range buildRange(eng::Scene& scene, int soldiers) {
     scene.createObject("Adverts").addComponent<game::ads_for_minutes>();
 
     ammoBox(scene, hud, feet);
-    eng::Text& click = hudText(scene, hud, "AimHint", {0.5f, 0.5f}, {0, -150}, {900, 40}, 26);
-    click.text = "CLICK TO AIM WITH THE MOUSE - ESCAPE TO PAUSE";
+    eng::Text& click = hudText(scene, hud, "AimHint", {0.5f, 0.5f}, {0, -160}, {520, 70}, 26);
+    click.text = "CLICK TO AIM WITH THE MOUSE\nESCAPE TO PAUSE";
     click.alignment = eng::TextAnchor::MiddleCenter;
     click.color = eng::Color{1, 1, 1, 0.8f};
     mouse.hint = &click.gameObject();

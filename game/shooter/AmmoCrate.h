@@ -24,7 +24,7 @@ public:
     float reach = 2.5f;
     eng::AudioClipPtr refill;
     eng::Handle<eng::Text> hint;
-    std::string hintText = "OUT OF AMMO - BACK TO THE AMMO BOX";
+    std::string hintText = "OUT OF AMMO\nBACK TO THE AMMO BOX";
 
     void reflect(eng::Reflector& r) override;
     void start() override;

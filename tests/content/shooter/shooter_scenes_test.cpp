@@ -238,3 +238,22 @@ TEST(ShooterScenesTest, EveryRangeOpensWithItsSoldiersAndReplacesEachOneWhoFalls
         EXPECT_EQ(living().size(), static_cast<size_t>(soldiers)) << "a new man in his place";
     }
 }
+
+TEST(ShooterScenesTest, TheGunInHandStaysInThePictureOnAWideAndOnAnUprightScreen) {
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{1280, 720}, Size{2400, 1080}, Size{390, 844}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        GameWorld w(builderOf(content::shooter::kRangeUmp));
+        w.engine.screen().width = size.width;
+        w.engine.screen().height = size.height;
+        w.frames(2);
+        eng::Camera* cam = eng::Camera::main(w.scene());
+        for (const char* part : {"Gun mount", "MuzzleFlash"}) {
+            const Vec3 p = cam->worldToScreenPoint(w.named(part)->transform().position());
+            EXPECT_GT(p.x, size.width * 0.5f) << part << " on the right";
+            EXPECT_LT(p.x, size.width * 0.95f) << part << " inside the picture";
+        }
+    }
+}
