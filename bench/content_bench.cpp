@@ -89,19 +89,26 @@ void BM_CopyTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyTemplate)->DenseRange(0, 8)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-// Heap bytes and engine objects per live copy, from 40 copies side by side (the
-// template's own meshes are shared by every copy and not counted).
+// Heap bytes and engine objects per live copy, from 40 copies side by side. What every
+// copy shares is not counted: the template's own meshes, and what the scene builds once
+// for the first copy (a walking enemy's navigation mesh and its crowd of 128 agent
+// places, about half a megabyte), which one copy made before measuring pays for and
+// first_copy_bytes shows.
 void BM_MemoryPerCharacter(benchmark::State& state) {
     const Kind& kind = kinds()[static_cast<size_t>(state.range(0))];
     state.SetLabel(kind.name);
-    double bytes = 0, objects = 0;
+    double bytes = 0, objects = 0, firstBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto b = std::make_unique<Bench>();
         eng::Scene& live = b->engine.scene();
         eng::GameObject& original = kind.build(live.templates());
         b->engine.frame(1 / 60.f);
+        const size_t first0 = mallinfo2().uordblks;
+        live.instantiate(original, eng::Vec3{-3, 0, 0});
+        b->engine.frame(1 / 60.f);
         const size_t heap0 = mallinfo2().uordblks;
+        firstBytes = static_cast<double>(heap0 - first0);
         const uint32_t objects0 = eng::Object::liveCount();
         state.ResumeTiming();
         constexpr int kCopies = 40;
@@ -115,6 +122,7 @@ void BM_MemoryPerCharacter(benchmark::State& state) {
     }
     state.counters["bytes_per_copy"] = bytes;
     state.counters["objects_per_copy"] = objects;
+    state.counters["first_copy_bytes"] = firstBytes;
 }
 BENCHMARK(BM_MemoryPerCharacter)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
