@@ -179,7 +179,11 @@ class ComponentOf : public Base {
 public:
     using Base::Base;
 
-    std::string_view typeName() const override { return typeNameOf<Derived>(); }
+    std::string_view typeName() const override {
+        // Worked out once, at compile time, not searched for in the function's name per call.
+        static constexpr std::string_view kName = typeNameOf<Derived>();
+        return kName;
+    }
 
 private:
     std::unique_ptr<Component> cloneComponent() const override {

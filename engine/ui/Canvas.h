@@ -16,7 +16,7 @@ namespace eng {
 // blended between the width and the height ratio by `matchWidthOrHeight` (0 = width,
 // 1 = height, 0.5 = their geometric mean, so a phone in either aspect keeps the layout),
 // and never more than the height ratio, so the reference height always fits the room.
-class Canvas : public ComponentOf<Canvas> {
+class Canvas final : public ComponentOf<Canvas> {
 public:
     int sortOrder = 0;  // canvases with a higher order draw later, on top, and are hit first
     Vec2 referenceResolution{1280, 720};

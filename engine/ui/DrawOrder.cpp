@@ -43,12 +43,21 @@ void CanvasDrawOrder::gather(const Scene& scene) {
     nodes_.clear();
     graphics_.clear();
     roots_.clear();
-    // Inactive objects too: whether a canvas is drawn is read at each update.
-    for (Canvas* c : scene.findComponents<Canvas>(true)) {
-        GameObject* parent = c->transform().parent();
-        if (parent && parent->getComponentInParent<Canvas>()) continue;  // nested: drawn with its root
-        roots_.push_back({c, gatherNode(c->gameObject(), kNoParent)});
-    }
+    // Inactive objects too: whether a canvas is drawn is read at each update. Canvases
+    // are picked out by their type's name first (Canvas is final, so every canvas bears
+    // it), and only those are type-tested: in a scene whose structure changes every frame
+    // (shots, shells, hit marks) a type test of every component of the scene was the
+    // largest part of the UI's frame.
+    static constexpr std::string_view kCanvas = typeNameOf<Canvas>();
+    for (const auto& o : scene.objects())
+        for (const auto& comp : o->components()) {
+            if (comp->destroyed() || comp->typeName() != kCanvas) continue;
+            auto* c = dynamic_cast<const Canvas*>(comp.get());
+            if (!c) continue;  // a type of the same name in another namespace
+            GameObject* parent = c->transform().parent();
+            if (parent && parent->getComponentInParent<Canvas>()) continue;  // nested: drawn with its root
+            roots_.push_back({c, gatherNode(c->gameObject(), kNoParent)});
+        }
     scene_ = &scene;
     version_ = scene.structureVersion();
 }
