@@ -169,10 +169,13 @@ TEST(WaveScenesTest, WavesGrowHarder) {
         const content::levels::WaveDesign d = content::levels::waveDesign(wave);
         EXPECT_GE(d.enemies, last.enemies) << wave;
         EXPECT_GE(d.speed, last.speed) << wave;
+        EXPECT_GE(d.spread, last.spread) << wave;
+        EXPECT_LE(d.interval, last.interval) << wave;
         last = d;
     }
     EXPECT_GT(last.enemies, content::levels::waveDesign(1).enemies);
     EXPECT_GT(last.speed, content::levels::waveDesign(1).speed);
+    EXPECT_LT(last.interval, content::levels::waveDesign(1).interval);
 }
 
 // A player who stands still in the first wave is caught: game over, and the wave starts
