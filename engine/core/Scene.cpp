@@ -72,6 +72,13 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex, bool live)
 
 void Scene::structureChanged() { structureVersion_ = ++g_structureClock; }
 
+Scene::Found& Scene::foundFor(const void* type, bool includeInactive) const {
+    for (Found& f : found_)
+        if (f.type == type && f.includeInactive == includeInactive) return f;
+    found_.push_back({type, includeInactive, UINT64_MAX, {}});
+    return found_.back();
+}
+
 Scene::~Scene() { unload(); }
 
 Scene& Scene::templates() {

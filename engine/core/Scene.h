@@ -64,11 +64,22 @@ public:
                 if (T* t = o->getComponent<T>()) return t;
         return nullptr;
     }
+    // Kept from one call to the next while the structure version stands: a script that
+    // looks for every component of a type each frame pays for a type test of every
+    // component of the scene only after something was added, removed or (de)activated.
     template <class T>
     std::vector<T*> findComponents(bool includeInactive = false) const {
+        Found& found = foundFor(&kTypeKey<T>, includeInactive);
         std::vector<T*> out;
+        if (found.version == structureVersion_) {
+            out.reserve(found.items.size());
+            for (void* p : found.items) out.push_back(static_cast<T*>(p));
+            return out;
+        }
         for (const auto& o : objects_)
             if (includeInactive || o->activeInHierarchy()) o->getComponents(out);
+        found.items.assign(out.begin(), out.end());
+        found.version = structureVersion_;
         return out;
     }
 
@@ -136,6 +147,17 @@ private:
     uint64_t passOrder_ = 0;
     std::vector<ObjectId> resumed_;  // paused components to put back in the update pass
     uint64_t structureVersion_ = 0;
+    // The last findComponents of each type: its items (as that type) and the version.
+    template <class T>
+    static constexpr char kTypeKey = 0;
+    struct Found {
+        const void* type;
+        bool includeInactive;
+        uint64_t version = UINT64_MAX;
+        std::vector<void*> items;
+    };
+    Found& foundFor(const void* type, bool includeInactive) const;
+    mutable std::vector<Found> found_;
     Scheduler scheduler_;
     std::unique_ptr<Scene> templates_;
 };

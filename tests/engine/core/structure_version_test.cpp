@@ -58,3 +58,56 @@ TEST(StructureVersion, ANewSceneNeverRepeatsAnOldVersion) {
     t.engine.loadSceneNow("next");
     EXPECT_GT(t.scene().structureVersion(), first);
 }
+
+// findComponents keeps its answer while the structure stands: after each change a
+// look-up can see, the kept answer must be what a fresh walk over the scene finds, for
+// active objects only and for all.
+TEST(StructureVersion, KeptComponentLookUpsFollowEveryChange) {
+    TestScene t([](eng::Scene& s) {
+        auto& a = s.createObject("a");
+        s.createObject("b", &a).addComponent<eng::Camera>();
+        s.createObject("c", &a).addComponent<eng::Camera>();
+        a.addComponent<eng::Camera>();
+    });
+    eng::Scene& s = t.scene();
+    eng::GameObject& a = *s.find("a");
+    auto fresh = [&](bool includeInactive) {
+        std::vector<eng::Camera*> out;
+        for (const auto& o : s.objects())
+            if (includeInactive || o->activeInHierarchy())
+                for (const auto& c : o->components())
+                    if (auto* cam = dynamic_cast<eng::Camera*>(c.get()); cam && !c->destroyed()) out.push_back(cam);
+        return out;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a component added", [&] { s.createObject("d").addComponent<eng::Camera>(); }},
+        {"a parent deactivated", [&] { a.setActive(false); }},
+        {"a parent activated again", [&] { a.setActive(true); }},
+        {"a copy made", [&] { s.instantiate(a); }},
+        {"a component removed",
+         [&] {
+             s.destroy(*s.find("b")->getComponent<eng::Camera>());
+             t.frames(1);
+         }},
+        {"an object removed",
+         [&] {
+             s.destroy(*s.find("d"));
+             t.frames(1);
+         }},
+        {"a quiet frame", [&] { t.frames(1); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        for (bool inactive : {false, true}) {
+            EXPECT_EQ(s.findComponents<eng::Camera>(inactive), fresh(inactive)) << "inactive " << inactive;
+            // Asked twice with nothing between: the kept answer.
+            EXPECT_EQ(s.findComponents<eng::Camera>(inactive), fresh(inactive)) << "inactive " << inactive;
+        }
+    }
+}
