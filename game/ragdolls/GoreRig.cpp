@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ragdolls/StrikeSpeed.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void GoreRig::onCollisionEnter(const eng::Collision& collision) {
     float v = 0;
     if (!other || !firstBodySpeed(*other, v)) return;
     if (other->compareTag("Robot") || is_dead || isOwnBody(*other)) return;
+    v = strikeSpeed(collision, gameObject().getComponent<eng::Rigidbody>(), v);
     if (v >= mag && v < mag_explode_body)
         headOff();
     else if (v >= mag_explode_body)

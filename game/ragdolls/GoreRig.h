@@ -55,11 +55,12 @@ protected:
     // A limb already moving at `mag` or faster takes the head off, at `mag_explode_body`
     // or faster bursts the ragdoll at the limb's position.
     void reactToOwnSpeed();
-    // A hit from outside the ragdoll by a body moving at `mag` or faster takes the head
-    // off (its speed as the world reports it after the step, once the contact is solved:
-    // a light stone stopped by a heavy chest has given up most of its speed), one at `mag_explode_body` or faster
-    // bursts the ragdoll at the hitting body's position. Objects tagged "Robot" never cause gore, and a dead ragdoll
-    // ignores hits.
+    // A hit from outside the ragdoll by a body that leaves it at `mag` or faster takes
+    // the head off, one at `mag_explode_body` or faster bursts the ragdoll at the hitting
+    // body's position. The speed is the striking body's once the contact is solved, as
+    // the common velocity of it and the limb (`strikeSpeed`): a light stone stopped by a
+    // heavy chest has given up most of its speed. Objects tagged "Robot" never cause
+    // gore, and a dead ragdoll ignores hits.
     void onCollisionEnter(const eng::Collision& collision) override;
 
     // Whether `other` belongs to this ragdoll. A ragdoll's limbs knock into each other as it

@@ -21,6 +21,7 @@
 #include "game/ragdolls/head_lost.h"
 #include "game/ragdolls/magnitudesoma.h"
 #include "game/ragdolls/somadasmagnitudes.h"
+#include "game/weapons/WeaponStrength.h"
 #include "game/weapons/gamecontroller.h"
 #include "game/weapons/stoneinstantiate.h"
 #include "tests/game/GameWorld.h"
@@ -300,6 +301,57 @@ TEST(KitchenScene, OverFreshStartsOneStoneRarelyBurstsHimAndSometimesTakesHisHea
     EXPECT_LE(bursts, 1);
     EXPECT_GE(heads, 3);
     EXPECT_LT(heads, kStarts);  // not every time
+}
+
+TEST(KitchenScene, OneStoneDoesMoreTheHigherTheStoneLevel) {
+    // One stone at his chest over fresh starts at every stone level: the damage and the
+    // chance that his head comes off rise level by level, no level bursts him, none
+    // takes his head off nearly every time, and the first level sometimes does.
+    constexpr int kStarts = 16;
+    int lastHeads = -1;
+    float lastDamage = 0;
+    int firstHeads = 0;
+    float firstDamage = 0;
+    for (int level = 0; level <= game::kTopLevel; ++level) {
+        int heads = 0, bursts = 0;
+        float damage = 0;
+        for (uint64_t seed = 1; seed <= kStarts; ++seed) {
+            PlatformOptions options;
+            options.seed = seed;
+            Kitchen k(
+                content::scenes::kKitchenSandbox, [&](GameWorld& w) { game::set(w.prefs(), game::kStoneLevel, level); },
+                options);
+            k.press("StoneButton");
+            k.w.seconds(3);
+            ASSERT_NE(k.chest(), nullptr);
+            const float before = k.sum();
+            k.w.tapAt(k.chest()->transform().position());
+            k.w.seconds(1);
+            damage += k.sum() - before;
+            if (!k.chest())
+                ++bursts;
+            else if (k.w.find<game::head_lost>().is_dead)
+                ++heads;
+        }
+        damage /= kStarts;
+        EXPECT_EQ(bursts, 0) << "level " << level;
+        EXPECT_LT(heads, kStarts - 1) << "level " << level;
+        if (level == 0) {
+            firstHeads = heads;
+            firstDamage = damage;
+        }
+        if (lastHeads >= 0) {
+            // Chances over sixteen starts (the rocks differ in weight): a level may draw a
+            // little less damage or a start or two fewer than the one below.
+            EXPECT_GT(damage, lastDamage * 0.9f) << "level " << level;
+            EXPECT_GE(heads, lastHeads - 2) << "level " << level;
+        }
+        lastHeads = heads;
+        lastDamage = damage;
+    }
+    EXPECT_GE(firstHeads, 1);
+    EXPECT_GE(lastHeads, firstHeads + 6);
+    EXPECT_GT(lastDamage, firstDamage * 1.3f);
 }
 
 TEST(KitchenScene, TwentyStonesAtHisChestAddUpADamageThatIsShownAndGrows) {

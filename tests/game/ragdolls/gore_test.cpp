@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterJoint.h"
+#include "game/ragdolls/StrikeSpeed.h"
 #include "game/ragdolls/head_lost.h"
 #include "game/ragdolls/magnitude_gore.h"
 #include "tests/game/GameWorld.h"
@@ -195,6 +196,39 @@ TEST(HeadLostTest, ItIsTheStonesSpeedAfterTheContactThatCounts) {
         EXPECT_EQ(copiesOf(w.scene(), "SuperBlood") > 0, c.burst) << c.mass;
         EXPECT_EQ(w.scene().findPath("Rig") == nullptr, c.burst) << c.mass;
         EXPECT_FALSE(headOff(w.scene())) << c.mass;
+    }
+}
+
+TEST(StrikeSpeedTest, IsTheSpeedTheStrikersOwnMomentumGivesItAndTheLimbTogether) {
+    struct Case {
+        const char* what;
+        Vec3 striker;  // after the step
+        float strikerMass;
+        Vec3 limb;  // after the step
+        float limbMass;
+        Vec3 impact;  // striker minus limb, before the solver
+        float expected;
+    };
+    const Case cases[] = {
+        // A 0.5 kg stone at 60 into a 14.5 kg chest at rest: whatever speed the solver
+        // left on the stone (10, or 1), it counts as 60 * 0.5 / 15.
+        {"stone left fast", {0, 0, 10}, 0.5f, {0, 0, 1.724f}, 14.5f, {0, 0, 60}, 2},
+        {"stone left slow", {0, 0, 1}, 0.5f, {0, 0, 2.034f}, 14.5f, {0, 0, 60}, 2},
+        {"twice the throw", {0, 0, 2}, 0.5f, {0, 0, 4.069f}, 14.5f, {0, 0, 120}, 4},
+        {"a heavy body keeps its speed", {0, 0, 39}, 1000, {0, 0, 39}, 10, {0, 0, 39.39f}, 39},
+        // A leg flung into a pig at rest: the pig brought nothing to the hit.
+        {"a body at rest", {0, 0, 10}, 20, {0, 0, 10}, 6, {0, 0, -43.3f}, 0},
+        {"a kinematic striker", {0, 8, 0}, 0, {0, 0, -3}, 10, {0, 8, 3}, 8},
+        {"a kinematic limb", {0, 0, -4}, 0.5f, {0, 0, 0}, 0, {0, 0, 30}, 4},
+    };
+    for (const Case& c : cases) {
+        game::StrikeInput in;
+        in.strikerVelocity = c.striker;
+        in.strikerMass = c.strikerMass;
+        in.limbVelocity = c.limb;
+        in.limbMass = c.limbMass;
+        in.relativeVelocity = c.impact;
+        EXPECT_NEAR(game::strikeSpeed(in), c.expected, 0.01f) << c.what;
     }
 }
 
