@@ -5,7 +5,6 @@
 #include "content/menus/SandboxMenus.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -22,7 +21,6 @@
 #include "game/levels/levelchange.h"
 #include "game/levels/sliderunlock.h"
 #include "game/levels/slowmotion.h"
-#include "game/menus/SceneCatalogue.h"
 #include "game/ragdolls/RestingRagdoll.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 
@@ -43,21 +41,15 @@ eng::Vec3 spot(eng::GameObject& room, const char* name, eng::Quat* turn) {
 }
 
 // Previous and next under the weapons' restart button, the slow-motion toggle below
-// them. The first level of the sequence (where PLAY starts) goes back to the main menu
-// rather than round to the last screen of the sequence, which a player has not seen yet;
-// the space level before the sequence has no way back.
+// them. Both go through the level changer, so back on the first level wraps round to the
+// last screen of the sequence as next on the last one wraps to the first (the pause menu
+// leads to the main menu); the space level before the sequence has no way back.
 void levelButtons(eng::Scene& scene, PlayLevel& level, int number) {
     eng::GameObject& hud = *level.hud;
-    eng::Button& back =
-        button(scene, hud, "PreviousLevel", number == 1 ? "< MENU" : "< BACK", {0, 1}, {18, -220}, {150, 52}, kPanel);
+    eng::Button& back = button(scene, hud, "PreviousLevel", "< BACK", {0, 1}, {18, -220}, {150, 52}, kPanel);
     eng::Button& next =
         button(scene, hud, "NextLevel", "NEXT >", {0, 1}, {178, -220}, {150, 52}, Color{0.10f, 0.42f, 0.18f, 0.85f});
-    if (number == 1) {
-        eng::Engine& engine = scene.engine();
-        back.onClick.add([&engine] { engine.loadScene(game::catalogue::kStartMenu); });
-    } else {
-        back.onClick.add(level.changer, &game::levelchange::previous_sceneload);
-    }
+    back.onClick.add(level.changer, &game::levelchange::previous_sceneload);
     back.gameObject().setActive(number > 0);
     next.onClick.add(level.changer, &game::levelchange::next_sceneload);
 

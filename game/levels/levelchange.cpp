@@ -6,7 +6,6 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Preferences.h"
 #include "game/SavedKeys.h"
-#include "game/levels/InterstitialPacing.h"
 #include "game/levels/LevelSequence.h"
 #include "game/levels/RewardedVideo.h"
 
@@ -25,18 +24,12 @@ void levelchange::start() {
     gameId = primaryGameId(engine(), gameId);
     initialiseAds(engine(), gameId);
     level = scene().buildIndex();
-    // Added here, outside the systems' own hooks (a button press arrives during one).
-    pacing_ = &InterstitialPacing::of(engine());
     eng::analytics(engine()).customEvent("actual_level", "actual_level", actual_level);
 }
 
 void levelchange::step(int direction, int buildIndex) {
     set(eng::prefs(engine()), kAdvanceLevel, direction);
     engine().loadScene(buildIndex);
-}
-
-void levelchange::showAdvert() {
-    if (pacing_ && pacing_->take(engine().time().unscaledTime())) eng::ads(engine()).show(placementId);
 }
 
 void levelchange::next_sceneload() {
@@ -51,14 +44,14 @@ void levelchange::previous_sceneload() {
 
 eng::Routine levelchange::ShowAdWhenReady() {
     co_await eng::Wait::seconds(kAdDelay);
-    showAdvert();
+    eng::ads(engine()).show(placementId);
     co_await eng::Wait::seconds(kLoadDelay);
     step(kForward, level + 1);
 }
 
 eng::Routine levelchange::ShowAdWhenReady2() {
     co_await eng::Wait::seconds(kAdDelay);
-    showAdvert();
+    eng::ads(engine()).show(placementId);
     co_await eng::Wait::seconds(kLoadDelay);
     step(kBack, level - 1);
 }

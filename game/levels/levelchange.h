@@ -6,13 +6,10 @@
 
 namespace game {
 
-class InterstitialPacing;
-
 // The level changer of a level scene: its two operations are bound to the scene's next
 // and previous buttons. Each moves to the neighbouring build index, wrapping within the
 // level sequence (24 -> 3, 3 -> 24, at once and without an advert), else shows the
-// interstitial 0.25 s after the press (when none was shown in the last minute, see
-// InterstitialPacing) and loads 0.5 s after that. "advancelevel" gets the
+// interstitial 0.25 s after the press and loads 0.5 s after that. "advancelevel" gets the
 // direction just before the load, never at the press. A scene outside the sequence steps
 // to its index +- 1 like an inner level.
 //
@@ -38,8 +35,6 @@ public:
 
 private:
     void step(int direction, int buildIndex);
-    void showAdvert();
-    InterstitialPacing* pacing_ = nullptr;
 };
 
 }  // namespace game

@@ -426,12 +426,11 @@ TEST(LevelScenesTest, TheBedroomOfferLeavesTheSticksFree) {
 }
 
 // Through the built sequence both ways by the levels' own buttons: every play level and
-// roster screen steps to its neighbour, the last screen wraps forward to the first level,
-// and back from the first level (where PLAY starts) leads to the main menu. Browsing
-// through them all in under a minute meets one interstitial, at the first step. The
-// reward and share screens between them are stepped over by index.
+// roster screen steps to its neighbour with an interstitial between, and wraps at both
+// ends at once. The reward and share screens between them are stepped over by index.
 TEST(LevelScenesTest, ButtonsStepThroughTheSequenceBothWaysWithWraps) {
     SceneWorld w("level farm");
+    w.engine.time().setTimeScale(1);
     for (const char* button : {"NextLevel", "PreviousLevel"}) {
         const bool forward = std::string_view(button) == "NextLevel";
         w.engine.loadScene(forward ? 3 : 24);
@@ -442,28 +441,22 @@ TEST(LevelScenesTest, ButtonsStepThroughTheSequenceBothWaysWithWraps) {
             // Offers that pause a level are declined first, as a player would.
             w.engine.time().setTimeScale(1);
             eng::Button* b = namedButton(w.scene(), button);
+            const int shows = static_cast<int>(eng::ads(w.engine).history().size());
             if (b) {
                 b->press();
             } else {
                 w.engine.loadScene(forward ? from + 1 : from - 1);  // a screen of the adverts' own
             }
             w.seconds(1);
-            if (!forward && from == 3) {
-                EXPECT_EQ(w.scene().name(), "StartMenu");
-                break;
-            }
-            ASSERT_EQ(w.scene().buildIndex(), forward ? (from == 24 ? 3 : from + 1) : from - 1);
-            if (b) {
+            const int to = forward ? (from == 24 ? 3 : from + 1) : (from == 3 ? 24 : from - 1);
+            ASSERT_EQ(w.scene().buildIndex(), to);
+            const bool wrap = forward ? from == 24 : from == 3;
+            if (b && !wrap) {
+                EXPECT_GT(static_cast<int>(eng::ads(w.engine).history().size()), shows) << "an advert between levels";
                 EXPECT_EQ(w.prefs().getInt("advancelevel", -1), forward ? 1 : 0);
             }
         }
     }
-    EXPECT_EQ(w.scene().name(), "StartMenu");
-    int adverts = 0;
-    for (const auto& show : eng::ads(w.engine).history()) {
-        if (show.placementId == "imagead") ++adverts;
-    }
-    EXPECT_EQ(adverts, 1);
 }
 
 // Every win object of the sequence takes the player on when something lands on it: a box

@@ -14,12 +14,12 @@ void withChanger(eng::Scene& s, int index) {
 
 }  // namespace
 
-// Forward through the whole sequence and round again, then back the same way: the two
-// ends wrap at once, the direction arrives with each load, and the interstitial between
-// levels comes once a minute of real time rather than on every press: the first step
-// shows one, quick steps after it none, a step a minute later one again.
+// Forward through the whole sequence and round again, then back the same way: every
+// inner step waits for the interstitial, the two ends wrap at once without one, and the
+// direction arrives with each load.
 TEST(LevelChangeTest, StepsThroughTheWholeSequenceBothWaysAndWrapsAtTheEnds) {
     LevelWorld w(withChanger, 3);
+    int expectedAds = 0;
     for (int step = 0; step < 23; ++step) {
         const int from = w.index();
         w.find<game::levelchange>().next_sceneload();
@@ -27,10 +27,10 @@ TEST(LevelChangeTest, StepsThroughTheWholeSequenceBothWaysAndWrapsAtTheEnds) {
         w.seconds(wrap ? 0.05f : 0.8f);
         ASSERT_EQ(w.index(), wrap ? 3 : from + 1) << "forward from " << from;
         EXPECT_EQ(w.prefs().getInt("advancelevel", -1), 1);
-        EXPECT_EQ(w.shows("imagead"), 1) << "forward from " << from;
+        if (!wrap) ++expectedAds;
+        EXPECT_EQ(w.shows("imagead"), expectedAds) << "forward from " << from;
     }
     ASSERT_EQ(w.index(), 4);
-    w.seconds(60);
     for (int step = 0; step < 23; ++step) {
         const int from = w.index();
         w.find<game::levelchange>().previous_sceneload();
@@ -38,28 +38,10 @@ TEST(LevelChangeTest, StepsThroughTheWholeSequenceBothWaysAndWrapsAtTheEnds) {
         w.seconds(wrap ? 0.05f : 0.8f);
         ASSERT_EQ(w.index(), wrap ? 24 : from - 1) << "back from " << from;
         EXPECT_EQ(w.prefs().getInt("advancelevel", -1), 0);
-        EXPECT_EQ(w.shows("imagead"), 2) << "back from " << from;
+        if (!wrap) ++expectedAds;
+        EXPECT_EQ(w.shows("imagead"), expectedAds) << "back from " << from;
     }
     EXPECT_EQ(w.index(), 3);
-}
-
-// The minute is counted from the last advert shown, in real time: slow motion does not
-// stretch it.
-TEST(LevelChangeTest, AdvertsBetweenLevelsComeAMinuteApartInRealTime) {
-    LevelWorld w(withChanger, 10);
-    w.find<game::levelchange>().next_sceneload();
-    w.seconds(0.8f);
-    ASSERT_EQ(w.shows("imagead"), 1);
-    w.engine.time().setTimeScale(0.25f);
-    w.seconds(58);
-    w.find<game::levelchange>().next_sceneload();
-    w.seconds(3.2f);  // 0.8 s of the slowed game
-    ASSERT_EQ(w.index(), 12);
-    EXPECT_EQ(w.shows("imagead"), 1) << "59 real seconds after the last one";
-    w.find<game::levelchange>().next_sceneload();
-    w.seconds(3.2f);
-    ASSERT_EQ(w.index(), 13);
-    EXPECT_EQ(w.shows("imagead"), 2) << "a minute after the last one";
 }
 
 // The interstitial is asked for 0.25 s after the press and the level loads 0.5 s after
