@@ -1,5 +1,6 @@
 #include "content/levels/Pit.h"
 
+#include "content/effects/ParticleLooks.h"
 #include "content/levels/LevelKit.h"
 #include "content/levels/PlayLevel.h"
 #include "content/rooms/Pig.h"
@@ -46,24 +47,7 @@ game::fundodopoco& buildPit(eng::Scene& scene, Vec3 at, game::somadasmagnitudes*
     pit.somadasmagnitudesvarr = keeper;
     pit.pitfallaudio = &switchedSound(mouth, "pit_fall");
 
-    auto& dust = mouth.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 1,
-        .looping = false,
-        .playOnAwake = false,
-        .startLifetime = 1.2f,
-        .startSpeed = 3,
-        .startSize = 0.25f,
-        .startColor = Color{0.55f, 0.45f, 0.32f, 0.8f},
-        .endColor = Color{0.55f, 0.45f, 0.32f, 0},
-        .endSize = 1.2f,
-        .rate = 0,
-        .burst = 60,
-        .gravityModifier = -0.05f,
-        .shape = eng::ParticleShape::Cone,
-        .shapeRadius = 1.2f,
-        .shapeAngle = 35,
-        .randomness = 0.7f,
-    });
+    auto& dust = mouth.addComponent<eng::ParticleSystem>(looks::kPitDust);
     pit.particlepitfall = &dust;
 
     eng::Text& bonus = caption(scene, canvas, "PitBonus", "PIT BONUS +1000", 54, {0.5f, 0.5f}, {0, 160}, {900, 80},

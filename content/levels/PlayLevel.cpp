@@ -1,6 +1,7 @@
 #include "content/levels/PlayLevel.h"
 
 #include "content/characters/Cast.h"
+#include "content/effects/ParticleLooks.h"
 #include "content/levels/LevelKit.h"
 #include "content/menus/SandboxMenus.h"
 #include "content/ragdolls/GameRagdoll.h"
@@ -130,24 +131,7 @@ eng::GameObject& winEffect(eng::Scene& scene, Vec3 at) {
     eng::GameObject& o = scene.createObject("WinEffect");
     o.transform().setPosition(at + Vec3{0, 3, 0});
     o.transform().setRotation(eng::Quat::euler(90, 0, 0));  // the cone opens downwards
-    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 3,
-        .looping = true,
-        .startLifetime = 2.2f,
-        .startSpeed = 2.5f,
-        .startSize = 0.08f,
-        .startColor = Color::rgb(120, 255, 140),
-        .endColor = Color{1, 0.9f, 0.2f, 0.6f},
-        .endSize = 0.6f,
-        .rate = 140,
-        .burst = 90,
-        .gravityModifier = 0.25f,
-        .shape = eng::ParticleShape::Cone,
-        .shapeRadius = 1.5f,
-        .shapeAngle = 55,
-        .randomness = 0.8f,
-        .drag = 0.5f,
-    });
+    o.addComponent<eng::ParticleSystem>(looks::kWinShower);
     o.setActive(false);
     return o;
 }

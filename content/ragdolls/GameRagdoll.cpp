@@ -74,7 +74,7 @@ eng::GameObject& buildNeckBlood(eng::Scene& scene, eng::GameObject& neck) {
     eng::GameObject& o = scene.createObject(kNeckBlood, &neck);
     // The emitter sprays along its +z: point it up out of the neck.
     o.transform().setLocalRotation(eng::Quat::fromTo(eng::Vec3::forward(), eng::Vec3::up()));
-    o.addComponent<eng::ParticleSystem>(looks::settings(looks::kNeckBlood));
+    o.addComponent<eng::ParticleSystem>(looks::kNeckBlood);
     o.setActive(false);
     return o;
 }

@@ -22,7 +22,7 @@ eng::GameObject* existing(eng::Scene& store, const char* name) { return store.fi
 
 eng::GameObject& buildSuperBlood(eng::Scene& store) {
     eng::GameObject& o = store.createObject("SuperBlood");
-    o.addComponent<eng::ParticleSystem>(looks::settings(looks::kSuperBlood));
+    o.addComponent<eng::ParticleSystem>(looks::kSuperBlood);
     auto& src = o.addComponent<eng::AudioSource>();
     src.clip = sounds::get("splatter");
     src.playOnAwake = true;
@@ -47,14 +47,14 @@ eng::GameObject& buildBloodMark(eng::Scene& store) {
 
 eng::GameObject& buildSparks(eng::Scene& store) {
     eng::GameObject& o = store.createObject("Sparks");
-    o.addComponent<eng::ParticleSystem>(looks::settings(looks::kSparks));
+    o.addComponent<eng::ParticleSystem>(looks::kSparks);
     o.addComponent<game::ParticleDespawn>();
     return o;
 }
 
 eng::GameObject& buildGreenBlood(eng::Scene& store) {
     eng::GameObject& o = store.createObject("GreenBlood");
-    o.addComponent<eng::ParticleSystem>(looks::settings(looks::kGreenBlood));
+    o.addComponent<eng::ParticleSystem>(looks::kGreenBlood);
     return o;
 }
 

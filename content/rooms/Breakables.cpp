@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/effects/ParticleLooks.h"
 #include "content/rooms/PropKit.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
@@ -40,22 +41,12 @@ eng::AudioSource& breakSound(eng::GameObject& o, const char* clip) {
 
 // A puff of dust in the prop's colour, played once at the break.
 void breakDust(eng::GameObject& o, Color color, float size) {
-    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 0.5f,
-        .playOnAwake = false,
-        .startLifetime = 0.9f,
-        .startSpeed = 1.5f,
-        .startSize = size * 0.5f,
-        .startColor = Color{color.r, color.g, color.b, 0.8f},
-        .endColor = Color{color.r, color.g, color.b, 0},
-        .endSize = 2.5f,
-        .rate = 0,
-        .burst = 30,
-        .gravityModifier = 0.1f,
-        .shape = eng::ParticleShape::Sphere,
-        .shapeRadius = size * 0.5f,
-        .drag = 1.5f,
-    });
+    eng::ParticleSettings dust = looks::kPropDust;
+    dust.startSize *= size;
+    dust.shapeRadius *= size;
+    dust.startColor = Color{color.r, color.g, color.b, dust.startColor.a};
+    dust.endColor = Color{color.r, color.g, color.b, dust.endColor.a};
+    o.addComponent<eng::ParticleSystem>(dust);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/characters/Looks.h"
+#include "content/effects/ParticleLooks.h"
 #include "content/player/WalkerRig.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "content/rooms/Kitchen.h"
@@ -212,24 +213,7 @@ eng::GameObject& celebration(eng::Scene& scene, eng::Vec3 where) {
     eng::GameObject& o = scene.createObject("Congratulations");
     o.transform().setPosition(where + eng::Vec3{0, 2.6f, 0});
     o.transform().setRotation(eng::Quat::euler(90, 0, 0));  // the cone opens downwards
-    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 3,
-        .looping = true,
-        .startLifetime = 2.5f,
-        .startSpeed = 2,
-        .startSize = 0.07f,
-        .startColor = Color::rgb(255, 210, 60),
-        .endColor = Color{0.3f, 0.8f, 1, 0.6f},
-        .endSize = 1,
-        .rate = 120,
-        .burst = 80,
-        .gravityModifier = 0.25f,
-        .shape = eng::ParticleShape::Cone,
-        .shapeRadius = 1.2f,
-        .shapeAngle = 50,
-        .randomness = 0.8f,
-        .drag = 0.5f,
-    });
+    o.addComponent<eng::ParticleSystem>(looks::kConfetti);
     o.setActive(false);
     return o;
 }

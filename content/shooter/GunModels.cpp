@@ -1,5 +1,6 @@
 #include "content/shooter/GunModels.h"
 
+#include "content/effects/ParticleLooks.h"
 #include "content/sounds/Sounds.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -150,22 +151,9 @@ GunModel buildGunModel(eng::Scene& scene, eng::GameObject& camera, GunKind kind)
 
     eng::GameObject& flash = scene.createObject("MuzzleFlash", &gun);
     flash.transform().setLocalPosition(m.muzzle);
-    flash.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 1,
-        .looping = true,
-        .startLifetime = 0.04f,
-        .startSpeed = 1.5f,
-        .startSize = kind == GunKind::SniperRifle ? 0.07f : 0.045f,
-        .startColor = Color::rgb(255, 190, 80),
-        .endColor = Color{1, 0.5f, 0.1f, 0},
-        .endSize = 1.5f,
-        .rate = 900,
-        .shapeRadius = 0.005f,
-        .shapeAngle = 12,
-        .emissionEnabled = false,
-        .worldSpace = false,
-        .additive = true,
-    });
+    eng::ParticleSettings muzzle = looks::kMuzzleFlash;
+    if (kind == GunKind::SniperRifle) muzzle.startSize = 0.07f;
+    flash.addComponent<eng::ParticleSystem>(muzzle);
     eng::GameObject& glow = scene.createObject("MuzzleLight", &flash);
     auto& light = glow.addComponent<eng::Light>();
     light.color = Color::rgb(255, 200, 120);
@@ -176,22 +164,7 @@ GunModel buildGunModel(eng::Scene& scene, eng::GameObject& camera, GunKind kind)
 
 eng::GameObject& sparksTemplate(eng::Scene& scene) {
     eng::GameObject& o = scene.templates().createObject("MetalSparks");
-    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 0.4f,
-        .looping = false,
-        .startLifetime = 0.3f,
-        .startSpeed = 3.5f,
-        .startSize = 0.035f,
-        .startColor = Color::rgb(255, 220, 120),
-        .endColor = Color{1, 0.4f, 0.05f, 0},
-        .endSize = 0.3f,
-        .rate = 0,
-        .burst = 16,
-        .gravityModifier = 1,
-        .shape = eng::ParticleShape::Hemisphere,  // off the surface, whose normal is the copy's up
-        .randomness = 0.6f,
-        .additive = true,
-    });
+    o.addComponent<eng::ParticleSystem>(looks::kBulletSparks);
     o.addComponent<game::ParticleDespawn>();
     return o;
 }
@@ -210,22 +183,7 @@ eng::GameObject& bulletHoleTemplate(eng::Scene& scene) {
 
 eng::GameObject& explosionTemplate(eng::Scene& scene) {
     eng::GameObject& o = scene.templates().createObject("Explosion");
-    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .duration = 0.9f,
-        .looping = false,
-        .startLifetime = 0.6f,
-        .startSpeed = 5,
-        .startSize = 0.5f,
-        .startColor = Color::rgb(255, 190, 80),
-        .endColor = Color{0.25f, 0.22f, 0.2f, 0},
-        .endSize = 2.5f,
-        .rate = 0,
-        .burst = 60,
-        .shape = eng::ParticleShape::Sphere,
-        .randomness = 0.5f,
-        .drag = 2,
-        .additive = true,
-    });
+    o.addComponent<eng::ParticleSystem>(looks::kShellBlast);
     auto& bang = o.addComponent<eng::AudioSource>();
     bang.clip = sounds::get("explosion_missile");
     bang.spatialBlend = 1;
@@ -246,16 +204,7 @@ eng::GameObject& projectileTemplate(eng::Scene& scene) {
     eng::MeshBuilder b("tracer");
     b.add(*meshes::capsule(0.05f, 0.3f, 2), {0, 0, 0}, Color::white());
     o.addComponent<eng::MeshRenderer>(b.build(), glow).castShadows = false;
-    o.addComponent<eng::ParticleSystem>(eng::ParticleSettings{
-        .looping = true,
-        .startLifetime = 0.7f,
-        .startSpeed = 0.2f,
-        .startSize = 0.12f,
-        .startColor = Color{0.8f, 0.8f, 0.8f, 0.5f},
-        .endColor = Color{0.5f, 0.5f, 0.5f, 0},
-        .endSize = 3,
-        .rate = 80,
-    });
+    o.addComponent<eng::ParticleSystem>(looks::kTracerTrail);
     auto& hum = o.addComponent<eng::AudioSource>();
     hum.clip = sounds::get("missile_flight");
     hum.loop = true;

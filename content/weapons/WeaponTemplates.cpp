@@ -31,13 +31,13 @@ eng::Scene& storeOf(eng::Scene& scene) { return scene.live() ? scene.templates()
 
 // A fireball of `count` particles, `size` times the look's speed and size.
 eng::ParticleSystem& fireball(eng::GameObject& o, float size, int count) {
-    eng::ParticleSettings s = looks::settings(looks::kFireball, size);
+    eng::ParticleSettings s = looks::scaled(looks::kFireball, size);
     s.burst = count;
     return o.addComponent<eng::ParticleSystem>(s);
 }
 
 eng::ParticleSystem& smokeCloud(eng::GameObject& o, float size) {
-    return o.addComponent<eng::ParticleSystem>(looks::settings(looks::kBlastSmoke, size));
+    return o.addComponent<eng::ParticleSystem>(looks::scaled(looks::kBlastSmoke, size));
 }
 
 eng::AudioSource& blastSound(eng::GameObject& o, const char* clip, bool playWhenEnabled) {
@@ -155,7 +155,7 @@ eng::GameObject& buildMissile(eng::Scene& store) {
     eng::GameObject& smoke = store.createObject("Smoke", &o);
     smoke.transform().setLocalPosition({0, 0, -0.3f});
     smoke.transform().setLocalRotation(eng::Quat::euler(0, 180, 0));
-    smoke.addComponent<eng::ParticleSystem>(looks::settings(looks::kMissileTrail));
+    smoke.addComponent<eng::ParticleSystem>(looks::kMissileTrail);
     smoke.addComponent<game::ParticleDespawn>();
 
     eng::GameObject& blast = store.createObject("Explosion", &o);
@@ -166,7 +166,7 @@ eng::GameObject& buildMissile(eng::Scene& store) {
     // The explosion sound with a shower of embers, which also times the object's removal.
     eng::GameObject& bang = store.createObject("ExplosionSound", &o);
     blastSound(bang, "explosion_missile", true);
-    bang.addComponent<eng::ParticleSystem>(looks::settings(looks::kEmbers));
+    bang.addComponent<eng::ParticleSystem>(looks::kEmbers);
     bang.addComponent<game::ParticleDespawn>();
     bang.setActive(false);
 
@@ -203,7 +203,7 @@ eng::GameObject& buildExplosion(eng::Scene& store, int index) {
 
 eng::GameObject& buildSurfaceBlast(eng::Scene& store) {
     eng::GameObject& o = store.createObject("SurfaceBlast");
-    o.addComponent<eng::ParticleSystem>(looks::settings(looks::kSurfaceBlast));
+    o.addComponent<eng::ParticleSystem>(looks::kSurfaceBlast);
     o.addComponent<game::ParticleDespawn>();
     return o;
 }
