@@ -8,6 +8,7 @@
 #include "content/rooms/Breakables.h"
 #include "content/rooms/Kitchen.h"
 #include "content/rooms/Rooms.h"
+#include "content/scenes/SandboxRoom.h"
 #include "content/scenes/WeaponRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -69,7 +70,7 @@ void buildCharacter(eng::Scene& scene, Character who, float scale, eng::Vec3 fee
     } else {
         HumanoidLook look = cast::menuLook(static_cast<cast::MenuCharacter>(who));
         look.height *= scale;
-        look.totalMass *= scale * scale * scale;
+        look.totalMass *= scale;  // heavier, yet a stone at its head can still take it off
         root = ragdolls::buildGameRagdoll(scene, look, feet, turn).parts.root;
     }
     root->addComponent<game::RestingRagdoll>();
@@ -122,6 +123,7 @@ void buildCharacterSandbox(eng::Scene& scene, const CharacterSandbox& sandbox) {
     back.addComponent<game::somadasmagnitudes>().setEnabled(false);
 
     addSandboxMenus(scene, {walker.camera, scene.find("Weapons"), weapons.canvas}, sandbox.character);
+    scenes::fitCharacterRoom(scene, room, sandbox.room);
 }
 
 }  // namespace content::menus

@@ -13,7 +13,7 @@ using eng::Vec3;
 namespace meshes = eng::meshes;
 
 eng::GameObject& buildBedroom(eng::Scene& scene) {
-    const float W = 6.5f, D = 7.5f, H = 2.8f, back = D / 2;
+    const float W = 6.5f, D = 7.5f, H = 4.2f, back = D / 2;  // a jump never looks through the ceiling
     eng::GameObject& root = scene.createObject("Bedroom");
     RoomKit kit(scene, root);
     kit.box({W, H, D}, RoomSurface::Carpet, Color::rgb(150, 130, 120), RoomSurface::Wallpaper,

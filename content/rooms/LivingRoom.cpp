@@ -36,7 +36,7 @@ void sofa(RoomKit& kit, Vec3 pos, float yaw, Color fabric) {
 }  // namespace
 
 eng::GameObject& buildLivingRoom(eng::Scene& scene) {
-    const float W = 8, D = 9, H = 2.9f;
+    const float W = 8, D = 9, H = 4.2f;  // high enough that a jump never looks through it
     eng::GameObject& root = scene.createObject("Living room");
     RoomKit kit(scene, root);
     kit.box({W, H, D}, RoomSurface::Wood, Color::rgb(165, 120, 80), RoomSurface::Plaster, Color::rgb(235, 220, 200));

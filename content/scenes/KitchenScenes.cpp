@@ -8,6 +8,7 @@
 #include "content/ragdolls/GameRagdoll.h"
 #include "content/rooms/Kitchen.h"
 #include "content/rooms/PropKit.h"
+#include "content/scenes/SandboxRoom.h"
 #include "content/scenes/WeaponRig.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
@@ -144,11 +145,7 @@ KitchenParts buildKitchenCommon(eng::Scene& scene) {
     eng::GameObject& kitchen = content::buildKitchen(scene);
     addSoundingProps(scene, kitchen);
     addPropSounds(kitchen);
-    // Every surface and thing of the room is a tap target: a stone thrown at the floor by
-    // his feet, a blast set off against the wall he leans on or a grenade rolled under
-    // the table does what the player aimed at, instead of nothing when a tap misses him.
-    for (eng::Collider* c : kitchen.getComponentsInChildren<eng::Collider>(true))
-        if (c->gameObject().compareTag("Untagged")) c->gameObject().setTag("fullobject");
+    makeSurfacesTargets(kitchen);
     parts.ragdollSpot = kitchen.transform().find("Ragdoll spot");
 
     eng::Quat playerTurn;
