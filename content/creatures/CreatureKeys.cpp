@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/creatures/Move.h"
 
 namespace content::creatures {
@@ -37,6 +38,17 @@ void buildCreatureKeys(eng::Scene& scene) {
     hintLine(scene, hud,
              "Up: walk, hold to run - Left, Right: turn - Q W E: attack - S V: hurt - D: idle - Z: sit up - A C X: "
              "fall");
+    // The line is wider than a phone held upright: it spans the screen less a margin and
+    // wraps onto a second line there, below the touch keys.
+    if (eng::GameObject* hint = hud.transform().find("Hint")) {
+        if (auto* rt = hint->getComponent<eng::RectTransform>()) {
+            rt->anchorMin = {0, 0};
+            rt->anchorMax = {1, 0};
+            rt->pivot = {0.5f, 0};
+            rt->anchoredPosition = {0, 22};
+            rt->sizeDelta = {-32, 50};
+        }
+    }
     menus::addCreatureTouchKeys(scene);
 }
 

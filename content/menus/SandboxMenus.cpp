@@ -9,7 +9,10 @@
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Crosshair.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/menus/CharacterMenus.h"
+#include "game/menus/MenuVeil.h"
 #include "game/menus/Pause.h"
 #include "game/menus/alienmenuinsidescene.h"
 #include "game/menus/menuinside_UI_alien.h"
@@ -46,9 +49,9 @@ game::GuiMenu* addInSceneMenu(eng::GameObject& o, Character c) {
 // The alien's menu on the canvas: its six scenes and the chooser, in a panel the MENU
 // button shows and hides.
 eng::GameObject& alienPanel(eng::Scene& scene, eng::GameObject& canvasObject, game::menuinside_UI_alien& alien) {
-    eng::GameObject& p = panel(scene, canvasObject, "AlienMenu", {{0.5f, 0.5f}, {0, 0}, {760, 470}},
+    eng::GameObject& p = panel(scene, canvasObject, "AlienMenu", {{0.5f, 0.5f}, {0, 0}, {700, 470}},
                                eng::Color{0.05f, 0.06f, 0.09f, 0.82f});
-    text(scene, p, "Title", "THE ALIEN", {{0.5f, 1}, {0, -40}, {700, 60}}, 40, eng::TextAnchor::MiddleCenter,
+    text(scene, p, "Title", "THE ALIEN", {{0.5f, 1}, {0, -40}, {640, 60}}, 40, eng::TextAnchor::MiddleCenter,
          colors::kTitle);
     struct Entry {
         const char* label;
@@ -63,12 +66,12 @@ eng::GameObject& alienPanel(eng::Scene& scene, eng::GameObject& canvasObject, ga
         {"Nightmare", &game::menuinside_UI_alien::bedroom},
     }};
     for (size_t i = 0; i < entries.size(); ++i) {
-        const float x = (static_cast<float>(i % 3) - 1) * 240;
+        const float x = (static_cast<float>(i % 3) - 1) * 224;
         const float y = 60 - static_cast<float>(i / 3) * 105;
-        button(scene, p, entries[i].label, entries[i].label, {{0.5f, 0.5f}, {x, y}, {220, 86}}, colors::kGo, 26)
+        button(scene, p, entries[i].label, entries[i].label, {{0.5f, 0.5f}, {x, y}, {212, 86}}, colors::kGo, 23)
             .onClick.add(&alien, entries[i].op);
     }
-    button(scene, p, "SelectRagdoll", "Select Another Ragdoll", {{0.5f, 0}, {0, 60}, {420, 80}}, colors::kInfo, 26)
+    button(scene, p, "SelectRagdoll", "Select Another Ragdoll", {{0.5f, 0}, {0, 36}, {420, 80}}, colors::kInfo, 26)
         .onClick.add(&alien, &game::menuinside_UI_alien::selectragdoll);
     p.setActive(false);
     return p;
@@ -93,6 +96,12 @@ eng::GameObject& addPauseMenus(eng::Scene& scene, const SandboxPlayer& player, c
 
     eng::GameObject& ui = canvas(scene, "Menus", 6);
     ui.addComponent<game::setvolumemanager>();
+    // First on the canvas, so the menus' buttons draw over it.
+    eng::GameObject& veil = scene.createObject("MenuVeil", &ui);
+    veil.addComponent<eng::RectTransform>().stretch();
+    veil.addComponent<eng::Image>().color = eng::Color{0.02f, 0.03f, 0.05f, 0.55f};
+    veil.setActive(false);
+    ui.addComponent<game::MenuVeil>().veil = &veil;
 
     // The keyboard pause.
     auto& pause = ui.addComponent<game::Pause>();
@@ -171,6 +180,7 @@ void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character c
     } else {
         auto& alien = ui.addComponent<game::menuinside_UI_alien>();
         eng::GameObject& p = alienPanel(scene, ui, alien);
+        if (auto* v = ui.getComponent<game::MenuVeil>()) v->panel = &p;
         eng::Handle<eng::GameObject> shown(&p);
         menuButton.onClick.add([shown] {
             eng::GameObject* o = shown.get();

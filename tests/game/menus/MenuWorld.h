@@ -40,6 +40,15 @@ public:
         engine.frame(kFrame);
         engine.frame(kFrame);
     }
+    // A tap at a screen point (pixels, origin bottom-left), as the canvas widgets see it:
+    // down for a frame, then up, then one more frame.
+    void tap(eng::Vec2 screen) {
+        engine.input().pointerPressed(eng::Input::kMouse, screen);
+        engine.frame(kFrame);
+        engine.input().pointerReleased(eng::Input::kMouse);
+        engine.frame(kFrame);
+        engine.frame(kFrame);
+    }
     // Clicks a menu button where the immediate GUI draws it on this screen.
     void click(const game::MenuButton& b, std::span<const game::MenuButton> menu) {
         click(game::menuRect(engine.screen(), b, game::menuScale(engine.screen(), menu)));
