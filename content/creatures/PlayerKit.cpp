@@ -1,5 +1,6 @@
 #include "content/creatures/PlayerKit.h"
 
+#include "content/ui/Caption.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -39,27 +40,14 @@ eng::GameObject& hudButton(eng::Scene& scene, eng::GameObject& canvas, const cha
     o.addComponent<eng::Button>();
     eng::GameObject& label = scene.createObject("Title", &o);
     label.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0, 0}, size);
-    auto& t = label.addComponent<eng::Text>();
-    t.text = title;
-    t.fontSize = 18;
-    t.bold = true;
-    t.shadow = true;
-    t.alignment = eng::TextAnchor::MiddleCenter;
-    t.raycastTarget = false;  // presses reach the button under it
+    ui::addCaption(label, title, 18, eng::TextAnchor::MiddleCenter);
     return o;
 }
 
 void hintLine(eng::Scene& scene, eng::GameObject& canvas, const char* text) {
     eng::GameObject& o = scene.createObject("Hint", &canvas);
     o.addComponent<eng::RectTransform>().place({0.5f, 0}, {0, 30}, {1240, 34});
-    auto& t = o.addComponent<eng::Text>();
-    t.text = text;
-    t.fontSize = 19;
-    t.bold = true;
-    t.shadow = true;
-    t.alignment = eng::TextAnchor::MiddleCenter;
-    t.color = eng::Color::rgb(255, 240, 200);
-    t.raycastTarget = false;
+    ui::addCaption(o, text, 19, eng::TextAnchor::MiddleCenter, eng::Color::rgb(255, 240, 200));
 }
 
 }  // namespace content::creatures

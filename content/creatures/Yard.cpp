@@ -4,7 +4,6 @@
 #include "content/rooms/RoomKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Environment.h"
 
 namespace content::creatures {
 
@@ -27,15 +26,7 @@ eng::GameObject& buildYard(eng::Scene& scene, const char* name, Color grass) {
     outdoor::hills(kit, 85, Color::rgb(90, 145, 80));
     kit.finish();
 
-    addSun(scene, root, {50, -35, 0}, 1.1f);
-    auto& env = root.addComponent<eng::Environment>();
-    env.ambientSky = Color::rgb(150, 180, 220);
-    env.ambientEquator = Color::rgb(140, 150, 130);
-    env.ambientGround = Color::rgb(70, 85, 55);
-    env.fog = true;
-    env.fogColor = Color::rgb(190, 210, 230);
-    env.fogDensity = 0.008f;
-    env.sky = eng::SkyKind::Gradient;
+    outdoor::daylight(scene, root);
     addSpot(scene, root, "Player spot", {0, 0, -12}, 0);
     return root;
 }

@@ -1,6 +1,7 @@
 #include "content/levels/LevelKit.h"
 
 #include "content/sounds/Sounds.h"
+#include "content/ui/Caption.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -25,15 +26,7 @@ eng::Text& caption(eng::Scene& scene, eng::GameObject& parent, const char* name,
     auto& rt = o.addComponent<eng::RectTransform>();
     rt.place(anchor, position, box);
     rt.pivot = anchor;
-    auto& t = o.addComponent<eng::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.bold = true;
-    t.shadow = true;
-    t.alignment = align;
-    t.color = color;
-    t.raycastTarget = false;  // presses reach what lies under a caption
-    return t;
+    return ui::addCaption(o, text, size, align, color);
 }
 
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const char* name, const std::string& title,

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ui/Caption.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -61,13 +62,7 @@ eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const char* name
 
     eng::GameObject& t = scene.createObject("Label", &o);
     t.addComponent<eng::RectTransform>().stretch(10, 4, 10, 4);
-    auto& words = t.addComponent<eng::Text>();
-    words.text = label;
-    words.fontSize = fontSize;
-    words.bold = true;
-    words.shadow = true;
-    words.alignment = eng::TextAnchor::MiddleCenter;
-    words.raycastTarget = false;
+    ui::addCaption(t, label, fontSize, eng::TextAnchor::MiddleCenter);
     b.targetGraphic = &faceImage;
     return b;
 }
@@ -76,15 +71,7 @@ eng::Text& text(eng::Scene& scene, eng::GameObject& parent, const char* name, co
                 const Place& place, int fontSize, eng::TextAnchor align, eng::Color color) {
     eng::GameObject& o = scene.createObject(name, &parent);
     placeRect(o, place);
-    auto& t = o.addComponent<eng::Text>();
-    t.text = words;
-    t.fontSize = fontSize;
-    t.bold = true;
-    t.shadow = true;
-    t.alignment = align;
-    t.color = color;
-    t.raycastTarget = false;
-    return t;
+    return ui::addCaption(o, words, fontSize, align, color);
 }
 
 eng::GameObject& panel(eng::Scene& scene, eng::GameObject& parent, const char* name, const Place& place,

@@ -1,6 +1,7 @@
 #include "content/monetization/ScreenKit.h"
 
 #include "content/rooms/Rooms.h"
+#include "content/ui/Caption.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -70,15 +71,7 @@ eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const char* name, c
                  eng::Vec2 centre, eng::Vec2 box, eng::Color color, eng::TextAnchor align) {
     eng::GameObject& o = scene.createObject(name, &parent);
     centred(o, centre, box);
-    auto& t = o.addComponent<eng::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.alignment = align;
-    t.color = color;
-    t.bold = true;
-    t.shadow = true;
-    t.raycastTarget = false;
-    return t;
+    return ui::addCaption(o, text, size, align, color);
 }
 
 eng::Button& pillButton(eng::Scene& scene, eng::GameObject& parent, const char* name, const std::string& text,

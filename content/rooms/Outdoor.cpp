@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Environment.h"
 
 namespace content::outdoor {
 
@@ -98,6 +99,18 @@ void hills(RoomKit& kit, float radius, Color c) {
         kit.deco(RoomSurface::Grass, *meshes::sphere(s, 16), {std::sin(a) * radius, -s * 0.55f, std::cos(a) * radius},
                  c * (0.9f + 0.05f * static_cast<float>(i % 4)), Quat::identity(), {1.6f, 1, 1});
     }
+}
+
+void daylight(eng::Scene& scene, eng::GameObject& root) {
+    addSun(scene, root, {50, -35, 0}, 1.1f);
+    auto& env = root.addComponent<eng::Environment>();
+    env.ambientSky = Color::rgb(150, 180, 220);
+    env.ambientEquator = Color::rgb(140, 150, 130);
+    env.ambientGround = Color::rgb(70, 85, 55);
+    env.fog = true;
+    env.fogColor = Color::rgb(190, 210, 230);
+    env.fogDensity = 0.008f;
+    env.sky = eng::SkyKind::Gradient;
 }
 
 }  // namespace content::outdoor

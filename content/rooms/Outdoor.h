@@ -17,5 +17,7 @@ void bench(RoomKit& kit, eng::Vec3 pos, float yawDeg);
 eng::GameObject& lampPost(eng::Scene& scene, eng::GameObject& parent, RoomKit& kit, eng::Vec3 pos);
 // A big sky-coloured backdrop ring far away, so the horizon is never empty.
 void hills(RoomKit& kit, float radius, eng::Color c);
+// A fair day's light on `root`: the afternoon sun, a blue sky's ambient and a light haze.
+void daylight(eng::Scene& scene, eng::GameObject& root);
 
 }  // namespace content::outdoor

@@ -5,7 +5,6 @@
 #include "content/rooms/Rooms.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Environment.h"
 
 namespace content {
 
@@ -64,15 +63,7 @@ eng::GameObject& buildPark(eng::Scene& scene) {
     buildCrate(scene, &root, {6, 0, -6}, 0.6f, 20);
     kit.finish();
 
-    addSun(scene, root, {50, -35, 0}, 1.1f);
-    auto& env = root.addComponent<eng::Environment>();
-    env.ambientSky = Color::rgb(150, 180, 220);
-    env.ambientEquator = Color::rgb(140, 150, 130);
-    env.ambientGround = Color::rgb(70, 85, 55);
-    env.fog = true;
-    env.fogColor = Color::rgb(190, 210, 230);
-    env.fogDensity = 0.008f;
-    env.sky = eng::SkyKind::Gradient;
+    outdoor::daylight(scene, root);
 
     addSpot(scene, root, "Player spot", {0, 0, -9}, 0);
     addSpot(scene, root, "Ragdoll spot", {0, 0, -4.5f}, 180);

@@ -11,6 +11,7 @@
 #include "content/scenes/SandboxRoom.h"
 #include "content/scenes/WeaponRig.h"
 #include "content/sounds/Sounds.h"
+#include "content/ui/Caption.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/mesh/MeshBuilder.h"
@@ -195,14 +196,7 @@ eng::Text& hudText(eng::Scene& scene, eng::GameObject& hud, const char* name, en
     eng::GameObject& o = scene.createObject(name, &hud);
     auto& rt = o.addComponent<eng::RectTransform>();
     rt.place(anchor, position, size);
-    auto& t = o.addComponent<eng::Text>();
-    t.fontSize = fontSize;
-    t.bold = true;
-    t.shadow = true;
-    t.alignment = align;
-    t.color = color;
-    t.raycastTarget = false;
-    return t;
+    return ui::addCaption(o, "", fontSize, align, color);
 }
 
 // Confetti over the man, shown on a new record.

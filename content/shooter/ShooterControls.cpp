@@ -1,5 +1,6 @@
 #include "content/shooter/ShooterControls.h"
 
+#include "content/ui/Caption.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
@@ -73,13 +74,7 @@ eng::Text& hudText(eng::Scene& scene, eng::GameObject& canvas, const char* name,
                    eng::Vec2 size, int fontSize) {
     eng::GameObject& o = scene.createObject(name, &canvas);
     o.addComponent<eng::RectTransform>().place(anchor, position, size);
-    auto& t = o.addComponent<eng::Text>();
-    t.fontSize = fontSize;
-    t.bold = true;
-    t.shadow = true;
-    t.color = eng::Color::white();
-    t.raycastTarget = false;
-    return t;
+    return ui::addCaption(o, "", fontSize, eng::TextAnchor::UpperLeft);
 }
 
 }  // namespace content::shooter

@@ -5,15 +5,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Crosshair.h"
 #include "engine/services/AdService.h"
-#include "game/levels/GameOverRefs.h"
 #include "game/levels/SceneSteps.h"
 
 namespace game {
 
 namespace {
-void setText(const eng::Handle<eng::Text>& t, const char* s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
 template <class T>
 void enable(const eng::Handle<T>& h, bool on) {
     if (T* c = h.get()) c->setEnabled(on);
@@ -39,44 +35,30 @@ void collisiongameover::reflect(eng::Reflector& r) {
 }
 
 void collisiongameover::start() {
-    const GameOverRefs found = findGameOverRefs(scene());
-    fillEmpty(timertext, found.timertext);
-    fillEmpty(actualelveltext, found.actualelveltext);
-    fillEmpty(gameoverimage, found.gameoverimage);
-    fillEmpty(nothankstext, found.nothankstext);
-    fillEmpty(maincanvas, found.maincanvas);
-    fillEmpty(sourcemonster3, found.sourcemonster3);
+    takeMissing(scene());
+    if (!nothankstext)
+        if (eng::GameObject* o = scene().findWithTag("nothanks")) nothankstext = o->getComponent<eng::Text>();
     if (!maincamera)
         if (eng::GameObject* cam = scene().findWithTag("MainCamera")) maincamera = cam->getComponent<eng::Camera>();
 }
 
 void collisiongameover::onTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().compareTag("Enemy")) return;
-    setText(actualelveltext, "");
-    setText(timertext, "");
+    show(*this);
     enable(rateus, true);
-    setViewControls(scene(), false);
     setCrosshair(maincamera, false);
-    if (eng::GameObject* picture = gameoverimage.get()) picture->setActive(true);
-    enable(sourcemonster3, true);
-    const int here = scene().buildIndex();
-    raiseLevelContinue(engine(), here);
-    if (here > kLastLevelWithoutAdvert) eng::ads(engine()).show();
-    engine().screen().cursorVisible = true;
-    engine().time().setTimeScale(0);
+    if (scene().buildIndex() > kLastLevelWithoutAdvert) eng::ads(engine()).show();
+    freeze(engine());
     startRoutine(waitfor(), "waitfor");
 }
 
 eng::Routine collisiongameover::waitfor() {
     co_await eng::Wait::realSeconds(kWait);
-    if (eng::GameObject* picture = gameoverimage.get()) picture->setActive(false);
-    enable(rewardbuton, false);
     enable(rateus, false);
     enable(nothanks, false);
     enable(nothankstext, false);
     setCrosshair(maincamera, true);
-    engine().time().setTimeScale(1);
-    reloadScene(engine());
+    close(engine());
 }
 
 }  // namespace game

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/levels/GameOverScreen.h"
 
 namespace game {
 
@@ -20,20 +15,12 @@ namespace game {
 // "Enemy" collider runs it again.
 //
 // When the scene starts the references that are not set per scene are taken from it
-// (GameOverRefs).
-class collisiongameover : public eng::ComponentOf<collisiongameover> {
+// (GameOverScreen, and the text on the object tagged "nothanks").
+class collisiongameover : public eng::ComponentOf<collisiongameover>, public GameOverScreen {
 public:
     static constexpr float kWait = 2.5f;
     static constexpr int kLastLevelWithoutAdvert = 6;
 
-    eng::Handle<eng::Canvas> maincanvas;
-    eng::Handle<eng::GameObject> gameoverimage;
-    int range = 0;  // not read
-    eng::Handle<eng::Text> actualelveltext;
-    eng::Handle<eng::Text> timertext;
-    eng::AudioClipPtr deathscream;  // not read
-    eng::Handle<eng::AudioSource> sourcemonster3;
-    eng::Handle<eng::Image> rewardbuton;
     eng::Handle<eng::Image> rateus;
     eng::Handle<eng::Camera> maincamera;
     eng::Handle<eng::Image> nothanks;

@@ -6,7 +6,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Analytics.h"
-#include "game/levels/GameOverRefs.h"
 #include "game/levels/SceneSteps.h"
 #include "game/levels/collisiongameover.h"
 
@@ -32,14 +31,7 @@ void raycastcollision::reflect(eng::Reflector& r) {
     r.field("gamelevelint", gamelevelint);
 }
 
-void raycastcollision::start() {
-    const GameOverRefs found = findGameOverRefs(scene());
-    fillEmpty(timertext, found.timertext);
-    fillEmpty(actualelveltext, found.actualelveltext);
-    fillEmpty(gameoverimage, found.gameoverimage);
-    fillEmpty(maincanvas, found.maincanvas);
-    fillEmpty(sourcemonster3, found.sourcemonster3);
-}
+void raycastcollision::start() { takeMissing(scene()); }
 
 bool raycastcollision::seesPlayer() {
     eng::GameObject* torso = torsodirection.get();
@@ -64,19 +56,12 @@ bool raycastcollision::seesPlayer() {
 void raycastcollision::update() {
     if (fired_ || !seesPlayer()) return;
     fired_ = true;
-    if (eng::Text* t = actualelveltext.get()) t->text.clear();
-    if (eng::Text* t = timertext.get()) t->text.clear();
-    setViewControls(scene(), false);
+    show(*this);
     if (eng::GameObject* player = scene().findWithTag("Player"))
         if (auto* touch = player->getComponent<collisiongameover>()) touch->setEnabled(false);
-    if (eng::GameObject* picture = gameoverimage.get()) picture->setActive(true);
-    if (eng::AudioSource* scream = sourcemonster3.get()) scream->setEnabled(true);
     if (eng::Image* button = rewardbuton.get()) button->setEnabled(true);
-    // The furthest level reached only ever rises: a game over in an earlier wave keeps it.
-    raiseLevelContinue(engine(), scene().buildIndex());
     eng::analytics(engine()).customEvent("gameOverlevel", "level", gamelevelint);
-    engine().screen().cursorVisible = true;
-    engine().time().setTimeScale(0);
+    freeze(engine());
     startRoutine(waitfor(), "waitfor");
 }
 
@@ -84,10 +69,7 @@ eng::Routine raycastcollision::waitfor() {
     for (eng::GameObject* o : findAllWithTagIncludingInactive(scene(), "rewardbutton")) o->setActive(true);
     co_await eng::Wait::realSeconds(kWait);
     if (eng::AudioSource* scream = sourcemonster3.get()) scream->setEnabled(false);
-    if (eng::GameObject* picture = gameoverimage.get()) picture->setActive(false);
-    if (eng::Image* button = rewardbuton.get()) button->setEnabled(false);
-    engine().time().setTimeScale(1);
-    reloadScene(engine());
+    close(engine());
 }
 
 }  // namespace game

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/levels/GameOverScreen.h"
 
 namespace game {
 
@@ -20,21 +15,13 @@ namespace game {
 // "gameOverlevel", shows the cursor and freezes the game; 3 s of real time later it
 // silences the scream, hides the picture and the button, sets the time scale to 1 and
 // reloads the scene.
-class raycastcollision : public eng::ComponentOf<raycastcollision> {
+class raycastcollision : public eng::ComponentOf<raycastcollision>, public GameOverScreen {
 public:
     static constexpr float kRayLength = 2;
     static constexpr float kWait = 3;
 
     eng::RaycastHit Hit;  // the last ray's hit
     eng::Handle<eng::GameObject> torsodirection;
-    eng::Handle<eng::Canvas> maincanvas;
-    eng::Handle<eng::Image> rewardbuton;
-    eng::Handle<eng::GameObject> gameoverimage;
-    eng::Handle<eng::Text> actualelveltext;
-    eng::Handle<eng::Text> timertext;
-    eng::AudioClipPtr deathscream;  // not read
-    eng::Handle<eng::AudioSource> sourcemonster3;
-    int range = 0;         // not read
     int gamelevelint = 0;  // the level number reported to analytics
 
     void reflect(eng::Reflector& r) override;
