@@ -1,6 +1,9 @@
 #include "game/ragdolls/RagdollComeback.h"
 
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace game {
 
@@ -9,21 +12,48 @@ void RagdollComeback::reflect(eng::Reflector& r) {
     r.field("ragdollTemplate", ragdollTemplate);
     r.field("spot", spot);
     r.field("delay", delay);
+    r.field("outOfViewDelay", outOfViewDelay);
+    r.field("awayFromSpot", awayFromSpot);
 }
 
 void RagdollComeback::update() {
-    const eng::GameObject* now = ragdoll.get();
-    if (waiting_ || (now && !now->destroying())) return;
-    waiting_ = true;
-    startRoutine(comeBack(), "comeBack");
+    eng::GameObject* now = ragdoll.get();
+    if (waiting_) return;
+    if (!now || now->destroying()) {
+        waiting_ = true;
+        startRoutine(comeBack(), "comeBack");
+        return;
+    }
+    outOfView_ = lostFromView(*now) ? outOfView_ + engine().time().deltaTime() : 0;
+    if (outOfView_ < outOfViewDelay) return;
+    outOfView_ = 0;
+    scene().destroy(*now);
+    bringNew();
+}
+
+bool RagdollComeback::lostFromView(const eng::GameObject& now) const {
+    const auto* body = now.getComponentInChildren<eng::Rigidbody>();
+    const eng::Camera* camera = eng::Camera::main(scene());
+    const eng::GameObject* at = spot.get();
+    if (!body || !camera || !at) return false;
+    const eng::Vec3 p = body->position();
+    if (eng::distance(p, at->transform().position()) <= awayFromSpot) return false;
+    const eng::Vec3 seen = camera->worldToScreenPoint(p);
+    const auto& screen = engine().screen();
+    return seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > static_cast<float>(screen.width) ||
+           seen.y > static_cast<float>(screen.height);
 }
 
 eng::Routine RagdollComeback::comeBack() {
     co_await eng::Wait::seconds(delay);
     waiting_ = false;
+    bringNew();
+}
+
+void RagdollComeback::bringNew() {
     const eng::GameObject* tpl = ragdollTemplate.get();
     const eng::GameObject* at = spot.get();
-    if (!tpl || !at) co_return;
+    if (!tpl || !at) return;
     ragdoll = &scene().instantiate(*tpl, at->transform().position(), at->transform().rotation());
 }
 

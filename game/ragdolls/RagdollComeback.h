@@ -11,19 +11,31 @@ namespace game {
 // the game, not its end, and the player goes on without pressing RESTART. The new one is
 // a copy of `ragdollTemplate` at the position and rotation of `spot`; the damage summed
 // so far stays.
+//
+// The same when the old one lies out of the player's view (behind the main camera or
+// off the screen) more than `awayFromSpot` metres from the spot for `outOfViewDelay`
+// seconds: a blast against the far wall can throw him back past the player, where he
+// would lie unseen in an empty-looking room. He is removed unseen and the new one comes
+// in at once. One lying out of view near his spot (the player looks away) stays.
 class RagdollComeback : public eng::ComponentOf<RagdollComeback> {
 public:
     eng::Handle<eng::GameObject> ragdoll;          // the ragdoll in the scene now
     eng::Handle<eng::GameObject> ragdollTemplate;  // what comes in after it
     eng::Handle<eng::GameObject> spot;             // where it comes in
     float delay = 2.5f;                            // s after the old one went
+    float outOfViewDelay = 3;                      // s out of view before he is replaced
+    float awayFromSpot = 3;                        // m
 
     void reflect(eng::Reflector& r) override;
     void update() override;
 
 private:
     eng::Routine comeBack();
+    void bringNew();
+    // Whether the ragdoll's first body lies out of the main camera's view, away from the spot.
+    bool lostFromView(const eng::GameObject& now) const;
     bool waiting_ = false;
+    float outOfView_ = 0;  // s the ragdoll has been lost from view
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/SavedKeys.h"
+#include "game/player/KVFPSControllerFree.h"
+#include "game/ragdolls/RagdollComeback.h"
 #include "game/ragdolls/ShownNumber.h"
 #include "game/ragdolls/head_lost.h"
 #include "game/ragdolls/magnitudesoma.h"
@@ -164,6 +166,35 @@ TEST(KitchenScene, AfterABurstANewManComesInWhereHeStoodAndTheDamageStays) {
     k.w.seconds(1);
     EXPECT_GT(k.sum(), burst + 40);
     EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(k.sum()));
+}
+
+TEST(KitchenScene, AManLyingUnseenFarFromHisPlaceIsReplacedButOneTheViewTurnedFromStays) {
+    // Flung back past the player (as a blast against the far wall does), he lies behind
+    // the view: a new man comes in where he stood, the damage kept. Looking away from a
+    // man who stands in his place changes nothing.
+    Kitchen k;
+    k.w.seconds(1);
+    auto& comeback = k.w.find<game::RagdollComeback>();
+    Handle<GameObject> first = comeback.ragdoll;
+    const Vec3 stood = k.chest()->transform().position();
+    k.w.find<game::KVFPSControllerFree>().rotationX += 180;
+    k.w.seconds(5);
+    EXPECT_EQ(comeback.ragdoll.get(), first.get()) << "replaced while only the view turned away";
+    k.w.find<game::KVFPSControllerFree>().rotationX -= 180;
+    k.w.seconds(1);
+
+    for (Rigidbody* rb : first->getComponentsInChildren<Rigidbody>()) rb->setVelocity({0, 4, -14});
+    k.w.seconds(1.5f);
+    ASSERT_TRUE(first);
+    EXPECT_LT(k.chest()->transform().position().z, stood.z - 3) << "thrown back";
+    const float damage = k.sum();
+    EXPECT_GT(damage, 0);
+    k.w.seconds(4);
+    EXPECT_FALSE(first) << "the man behind the view is gone";
+    ASSERT_NE(k.chest(), nullptr);
+    EXPECT_LT(distance(k.chest()->transform().position(), stood), 0.3f);
+    EXPECT_EQ(k.gore(), 4);  // one whole man
+    EXPECT_GE(k.sum(), damage);
 }
 
 TEST(KitchenScene, ThePointExplosionGoesOffWhereTheTapLanded) {
