@@ -5,6 +5,7 @@
 #include "content/levels/LevelKit.h"
 #include "content/menus/SandboxMenus.h"
 #include "content/ragdolls/GameRagdoll.h"
+#include "content/ui/SliderBar.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -142,22 +143,9 @@ game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, V
     auto& rt = o.addComponent<eng::RectTransform>();
     rt.place({0.5f, 1}, {0, -84}, {440, 24});
     rt.pivot = {0.5f, 1};
-    auto& track = o.addComponent<eng::Image>();
-    track.color = Color{0, 0, 0, 0.5f};
-    track.cornerRadius = 12;
-    eng::GameObject& fillArea = scene.createObject("Fill Area", &o);
-    fillArea.addComponent<eng::RectTransform>().stretch(3, 3, 3, 3);
-    eng::GameObject& fill = scene.createObject("Fill", &fillArea);
-    auto& fillRt = fill.addComponent<eng::RectTransform>();
-    fillRt.stretch();
-    auto& fillImage = fill.addComponent<eng::Image>();
-    fillImage.color = Color::rgb(90, 220, 110);
-    fillImage.cornerRadius = 9;
-    fillImage.raycastTarget = false;
-    auto& slider = o.addComponent<eng::Slider>();
+    eng::Slider& slider = ui::addSliderBar(scene, o, {Color{0, 0, 0, 0.5f}, 12, {3, 3}, Color::rgb(90, 220, 110), 9});
     slider.minValue = 0;
     slider.maxValue = damage;
-    slider.fillRect = &fillRt;
     slider.interactable = false;  // it shows the damage; the player cannot drag it
     caption(scene, o, "Goal", "TARGET " + std::to_string(static_cast<int>(damage)), 16, {0.5f, 0.5f}, {0, 0},
             {440, 24});

@@ -3,6 +3,7 @@
 #include "content/menus/MenuKit.h"
 #include "content/menus/MenuScenes.h"
 #include "content/menus/MenuStage.h"
+#include "content/ui/SliderBar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -48,35 +49,10 @@ eng::Slider& sliderRow(eng::Scene& scene, eng::GameObject& panelObject, const Sl
 
     eng::GameObject& bar = scene.createObject("Slider", &o);
     bar.addComponent<eng::RectTransform>().place({0.5f, 0}, {0, 8}, {540, 44});
-    auto& track = bar.addComponent<eng::Image>();
-    track.color = Color{0, 0, 0, 0.5f};
-    track.cornerRadius = 14;
-
-    eng::GameObject& fillArea = scene.createObject("Fill Area", &bar);
-    fillArea.addComponent<eng::RectTransform>().stretch(6, 12, 6, 12);
-    eng::GameObject& fill = scene.createObject("Fill", &fillArea);
-    auto& fillRect = fill.addComponent<eng::RectTransform>();
-    fillRect.stretch();
-    auto& fillImage = fill.addComponent<eng::Image>();
-    fillImage.color = colors::kPlay;
-    fillImage.cornerRadius = 10;
-    fillImage.raycastTarget = false;
-
-    eng::GameObject& area = scene.createObject("Handle Slide Area", &bar);
-    area.addComponent<eng::RectTransform>().stretch(22, 0, 22, 0);
-    eng::GameObject& handle = scene.createObject("Handle", &area);
-    auto& handleRect = handle.addComponent<eng::RectTransform>();
-    handleRect.sizeDelta = {44, 4};
-    auto& knob = handle.addComponent<eng::Image>();
-    knob.color = Color::white();
-    knob.cornerRadius = 22;
-
-    auto& slider = bar.addComponent<eng::Slider>();
+    eng::Slider& slider = ui::addSliderBar(scene, bar, {Color{0, 0, 0, 0.5f}, 14, {6, 12}, colors::kPlay, 10});
+    ui::addSliderKnob(scene, slider, 22, {44, 4}, 22);
     slider.minValue = row.min;
     slider.maxValue = row.max;
-    slider.fillRect = &fillRect;
-    slider.handleRect = &handleRect;
-    slider.targetGraphic = &knob;
 
     auto& readout = o.addComponent<game::SliderReadout>();
     readout.slider = &slider;

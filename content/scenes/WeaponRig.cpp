@@ -8,6 +8,8 @@
 
 #include "content/ragdolls/RagdollEffects.h"
 #include "content/sounds/Sounds.h"
+#include "content/ui/Caption.h"
+#include "content/ui/SliderBar.h"
 #include "content/weapons/ThrowerRagdolls.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/audio/AudioSource.h"
@@ -60,14 +62,7 @@ eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const char* name, c
                  Vec2 anchor, Vec2 position, Vec2 box, eng::TextAnchor align) {
     eng::GameObject& o = scene.createObject(name, &parent);
     rect(o, anchor, position, box);
-    auto& t = o.addComponent<eng::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.alignment = align;
-    t.bold = true;
-    t.shadow = true;
-    t.raycastTarget = false;  // presses reach the button under it
-    return t;
+    return ui::addCaption(o, text, size, align);
 }
 
 // A white tick on a green disc, drawn once and shared by the five check marks.
@@ -137,36 +132,11 @@ eng::Slider& buildHudSlider(eng::Scene& scene, eng::GameObject& parent, const ch
     eng::GameObject& o = scene.createObject(name, &parent);
     auto& rt = rect(o, anchor, position, size);
     rt.pivot = anchor;
-    auto& track = o.addComponent<eng::Image>();
-    track.color = Color{0, 0, 0, 0.45f};
-    track.cornerRadius = 11;
-
-    eng::GameObject& fillArea = scene.createObject("Fill Area", &o);
-    fillArea.addComponent<eng::RectTransform>().stretch(4, 4, 4, 4);
-    eng::GameObject& fill = scene.createObject("Fill", &fillArea);
-    auto& fillRt = fill.addComponent<eng::RectTransform>();
-    fillRt.stretch();
-    auto& fillImage = fill.addComponent<eng::Image>();
-    fillImage.color = Color::rgb(255, 170, 40);
-    fillImage.cornerRadius = 7;
-    fillImage.raycastTarget = false;
-
-    eng::GameObject& area = scene.createObject("Handle Slide Area", &o);
-    area.addComponent<eng::RectTransform>().stretch(10, 0, 10, 0);
-    eng::GameObject& handle = scene.createObject("Handle", &area);
-    auto& handleRt = handle.addComponent<eng::RectTransform>();
-    handleRt.sizeDelta = {24, 6};  // the height adds to the slide area's, which the handle spans
-    auto& knob = handle.addComponent<eng::Image>();
-    knob.color = Color::white();
-    knob.cornerRadius = 12;
-
-    auto& slider = o.addComponent<eng::Slider>();
+    eng::Slider& slider = ui::addSliderBar(scene, o, {Color{0, 0, 0, 0.45f}, 11, {4, 4}, Color::rgb(255, 170, 40), 7});
+    ui::addSliderKnob(scene, slider, 10, {24, 6}, 12);
     slider.minValue = minValue;
     slider.maxValue = maxValue;
     slider.wholeNumbers = true;
-    slider.fillRect = &fillRt;
-    slider.handleRect = &handleRt;
-    slider.targetGraphic = &knob;
     return slider;
 }
 
@@ -273,15 +243,7 @@ void buildRagdollChoice(eng::Scene& scene, eng::GameObject& canvas, game::ragdol
 eng::Text& buildDamageText(eng::Scene& scene, eng::GameObject& canvas) {
     eng::GameObject& o = scene.createObject("hurtmagsoma", &canvas);
     rect(o, {0.5f, 1}, {0, -16}, {520, 60}).pivot = {0.5f, 1};
-    auto& t = o.addComponent<eng::Text>();
-    t.text = "DAMAGE 0";
-    t.fontSize = 40;
-    t.bold = true;
-    t.shadow = true;
-    t.alignment = eng::TextAnchor::UpperCenter;
-    t.color = Color::rgb(255, 235, 120);
-    t.raycastTarget = false;
-    return t;
+    return ui::addCaption(o, "DAMAGE 0", 40, eng::TextAnchor::UpperCenter, Color::rgb(255, 235, 120));
 }
 
 WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
