@@ -47,7 +47,12 @@ void magnitudesoma::update() {
         magnitudesoma* shower = keeper->damageShower.get();
         if (shower && shower != this && shower->isActiveAndEnabled() && !shower->updatesPaused() &&
             shower->somadasmagnitudesvar == somadasmagnitudesvar && shower->magsomahurttext == magsomahurttext) {
-            keeper->damageWaiting.emplace_back(this);
+            // Thrown ragdolls come and go while one body goes on refreshing: the handles of
+            // removed ones are dropped now and then, so the list does not grow for good.
+            std::vector<eng::Handle<magnitudesoma>>& waiting = keeper->damageWaiting;
+            if (waiting.size() >= 64 && (waiting.size() & (waiting.size() - 1)) == 0)
+                std::erase_if(waiting, [](const eng::Handle<magnitudesoma>& h) { return !h.get(); });
+            waiting.emplace_back(this);
             pauseUpdates();
             return;
         }

@@ -162,6 +162,27 @@ TEST(ScoredBodyTest, AnotherBodyTakesOverTheDamageTextWhenTheOneShowingItStops) 
     }
 }
 
+// Scored bodies that come and go (thrown ragdolls) while one body goes on refreshing the
+// text leave no lasting trace in the list of those waiting to take over.
+TEST(ScoredBodyTest, ScoredBodiesThatComeAndGoDoNotPileUpWaiting) {
+    GameWorld w([](Scene& s) {
+        pieces::keeper(s);
+        pieces::box(s, {0, 1, 0}).addComponent<magnitudesoma>();
+    });
+    w.frames(1);
+    for (int i = 0; i < 1000; ++i) {
+        GameObject& b = pieces::box(w.scene(), {2, 1, 0});
+        b.addComponent<magnitudesoma>();
+        w.frames(1);
+        w.scene().destroy(b);
+    }
+    w.frames(1);
+    EXPECT_LT(keeperOf(w).damageWaiting.size(), 200u);
+    keeperOf(w).somamagnitude = 7;
+    w.frames(1);
+    EXPECT_EQ(textNamed(w, "hurtmagsoma").text, "DAMAGE 7");
+}
+
 TEST(ScoredBodyTest, SceneWithoutKeeperOrTextScoresNothingAndDoesNotFail) {
     GameWorld w([](Scene& s) {
         pieces::box(s, {0, 1, 0}).addComponent<magnitudesoma>();
