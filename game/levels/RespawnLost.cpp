@@ -8,11 +8,14 @@ namespace game {
 void RespawnLost::reflect(eng::Reflector& r) {
     r.field("delay", delay);
     r.field("respawns", respawns);
+    r.operation("forget", this, &RespawnLost::forget);
 }
 
 void RespawnLost::watch(eng::GameObject& live, eng::GameObject& spare) {
     slots_.push_back({&live, &spare, live.transform().position(), live.transform().rotation()});
 }
+
+void RespawnLost::forget() { slots_.clear(); }
 
 void RespawnLost::update() {
     for (Slot& s : slots_) {

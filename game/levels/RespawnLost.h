@@ -22,6 +22,9 @@ public:
 
     // Watches `live`; `spare` is a copy of it outside the live scene, taken as it was built.
     void watch(eng::GameObject& live, eng::GameObject& spare);
+    // Stops watching everything watched so far: what a scene's clearing button takes
+    // away stays away, and one lost before it is not replaced either.
+    void forget();
 
     void reflect(eng::Reflector& r) override;
     void update() override;
