@@ -15,6 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/mesh/MeshBuilder.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Crosshair.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -61,6 +63,15 @@ constexpr Vec3 kSpawnPoints[] = {{-3.6f, 0, 13}, {3.6f, 0, 12}, {0, 0, 14}, {-1.
 constexpr float kWalkerHeight = 1.6f;
 // The ammunition box, from the player's starting spot: on the counter, to the left.
 constexpr Vec3 kAmmoBoxFromFeet = {-0.75f, 0.6f, 1.2f};
+// The firing line's counter, from the player's starting spot: its middle, top and depth,
+// across the hall's full inside width.
+constexpr float kCounterFromFeet = 1.2f;
+constexpr float kCounterTop = 0.59f;
+constexpr float kCounterDepth = 0.5f;
+constexpr float kHallWidth = 12;
+// The top of the rail over the counter: out of reach of a jump (the walker's feet rise
+// 1.6 m) and above the booth walls (2 m).
+constexpr float kRailTop = 2.4f;
 
 struct Range {
     player::WalkerRig walker;
@@ -121,11 +132,23 @@ void ammoBox(eng::Scene& scene, eng::GameObject& hud, Vec3 feet) {
     crate.hint = &hint;
 }
 
+// An unseen rail over the counter keeps the player in the booths: the walker's mover
+// otherwise steps or jumps onto the counter and walks out into the lanes. It lies in the
+// layer the ray casts skip, so shots, the homing launchers' aim and their projectiles
+// pass over the counter as before; thrown bodies and crates still bounce off it.
+void boothRail(eng::Scene& scene, Vec3 feet) {
+    eng::GameObject& rail = scene.createObject("Booth rail");
+    rail.setLayer(eng::kIgnoreRaycastLayer);
+    rail.transform().setPosition({0, (kCounterTop + kRailTop) / 2, feet.z + kCounterFromFeet});
+    rail.addComponent<eng::BoxCollider>().size = {kHallWidth, kRailTop - kCounterTop, kCounterDepth};
+}
+
 Range buildRange(eng::Scene& scene, int soldiers) {
     Range r;
     eng::GameObject& room = buildShootingRange(scene);
     eng::GameObject* spot = room.transform().find("Player spot");
     Vec3 feet = spot ? spot->transform().position() : Vec3{};
+    boothRail(scene, feet);
     // A shorter capsule than the sandbox's puts the eye at 1.8 m, level with the middle of
     // a standing soldier's head, so a level shot at a man standing up is a headshot.
     player::WalkerOptions body;

@@ -52,8 +52,13 @@ void MouseAim::update() {
     const bool inGame = playing();
     if (!inGame) release();
     eng::Input& input = engine().input();
+    // The window drops the mouse events a touch screen makes up from fingers, so motion
+    // or a button here is a mouse in the player's hand.
+    if (input.axis("Mouse X") != 0 || input.axis("Mouse Y") != 0 || input.mouseHeld()) mouseSeen_ = true;
+    if (input.touchCount() > 0) touched_ = true;
     if (inGame && !captured && input.mouseDown() && clickInGame()) capture();
-    if (eng::GameObject* h = hint.get(); h && h->activeSelf() != (inGame && !captured)) h->setActive(!h->activeSelf());
+    const bool showHint = inGame && !captured && mouseSeen_ && !touched_;
+    if (eng::GameObject* h = hint.get(); h && h->activeSelf() != showHint) h->setActive(showHint);
     if (!captured) return;
     // The captured mouse alone turns the view: the angles are written back every frame,
     // so the walker's own mouse look (right button held) adds nothing on top.

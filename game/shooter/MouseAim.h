@@ -17,7 +17,9 @@ namespace game {
 // advert covers the screen, when the walker is switched off, when the on-screen sticks
 // take over and when the component goes away, so the cursor is always back for menus;
 // the next click in the game captures it again. `hint` (when set) shows while a click
-// would capture the mouse, so a desktop player learns how to aim.
+// would capture the mouse, so a desktop player learns how to aim; it waits for the mouse
+// to move or click first and never shows once a finger has touched the screen, so a
+// touch screen (a phone's browser among them) is never told to click a mouse it lacks.
 class MouseAim : public eng::ComponentOf<MouseAim> {
 public:
     static constexpr float kMaxPitch = 80;  // as the walker clamps it
@@ -42,7 +44,9 @@ private:
     void capture();
     void release();
 
-    float yaw_ = 0;  // the view's angles while captured, degrees
+    bool mouseSeen_ = false;  // a real mouse moved or clicked since the scene opened
+    bool touched_ = false;    // a finger touched the screen since the scene opened
+    float yaw_ = 0;           // the view's angles while captured, degrees
     float pitch_ = 0;
 };
 

@@ -257,3 +257,89 @@ TEST(ShooterScenesTest, TheGunInHandStaysInThePictureOnAWideAndOnAnUprightScreen
         }
     }
 }
+
+// The aim hint speaks of a mouse, so it waits for one: a player who only touches the
+// screen never sees it, one who moves the mouse does.
+TEST(ShooterScenesTest, TheMouseHintShowsOnlyOnceAMouseIsInHandAndNeverForFingers) {
+    {
+        GameWorld w(builderOf(content::shooter::kRangeSoldier));
+        w.frames(10);
+        EXPECT_FALSE(w.named("AimHint")->activeSelf()) << "no mouse seen yet";
+        moveMouse(w, {3, 0});
+        EXPECT_TRUE(w.named("AimHint")->activeSelf()) << "the mouse moved";
+    }
+    GameWorld w(builderOf(content::shooter::kRangeSoldier));
+    w.frames(2);
+    w.engine.input().pointerPressed(0, {200, 200});  // a finger
+    w.frames(2);
+    w.engine.input().pointerReleased(0);
+    w.frames(2);
+    // A browser on a touch screen follows a tap with made-up mouse events.
+    moveMouse(w, {3, 0});
+    w.engine.input().pointerPressed(eng::Input::kMouse, {200, 200});
+    w.frames(2);
+    w.engine.input().pointerReleased(eng::Input::kMouse);
+    w.frames(2);
+    EXPECT_FALSE(w.named("AimHint")->activeSelf());
+}
+
+// Every caption of the range's HUD, the hints included, stays inside the screen, wide
+// and upright (the texts wrap at their rectangles, so a rectangle inside means the words).
+TEST(ShooterScenesTest, EveryCaptionOfTheRangeFitsAWideAndAnUprightScreen) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{390, 844}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        GameWorld w(builderOf(content::shooter::kRangeUmp));
+        w.engine.screen().width = width;
+        w.engine.screen().height = height;
+        w.frames(2);
+        // Shown as they are when the mouse is free and when the gun has run dry.
+        for (const char* hint : {"AimHint", "AmmoHint"}) w.named(hint)->setActive(true);
+        int checked = 0;
+        for (eng::Text* t : w.scene().findComponents<eng::Text>()) {
+            eng::GameObject& o = t->gameObject();
+            if (!o.activeInHierarchy() || o.path().rfind("Shooter HUD/", 0) != 0) continue;
+            const eng::Rect box = o.getComponent<eng::RectTransform>()->screenRect();
+            EXPECT_GE(box.x, -0.5f) << o.path();
+            EXPECT_LE(box.xMax(), static_cast<float>(width) + 0.5f) << o.path();
+            EXPECT_GE(box.y, -0.5f) << o.path();
+            EXPECT_LE(box.yMax(), static_cast<float>(height) + 0.5f) << o.path();
+            ++checked;
+        }
+        EXPECT_GE(checked, 5) << "kills, headshots, ammunition and the two hints";
+    }
+}
+
+// Running and jumping at the counter leaves the player in the booth, while a shot and a
+// homing tracer fired from it still cross the counter to the soldier beyond.
+TEST(ShooterScenesTest, TheBoothKeepsThePlayerInWhileShotsAndTracersCrossTheCounter) {
+    GameWorld w(builderOf(content::shooter::kRangeThreeSoldiers));
+    w.frames(2);
+    const float counterBack = w.named("Player spot")->transform().position().z + 1.2f - 0.25f;
+    auto& walker = w.find<game::KVFPSControllerFree>();
+    walker.movespeed = 17;  // far faster than a player walks, to throw him at the counter
+    eng::Transform& player = w.scene().findWithTag("Player")->transform();
+    auto& input = w.engine.input();
+    input.keyChanged(eng::Key::W, true);
+    for (int i = 0; i < 8; ++i) {
+        pressKey(w, eng::Key::Space);
+        w.seconds(0.5f);
+        ASSERT_LT(player.position().z, counterBack) << "over the counter after " << i << " jumps";
+    }
+    input.keyChanged(eng::Key::W, false);
+    w.seconds(1);
+    EXPECT_LT(player.position().y, 1.2f) << "standing on the floor, not on the counter";
+
+    w.seconds(14);  // the soldiers come up to fighting range
+    eng::Rigidbody* head = headOf(w);
+    ASSERT_TRUE(head);
+    auto& health = *head->getComponentInParent<game::EnemyHealth>();
+    aimAt(w, head->worldCenterOfMass() - Vec3{0, 0.5f, 0});  // the chest: the rifle alone leaves him standing
+    w.tap(w.centre());
+    EXPECT_EQ(health.currentHealth, 25) << "the rifle's body shot crossed the counter";
+    w.seconds(3);
+    EXPECT_TRUE(health.isdead) << "the tracer's blast reached him";
+    int reached = 0;
+    for (const auto& line : w.engine.log().lines())
+        if (line.text.find("Successfully Hitting the Specified Target") != std::string::npos) ++reached;
+    EXPECT_EQ(reached, 1);
+}
