@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/menus/BackKey.h"
 #include "game/menus/CharacterMenus.h"
 #include "game/menus/Choosers.h"
 #include "game/menus/MenuFraming.h"
@@ -30,6 +31,7 @@ struct CharacterPage {
     Room room;            // where the character waits beside its menu
     float framed = 1.8f;  // metres of it the camera frames: the horse's long body, seen
                           // from aside, needs more room than its height
+    float turn = 0;       // degrees the character and camera turn from the room's spot
 };
 
 constexpr std::array<CharacterPage, game::catalogue::kCharacters> kPages = {{
@@ -38,8 +40,8 @@ constexpr std::array<CharacterPage, game::catalogue::kCharacters> kPages = {{
     {"THE SOLDIER", Room::Range},
     {"THE ZOMBIE", Room::Bedroom},
     {"THE ALIEN", Room::Space},
-    {"THE GORILLA", Room::Park},
-    {"THE HORSE", Room::Park, 2.0f},
+    {"THE GORILLA", Room::Park, 1.8f, -40},  // turned off the lamp posts
+    {"THE HORSE", Room::Park, 2.0f, -40},
     {"THE KNIGHT", Room::Range},
 }};
 
@@ -72,6 +74,7 @@ void buildSelectRagdoll(eng::Scene& scene) {
 
     eng::GameObject& ui = canvas(scene, "Select Ragdoll", 5);
     ui.addComponent<game::setvolumemanager>();
+    ui.addComponent<game::BackKey>();  // Escape or a phone's back button: home
     auto& menu = ui.addComponent<game::mainmenuscript>();
     text(scene, ui, "Title", "SELECT A RAGDOLL", {{0.5f, 1}, {0, -150}, {640, 100}}, 54, eng::TextAnchor::MiddleCenter,
          colors::kTitle);
@@ -92,10 +95,11 @@ void buildCharacterMenu(eng::Scene& scene, int character) {
     const auto who = static_cast<Character>(character);
     const CharacterPage& page = kPages[static_cast<size_t>(character)];
     const std::array cast = {who};
-    const Stage stage = buildStage(scene, page.room, cast, 4.0f, 0.5f);
+    const Stage stage = buildStage(scene, page.room, cast, 4.0f, 0.5f, 1.15f, page.turn);
 
     eng::GameObject& ui = canvas(scene, "Character Menu", 5);
     ui.addComponent<game::setvolumemanager>();
+    ui.addComponent<game::BackKey>();  // Escape or a phone's back button: home
     auto& menu = ui.addComponent<game::mainmenuscript>();
     text(scene, ui, "Title", page.title, {{0.5f, 1}, {0, -150}, {640, 100}}, 60, eng::TextAnchor::MiddleCenter,
          colors::kTitle);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/menus/BackKey.h"
 #include "game/menus/mainmenuscript.h"
 #include "game/menus/setvolumemanager.h"
 
@@ -18,6 +19,7 @@ void buildInstructions(eng::Scene& scene) {
 
     eng::GameObject& ui = canvas(scene, "Instructions", 5);
     ui.addComponent<game::setvolumemanager>();
+    ui.addComponent<game::BackKey>();  // Escape or a phone's back button: home
     auto& menu = ui.addComponent<game::mainmenuscript>();
     text(scene, ui, "Title", "HOW TO PLAY", {{0.5f, 1}, {0, -50}, {640, 80}}, 56, eng::TextAnchor::MiddleCenter,
          colors::kTitle);

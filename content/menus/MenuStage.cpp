@@ -28,7 +28,7 @@ eng::GameObject& buildRoom(eng::Scene& scene, Room room) {
 }  // namespace
 
 Stage buildStage(eng::Scene& scene, Room room, std::span<const game::catalogue::Character> cast, float distance,
-                 float lift, float spacing) {
+                 float lift, float spacing, float turn) {
     Stage stage;
     stage.room = &buildRoom(scene, room);
     eng::Vec3 centre;
@@ -37,6 +37,7 @@ Stage buildStage(eng::Scene& scene, Room room, std::span<const game::catalogue::
         centre = marker->transform().position();
         facing = marker->transform().rotation();
     }
+    facing = eng::Quat::euler(0, turn, 0) * facing;
     // The characters face along the marker's forward; the camera stands before them.
     const eng::Vec3 front = facing * eng::Vec3::forward();
     const eng::Vec3 side = eng::cross(eng::Vec3::up(), front).normalized();

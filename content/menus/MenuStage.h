@@ -22,6 +22,6 @@ struct Stage {
 };
 
 Stage buildStage(eng::Scene& scene, game::catalogue::Room room, std::span<const game::catalogue::Character> cast,
-                 float distance = 4.5f, float lift = 0.0f, float spacing = 1.15f);
+                 float distance = 4.5f, float lift = 0.0f, float spacing = 1.15f, float turn = 0.0f);
 
 }  // namespace content::menus

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/menus/BackKey.h"
 #include "game/menus/mainmenuscript.h"
 #include "game/menus/setvolumemanager.h"
 
@@ -20,6 +21,7 @@ void buildMoreLevels(eng::Scene& scene) {
 
     eng::GameObject& ui = canvas(scene, "More Levels", 5);
     ui.addComponent<game::setvolumemanager>();
+    ui.addComponent<game::BackKey>();  // Escape or a phone's back button: home
     auto& menu = ui.addComponent<game::mainmenuscript>();
     text(scene, ui, "Title", "MORE LEVELS", {{0.5f, 1}, {0, -44}, {640, 90}}, 58, eng::TextAnchor::MiddleCenter,
          colors::kTitle);

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menus/BackKey.h"
 #include "game/menus/SliderReadout.h"
 #include "game/menus/language.h"
 #include "game/menus/setvolumemanager.h"
@@ -72,6 +73,7 @@ void buildOptions(eng::Scene& scene) {
 
     eng::GameObject& ui = canvas(scene, "Settings", 5);
     ui.addComponent<game::setvolumemanager>();
+    ui.addComponent<game::BackKey>();  // Escape or a phone's back button: home
     auto& settings = ui.addComponent<game::volumesetscript>();
     text(scene, ui, "Title", "SETTINGS", {{0.5f, 1}, {0, -50}, {640, 80}}, 58, eng::TextAnchor::MiddleCenter,
          colors::kTitle);

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "game/menus/BackKey.h"
 #include "game/menus/PointLight.h"
 #include "game/menus/animated_gif.h"
 #include "game/menus/lookatcameracanvas.h"
@@ -99,6 +100,7 @@ void buildTestScene(eng::Scene& scene) {
 
     eng::GameObject& ui = canvas(scene, "Test Room", 5);
     ui.addComponent<game::setvolumemanager>();
+    ui.addComponent<game::BackKey>();  // Escape or a phone's back button: home
     auto& menu = ui.addComponent<game::mainmenuscript>();
     auto& alien = ui.addComponent<game::menuinside_UI_alien>();
     text(scene, ui, "Title", "TEST ROOM", {{0.5f, 1}, {0, -110}, {640, 80}}, 48, eng::TextAnchor::MiddleCenter,

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/math/MathUtil.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace game {
 
@@ -38,35 +40,91 @@ void MenuFraming::reflect(eng::Reflector& r) {
     r.field("fill", fill);
 }
 
+namespace {
+
+// Every point of the figure's meshes (arms, tail and all), in the world.
+std::vector<eng::Vec3> pointsOf(const eng::GameObject& who) {
+    std::vector<eng::Vec3> out;
+    for (const eng::MeshRenderer* r : who.getComponentsInChildren<eng::MeshRenderer>()) {
+        if (!r->mesh || !r->enabled()) continue;
+        for (const eng::Vec3 v : r->mesh->positions) out.push_back(r->transform().transformPoint(v));
+    }
+    return out;
+}
+
+}  // namespace
+
 void MenuFraming::lateUpdate() {
     eng::GameObject* who = subject.get();
     const GuiMenu* m = menu.get();
     const eng::Camera* camera = getComponent<eng::Camera>();
     if (!who || !m || !camera || camera->orthographic) return;
-    const eng::Screen& screen = engine().screen();
-    const eng::Rect part = freeBeside(screen, m->kind().buttons, aspect);
-    const float figure = std::min(part.height, part.width / aspect) * fill;
-    if (figure <= 1) return;
 
-    const eng::Vec3 middle = who->transform().position() + eng::Vec3::up() * (subjectHeight / 2);
     // The camera keeps looking at the subject from the side it was first placed on, so
     // the subject is always seen face on, wherever on the screen it stands.
+    const eng::Vec3 feet = who->transform().position();
     if (!sideChosen_) {
-        side_ = (transform().position() - middle).normalized();
+        side_ = (transform().position() - (feet + eng::Vec3::up() * (subjectHeight / 2))).normalized();
         sideChosen_ = true;
     }
-    // The direction, in the camera's own axes, of the part's centre (the camera's screen
-    // has y up), and the depth at which the subject is `figure` pixels tall.
+    eng::Vec3 across = eng::cross(eng::Vec3::up(), side_);
+    across = across.length() > 1e-4f ? across.normalized() : eng::Vec3::right();
+
+    // The subject's box across the view and up, in metres from its position.
+    const std::vector<eng::Vec3> points = pointsOf(*who);
+    float left = -aspect * subjectHeight / 2, right = -left, bottom = 0, top = subjectHeight;
+    if (!points.empty()) {
+        left = right = eng::dot(points[0] - feet, across);
+        bottom = top = points[0].y - feet.y;
+        for (const eng::Vec3 p : points) {
+            const float x = eng::dot(p - feet, across), y = p.y - feet.y;
+            left = std::min(left, x), right = std::max(right, x);
+            bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+        if (right - left > 0.01f && top - bottom > 0.01f) {
+            subjectHeight = top - bottom;
+            aspect = (right - left) / subjectHeight;
+        }
+    }
+
+    const eng::Screen& screen = engine().screen();
+    const eng::Rect part = freeBeside(screen, m->kind().buttons, aspect);
+    if (part.width <= 1 || part.height <= 1) return;
+    const eng::Vec3 middle = feet + across * ((left + right) / 2) + eng::Vec3::up() * ((bottom + top) / 2);
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     const float tanHalf = std::tan(camera->fieldOfView * eng::kDegToRad * 0.5f);
-    const float nx = 2 * (part.x + part.width / 2) / w - 1;
-    const float ny = 1 - 2 * (part.y + part.height / 2) / h;
-    const eng::Vec3 towards{nx * tanHalf * camera->aspect(), ny * tanHalf, 1};
-    const float depth = subjectHeight * h / (2 * tanHalf * figure);
-    const eng::Vec3 eye = middle + side_ * (depth * towards.length());
-    const eng::Quat facing =
-        eng::Quat::lookRotation(middle - eye) * eng::Quat::fromTo(eng::Vec3::forward(), towards.normalized()).inverse();
-    transform().setPositionAndRotation(eye, facing);
+
+    // Places the camera so that `middle` is seen at `aim` (pixels from the top-left
+    // corner), `perMetre` pixels to the metre.
+    auto place = [&](float perMetre, eng::Vec2 aim) {
+        const eng::Vec3 towards{(2 * aim.x / w - 1) * tanHalf * camera->aspect(), (1 - 2 * aim.y / h) * tanHalf, 1};
+        const float depth = h / (2 * tanHalf * perMetre);
+        const eng::Vec3 eye = middle + side_ * (depth * towards.length());
+        transform().setPositionAndRotation(eye,
+                                           eng::Quat::lookRotation(middle - eye) *
+                                               eng::Quat::fromTo(eng::Vec3::forward(), towards.normalized()).inverse());
+    };
+    const eng::Vec2 centre{part.x + part.width / 2, part.y + part.height / 2};
+    float perMetre = std::min(part.width / (right - left), part.height / subjectHeight) * fill;
+    eng::Vec2 aim = centre;
+    place(perMetre, aim);
+    // Seen off the middle of the screen the figure's depth widens it, and its nearer side
+    // looks larger: twice the figure as placed is measured on screen and the size and aim
+    // corrected, so that all of it fills `fill` of the part, in its middle.
+    for (int pass = 0; pass < 2 && !points.empty(); ++pass) {
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const eng::Vec3 p : points) {
+            const eng::Vec3 seen = camera->worldToScreenPoint(p);
+            if (seen.z <= 0) continue;
+            x0 = std::min(x0, seen.x), x1 = std::max(x1, seen.x);
+            y0 = std::min(y0, h - seen.y), y1 = std::max(y1, h - seen.y);
+        }
+        if (x1 - x0 < 1 || y1 - y0 < 1) break;
+        const float k = std::min(part.width * fill / (x1 - x0), part.height * fill / (y1 - y0));
+        perMetre *= k;
+        aim = {centre.x - k * ((x0 + x1) / 2 - aim.x), centre.y - k * ((y0 + y1) / 2 - aim.y)};
+        place(perMetre, aim);
+    }
 }
 
 }  // namespace game

@@ -20,8 +20,10 @@ eng::Rect freeBeside(const eng::Screen& screen, std::span<const MenuButton> butt
 // Keeps a menu scene's character in sight beside its menu instead of behind the buttons.
 // On the camera it sits on: every frame it places and turns the camera so that `subject`
 // stands in the middle of the part of the screen `menu` leaves free (freeBeside),
-// filling `fill` of it, seen face on from the side the camera first stood on. The
-// subject is `subjectHeight` metres tall from its object's position up.
+// filling `fill` of it, seen face on from the side the camera first stood on. Every frame
+// the subject is measured from all its meshes (a gorilla's arms, a horse's long body):
+// `subjectHeight` and `aspect` (width over height) become its measured size; they are
+// the size assumed for a subject without meshes, standing on its object's position.
 class MenuFraming : public eng::ComponentOf<MenuFraming> {
 public:
     eng::Handle<eng::GameObject> subject;

@@ -1,6 +1,9 @@
 // The main menu's buttons: where each leads and which report to analytics.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/levels/Waves.h"
 #include "engine/services/Analytics.h"
 #include "game/menus/mainmenuscript.h"
@@ -119,6 +122,21 @@ TEST(MainMenuScenes, TheBackButtonsLoadTheMainMenuByName) {
     world.press("Back");
     world.frames(1);
     EXPECT_EQ(world.sceneName(), game::catalogue::kStartMenu);
+}
+
+TEST(MainMenuScenes, TheBackKeyLeadsHomeFromEveryMenuScreen) {
+    namespace catalogue = game::catalogue;
+    std::vector<std::string> screens = {"options", catalogue::kInstructions, catalogue::kSelectRagdoll,
+                                        catalogue::kMoreLevels, catalogue::kTestScene};
+    for (const char* m : catalogue::kCharacterMenus) screens.emplace_back(m);
+    for (const std::string& name : screens) {
+        MenuWorld world(name);
+        ASSERT_EQ(world.sceneName(), name);
+        world.key(eng::Key::Escape);
+        world.frames(1);
+        EXPECT_EQ(world.sceneName(), catalogue::kStartMenu) << "from " << name;
+        EXPECT_FLOAT_EQ(world.timeScale(), 1);
+    }
 }
 
 }  // namespace

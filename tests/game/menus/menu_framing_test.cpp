@@ -2,9 +2,11 @@
 // wide screen, a phone held upright and under the advert banner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/menus/CharacterMenus.h"
 #include "game/menus/MenuFraming.h"
 #include "tests/game/menus/MenuWorld.h"
@@ -37,23 +39,35 @@ TEST(MenuFraming, EveryCharacterStandsClearOfItsMenuOnEveryScreen) {
             const eng::Rect part = game::freeBeside(screen, buttons, framing->aspect);
             ASSERT_GT(part.height, 100);
 
-            // The subject's feet, middle and top, in pixels from the top-left corner.
-            const eng::Vec3 feet = framing->subject->transform().position();
-            for (const float up : {0.f, 0.5f, 1.f}) {
-                const eng::Vec3 p = camera->worldToScreenPoint(feet + eng::Vec3::up() * (up * framing->subjectHeight));
-                const eng::Vec2 seen{p.x, static_cast<float>(screen.height) - p.y};
-                SCOPED_TRACE("at " + std::to_string(up) + " of its height, seen at " + std::to_string(seen.x) + ", " +
-                             std::to_string(seen.y));
-                EXPECT_GT(p.z, 0);
-                EXPECT_TRUE(inside(part, seen));
-                const float scale = game::menuScale(screen, buttons);
-                for (const game::MenuButton& b : buttons)
-                    EXPECT_FALSE(inside(game::menuRect(screen, b, scale), seen)) << b.label;
-                if (up == 0.5f) {
-                    EXPECT_NEAR(seen.x, part.x + part.width / 2, 2);
-                    EXPECT_NEAR(seen.y, part.y + part.height / 2, 2);
+            // The whole body, arms and tail too, is on screen beside the buttons: every
+            // point of its meshes lies in the free part, give or take the margin.
+            const float scale = game::menuScale(screen, buttons);
+            float worst = 0, left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+            int onAButton = 0;
+            for (const eng::MeshRenderer* r : world.scene().findComponents<eng::MeshRenderer>()) {
+                if (!r->mesh || !r->gameObject().activeInHierarchy()) continue;
+                bool ofSubject = false;
+                for (const eng::GameObject* o = &r->gameObject(); o; o = o->transform().parent())
+                    ofSubject = ofSubject || o == framing->subject.get();
+                if (!ofSubject) continue;
+                for (const eng::Vec3 v : r->mesh->positions) {
+                    const eng::Vec3 p = camera->worldToScreenPoint(r->transform().transformPoint(v));
+                    const eng::Vec2 seen{p.x, static_cast<float>(screen.height) - p.y};
+                    EXPECT_GT(p.z, 0);
+                    worst = std::max({worst, part.x - seen.x, seen.x - part.xMax(), part.y - seen.y,
+                                      seen.y - (part.y + part.height)});
+                    left = std::min(left, seen.x), right = std::max(right, seen.x);
+                    top = std::min(top, seen.y), bottom = std::max(bottom, seen.y);
+                    for (const game::MenuButton& b : buttons)
+                        if (inside(game::menuRect(screen, b, scale), seen)) ++onAButton;
                 }
             }
+            EXPECT_LE(worst, game::kMenuMargin) << "a part of the body lies this many pixels outside";
+            EXPECT_EQ(onAButton, 0);
+            // It fills the part across or down, as large as the part allows, and in the middle.
+            EXPECT_GT(std::max((right - left) / part.width, (bottom - top) / part.height), 0.7f);
+            EXPECT_NEAR((left + right) / 2, part.x + part.width / 2, part.width * 0.1f);
+            EXPECT_NEAR((top + bottom) / 2, part.y + part.height / 2, part.height * 0.1f);
         }
 }
 
