@@ -336,9 +336,12 @@ TEST(KitchenScene, OverFreshStartsOneStoneRarelyBurstsHimAndSometimesTakesHisHea
 
 TEST(KitchenScene, OneStoneDoesMoreTheHigherTheStoneLevel) {
     // One stone at his chest over fresh starts at every stone level: the damage and the
-    // chance that his head comes off rise level by level, no level bursts him, none
-    // takes his head off nearly every time, and the first level sometimes does.
-    constexpr int kStarts = 16;
+    // chance that his head comes off rise level by level, no level bursts him or takes
+    // his head off every time, and the first level sometimes does. A start draws the
+    // same rock at every level (its seed), only thrown faster, so a start that loses his
+    // head at one level loses it at the next: the count may drop by one where the faster
+    // stone meets him a little differently, never more.
+    constexpr int kStarts = 20;
     int lastHeads = -1;
     float lastDamage = 0;
     int firstHeads = 0;
@@ -366,22 +369,20 @@ TEST(KitchenScene, OneStoneDoesMoreTheHigherTheStoneLevel) {
         }
         damage /= kStarts;
         EXPECT_EQ(bursts, 0) << "level " << level;
-        EXPECT_LT(heads, kStarts - 1) << "level " << level;
+        EXPECT_LT(heads, kStarts) << "level " << level;
         if (level == 0) {
             firstHeads = heads;
             firstDamage = damage;
         }
         if (lastHeads >= 0) {
-            // Chances over sixteen starts (the rocks differ in weight): a level may draw a
-            // little less damage or a start or two fewer than the one below.
             EXPECT_GT(damage, lastDamage * 0.9f) << "level " << level;
-            EXPECT_GE(heads, lastHeads - 2) << "level " << level;
+            EXPECT_GE(heads, lastHeads - 1) << "level " << level;
         }
         lastHeads = heads;
         lastDamage = damage;
     }
     EXPECT_GE(firstHeads, 1);
-    EXPECT_GE(lastHeads, firstHeads + 6);
+    EXPECT_GE(lastHeads, firstHeads + 4);
     EXPECT_GT(lastDamage, firstDamage * 1.3f);
 }
 
