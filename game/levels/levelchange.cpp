@@ -8,6 +8,7 @@
 #include "game/SavedKeys.h"
 #include "game/levels/LevelSequence.h"
 #include "game/levels/RewardedVideo.h"
+#include "game/levels/SceneSteps.h"
 
 namespace game {
 
@@ -24,6 +25,9 @@ void levelchange::start() {
     gameId = primaryGameId(engine(), gameId);
     initialiseAds(engine(), gameId);
     level = scene().buildIndex();
+    // A screen of the sequence reached, by its buttons, by a win or from the menu, is
+    // progress: the main menu offers the way on past the first level from it.
+    if (level >= kFirstLevel && level <= kLastLevel) raiseLevelContinue(engine(), level);
     eng::analytics(engine()).customEvent("actual_level", "actual_level", actual_level);
 }
 

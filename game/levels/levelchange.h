@@ -13,7 +13,8 @@ namespace game {
 // direction just before the load, never at the press. A scene outside the sequence steps
 // to its index +- 1 like an inner level.
 //
-// When the scene starts it initialises the ad service, takes the build index and sends
+// When the scene starts it initialises the ad service, takes the build index, raises
+// "levelcontinue" (the furthest level reached) to it within the sequence, and sends
 // "actual_level" with the configured level number.
 class levelchange : public eng::ComponentOf<levelchange> {
 public:

@@ -20,8 +20,9 @@ void ContinueButton::reflect(eng::Reflector& r) {
 }
 
 bool ContinueButton::offered() const {
+    eng::Preferences& prefs = eng::prefs(engine());
     // Unwritten reads as neither direction: the player has not stepped through a level yet.
-    return get(eng::prefs(engine()), kAdvanceLevel, -1) == kForward;
+    return get(prefs, kAdvanceLevel, -1) == kForward || get(prefs, kLevelContinue, 0) > kFirstLevel;
 }
 
 void ContinueButton::start() {

@@ -9,11 +9,12 @@
 namespace game {
 
 // The main menu's way back into the level sequence past its first level, for a player
-// who has travelled forward through it before ("advancelevel" stored as forward). It
-// opens the advance screen, where the opening interstitial plays before the sequence goes
-// on at build index 4. On a fresh store, or when the last step was back, the button stays
-// hidden and PLAY keeps its row to itself; otherwise PLAY gives the button the right half
-// of its row.
+// who has got past the first level before, by any way: a furthest level reached
+// ("levelcontinue") beyond it, or a last step through the sequence taken forward
+// ("advancelevel"). It opens the advance screen, where the opening interstitial plays
+// before the sequence goes on at build index 4. On a fresh store, or for a player who
+// has not left the first level, the button stays hidden and PLAY keeps its row to
+// itself; otherwise PLAY gives the button the right half of its row.
 class ContinueButton : public eng::ComponentOf<ContinueButton> {
 public:
     std::string advanceScene = "advance";

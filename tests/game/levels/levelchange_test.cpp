@@ -98,3 +98,22 @@ TEST(LevelChangeTest, ReportsTheConfiguredLevelAndStepsByOneOutsideTheSequence) 
     unset.frames(1);
     EXPECT_EQ(unset.analytics().last()->value, 0);
 }
+
+// A screen of the sequence reached raises the furthest level to its build index and
+// never lowers it; a scene outside the sequence leaves it alone.
+TEST(LevelChangeTest, AScreenReachedRaisesTheFurthestLevel) {
+    struct Case {
+        int stored;  // -1 unwritten
+        int index;
+        int expected;  // -1 unwritten
+    };
+    for (const Case& c :
+         {Case{-1, 3, 3}, Case{5, 9, 9}, Case{9, 5, 9}, Case{-1, 24, 24}, Case{-1, 2, -1}, Case{7, 30, 7}}) {
+        SCOPED_TRACE(std::to_string(c.stored) + " at " + std::to_string(c.index));
+        LevelWorld w(withChanger, c.index, [&](LevelWorld& lw) {
+            if (c.stored >= 0) lw.prefs().setInt("levelcontinue", c.stored);
+        });
+        w.frames(1);
+        EXPECT_EQ(w.prefs().getInt("levelcontinue", -1), c.expected);
+    }
+}

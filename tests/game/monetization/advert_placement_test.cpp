@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/SavedKeys.h"
 #include "game/levels/levelchange.h"
+#include "game/ragdolls/somadasmagnitudes.h"
 #include "tests/content/levels/SceneWorld.h"
 
 namespace {
@@ -86,56 +87,79 @@ TEST(AdvertPlacement, TheAdvanceScreenAlwaysLeadsOnToTheNextScreen) {
 }
 
 // The main menu's way past the first level: hidden on a fresh store, where PLAY starts
-// the farm with no opening advert; after the player has stepped forward out of a level,
-// the next start of the game offers LEVEL 2 beside PLAY, and it leads through the
-// advance screen's one video into build index 4.
+// the farm with no opening advert; once the player has got past the farm, by NEXT or by
+// winning it and declining the reward on the way to the desert, the next start of the
+// game offers LEVEL 2 beside PLAY, and it leads through the advance screen's one video
+// into build index 4.
 TEST(AdvertPlacement, AReturningPlayerContinuesThroughTheOpeningAdvert) {
-    eng::PlatformOptions options = answering(eng::AdMode::Finish);
-    options.prefsPath = testing::TempDir() + "ads_continue_" + std::to_string(::getpid()) + ".db";
-    std::remove(options.prefsPath.c_str());
-    {
+    struct Way {
+        const char* name;
+        void (*leaveTheFarm)(SceneWorld&);
+    };
+    const Way next{"next", [](SceneWorld& w) { w.find<game::levelchange>().next_sceneload(); }};
+    const Way win{"win", [](SceneWorld& w) {
+                      w.find<game::somadasmagnitudes>().somamagnitude = 10000;
+                      w.seconds(3);
+                      ASSERT_EQ(w.scene().buildIndex(), 4);
+                      w.seconds(2);
+                      w.object("RewardCanvas/NoThanks").getComponent<eng::Button>()->press();
+                  }};
+    for (const Way& way : {next, win}) {
+        SCOPED_TRACE(way.name);
+        eng::PlatformOptions options = answering(eng::AdMode::Finish);
+        options.prefsPath = testing::TempDir() + "ads_continue_" + std::to_string(::getpid()) + ".db";
+        std::remove(options.prefsPath.c_str());
+        {
+            SceneWorld w("StartMenu", false, options);
+            EXPECT_FALSE(w.object("Main Menu/Continue").activeInHierarchy());
+            EXPECT_EQ(w.object("Main Menu/Play").getComponent<eng::RectTransform>()->sizeDelta.x, 380);
+            w.object("Main Menu/Play").getComponent<eng::Button>()->press();
+            w.seconds(3);
+            ASSERT_EQ(w.scene().buildIndex(), 3);
+            EXPECT_EQ(sent(w, "once_ad"), 0);
+            way.leaveTheFarm(w);
+            w.seconds(2);
+            ASSERT_GE(w.scene().buildIndex(), 4);
+        }
         SceneWorld w("StartMenu", false, options);
-        EXPECT_FALSE(w.object("Main Menu/Continue").activeInHierarchy());
-        EXPECT_EQ(w.object("Main Menu/Play").getComponent<eng::RectTransform>()->sizeDelta.x, 380);
-        w.object("Main Menu/Play").getComponent<eng::Button>()->press();
-        w.seconds(3);
-        ASSERT_EQ(w.scene().buildIndex(), 3);
-        EXPECT_EQ(sent(w, "once_ad"), 0);
-        w.find<game::levelchange>().next_sceneload();
-        w.seconds(2);
-        ASSERT_EQ(w.scene().buildIndex(), 4);
+        eng::GameObject& button = w.object("Main Menu/Continue");
+        ASSERT_TRUE(button.activeInHierarchy());
+        // PLAY gives the right half of its row to the new button.
+        const auto* play = w.object("Main Menu/Play").getComponent<eng::RectTransform>();
+        const auto* cont = button.getComponent<eng::RectTransform>();
+        EXPECT_EQ(play->anchoredPosition.y, cont->anchoredPosition.y);
+        EXPECT_LT(play->anchoredPosition.x + play->sizeDelta.x / 2, cont->anchoredPosition.x - cont->sizeDelta.x / 2);
+        button.getComponent<eng::Button>()->press();
+        w.frames(2);
+        ASSERT_EQ(w.scene().name(), "advance");
+        w.seconds(2.5f);
+        EXPECT_EQ(sent(w, "once_ad"), 1);
+        ASSERT_FALSE(ads(w).history().empty());
+        EXPECT_EQ(ads(w).history().back().placementId, "video");
+        EXPECT_EQ(w.scene().buildIndex(), 4);
+        std::remove(options.prefsPath.c_str());
     }
-    SceneWorld w("StartMenu", false, options);
-    eng::GameObject& button = w.object("Main Menu/Continue");
-    ASSERT_TRUE(button.activeInHierarchy());
-    // PLAY gives the right half of its row to the new button.
-    const auto* play = w.object("Main Menu/Play").getComponent<eng::RectTransform>();
-    const auto* cont = button.getComponent<eng::RectTransform>();
-    EXPECT_EQ(play->anchoredPosition.y, cont->anchoredPosition.y);
-    EXPECT_LT(play->anchoredPosition.x + play->sizeDelta.x / 2, cont->anchoredPosition.x - cont->sizeDelta.x / 2);
-    button.getComponent<eng::Button>()->press();
-    w.frames(2);
-    ASSERT_EQ(w.scene().name(), "advance");
-    w.seconds(2.5f);
-    EXPECT_EQ(sent(w, "once_ad"), 1);
-    ASSERT_FALSE(ads(w).history().empty());
-    EXPECT_EQ(ads(w).history().back().placementId, "video");
-    EXPECT_EQ(w.scene().buildIndex(), 4);
-    std::remove(options.prefsPath.c_str());
 }
 
-// After a step back the menu offers no way forward past the first level.
-TEST(AdvertPlacement, NoContinueAfterAStepBack) {
-    SceneWorld w("StartMenu");
-    EXPECT_FALSE(w.object("Main Menu/Continue").activeInHierarchy());
-    game::set(w.prefs(), game::kAdvanceLevel, 0);
-    w.engine.loadSceneNow("StartMenu");
-    w.frames(1);
-    EXPECT_FALSE(w.object("Main Menu/Continue").activeInHierarchy());
-    game::set(w.prefs(), game::kAdvanceLevel, 1);
-    w.engine.loadSceneNow("StartMenu");
-    w.frames(1);
-    EXPECT_TRUE(w.object("Main Menu/Continue").activeInHierarchy());
+// The way on shows for a player who has got past the first level before, whichever way
+// the last step went, and not for one who never left the farm (a loss there stores the
+// farm itself as the furthest level).
+TEST(AdvertPlacement, TheWayOnShowsOnlyPastTheFirstLevel) {
+    struct Case {
+        int advance;   // "advancelevel", -1 unwritten
+        int furthest;  // "levelcontinue", -1 unwritten
+        bool shown;
+    };
+    for (const Case& c : {Case{-1, -1, false}, Case{0, -1, false}, Case{0, 3, false}, Case{1, -1, true},
+                          Case{0, 5, true}, Case{-1, 23, true}}) {
+        SCOPED_TRACE(std::to_string(c.advance) + " " + std::to_string(c.furthest));
+        SceneWorld w("StartMenu");
+        if (c.advance >= 0) game::set(w.prefs(), game::kAdvanceLevel, c.advance);
+        if (c.furthest >= 0) game::set(w.prefs(), game::kLevelContinue, c.furthest);
+        w.engine.loadSceneNow("StartMenu");
+        w.frames(1);
+        EXPECT_EQ(w.object("Main Menu/Continue").activeInHierarchy(), c.shown);
+    }
 }
 
 // A ragdoll already unlocked is offered for a video no more: the reward screens' cards
