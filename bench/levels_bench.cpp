@@ -3,15 +3,23 @@
 // sight ray every frame. The game over is kept from firing (the touch detector off, the
 // player untagged for the sight rays) so the crowd keeps pressing round the player
 // instead of freezing the game at the first touch; the wave
-// timer is held so the wave never ends. Median frame time over the repetitions.
+// timer is held so the wave never ends. Median frame time over the repetitions, and the
+// shares of the frame spent in the physics step, the navigation crowd, the animation and
+// everything else (frame_work_share: the game's components, the UI, the sound).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "bench/SystemClocks.h"
 #include "content/Content.h"
 #include "content/levels/Waves.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/levels/collisiongameover.h"
 #include "game/levels/timer.h"
 #include "game/shooter/EnemyHealth.h"
@@ -22,6 +30,10 @@ class CrowdedWave {
 public:
     CrowdedWave() {
         engine.log().setEcho(false);
+        using Hook = bench::SystemClocks::Hook;
+        clocks_.around(Hook::FixedStep, physicsSeconds, [this] { eng::PhysicsWorld::install(engine); });
+        clocks_.around(Hook::Animate, navigationSeconds, [this] { eng::NavigationSystem::install(engine); });
+        clocks_.around(Hook::Animate, animationSeconds, [this] { engine.addSystem<eng::AnimationSystem>(); });
         eng::installPlatform(engine);
         content::registerScenes(engine);
         engine.setBuildOrder(content::wavesBuildOrder());
@@ -43,11 +55,28 @@ public:
     static constexpr float kFrame = 1 / 60.f;
     eng::Engine engine;
     game::timer* clock = nullptr;
+    double physicsSeconds = 0, navigationSeconds = 0, animationSeconds = 0;
+
+private:
+    bench::SystemClocks clocks_{engine};
 };
 
 void BM_CrowdedWaveFrame(benchmark::State& state) {
     CrowdedWave wave;
-    for (auto _ : state) wave.frame();
+    wave.physicsSeconds = wave.navigationSeconds = wave.animationSeconds = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        wave.frame();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (total > 0) {
+        state.counters["physics_share"] = wave.physicsSeconds / total;
+        state.counters["navigation_share"] = wave.navigationSeconds / total;
+        state.counters["animation_share"] = wave.animationSeconds / total;
+        state.counters["frame_work_share"] =
+            1 - (wave.physicsSeconds + wave.navigationSeconds + wave.animationSeconds) / total;
+    }
     int living = 0;
     for (auto* e : wave.engine.scene().findComponents<game::EnemyHealth>())
         if (!e->isdead) ++living;

@@ -1,8 +1,9 @@
 // A headless frame of the shooting range with twenty soldiers walking the navigation
 // mesh toward the player and the sniper rifle firing every frame (its rate and magazine
 // opened up for the run): the median frame time and the shares of it spent in
-// navigation (the crowd's move), animation (clips and look-at), the physics step, and the
-// game's own components (found by running the same frames with those components off).
+// navigation (the crowd's move), animation (clips and look-at), the physics step and the
+// rest (frame_work_share), and the game's own components (found by running the same
+// frames with those components off).
 //
 // Soldiers who fall to a headshot are replaced by the range's waves, so twenty stay on
 // their feet or on their way.
@@ -15,12 +16,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bench/SystemClocks.h"
 #include "content/SceneTable.h"
 #include "content/shooter/ShooterScenes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineSystem.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -34,28 +35,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A pair of these around a system times its hook: the first notes the start, the second
-// adds the time since to `total`.
-struct HookClock : eng::EngineSystem {
-    enum class Hook { FixedStep, Animate };
-    Hook hook = Hook::FixedStep;
-    Clock::time_point* start = nullptr;
-    double* total = nullptr;
-
-    void mark() {
-        if (total)
-            *total += std::chrono::duration<double>(Clock::now() - *start).count();
-        else
-            *start = Clock::now();
-    }
-    void fixedStep(float) override {
-        if (hook == Hook::FixedStep) mark();
-    }
-    void animate(float) override {
-        if (hook == Hook::Animate) mark();
-    }
-};
-
 bool isGameComponent(const eng::Component& c) {
     // The game's components live in namespace game (mangled "N4game").
     return std::strncmp(typeid(c).name(), "N4game", 6) == 0;
@@ -67,12 +46,10 @@ public:
 
     explicit RangeFight(bool gameComponentsOn) : gameOn_(gameComponentsOn) {
         engine.log().setEcho(false);
-        around<eng::PhysicsWorld>(HookClock::Hook::FixedStep, physicsSeconds,
-                                  [this] { eng::PhysicsWorld::install(engine); });
-        around<eng::NavigationSystem>(HookClock::Hook::Animate, navigationSeconds,
-                                      [this] { eng::NavigationSystem::install(engine); });
-        around<eng::AnimationSystem>(HookClock::Hook::Animate, animationSeconds,
-                                     [this] { engine.addSystem<eng::AnimationSystem>(); });
+        using Hook = bench::SystemClocks::Hook;
+        clocks_.around(Hook::FixedStep, physicsSeconds, [this] { eng::PhysicsWorld::install(engine); });
+        clocks_.around(Hook::Animate, navigationSeconds, [this] { eng::NavigationSystem::install(engine); });
+        clocks_.around(Hook::Animate, animationSeconds, [this] { engine.addSystem<eng::AnimationSystem>(); });
         eng::installPlatform(engine);
         engine.scenes().add(content::shooter::kRangeSoldier,
                             content::sceneTable().find(content::shooter::kRangeSoldier)->build);
@@ -117,18 +94,6 @@ public:
     game::SnaiperRifle* gun() const { return gun_; }
 
 private:
-    template <class System, class Install>
-    void around(HookClock::Hook hook, double& total, Install install) {
-        auto& before = engine.addSystem<HookClock>();
-        before.hook = hook;
-        before.start = &start_;
-        install();
-        auto& after = engine.addSystem<HookClock>();
-        after.hook = hook;
-        after.start = &start_;
-        after.total = &total;
-    }
-
     static void switchGameComponents(eng::GameObject& o, bool on) {
         for (const auto& c : o.components())
             if (isGameComponent(*c)) c->setEnabled(on);
@@ -139,7 +104,7 @@ private:
     game::SnaiperRifle* gun_ = nullptr;
     game::KVFPSControllerFree* walker_ = nullptr;
     int frame_ = 0;
-    Clock::time_point start_;
+    bench::SystemClocks clocks_{engine};
 };
 
 void runFrames(benchmark::State& state, bool gameOn) {
@@ -160,6 +125,9 @@ void runFrames(benchmark::State& state, bool gameOn) {
     state.counters["navigation_share"] = total > 0 ? f.navigationSeconds / total : 0;
     state.counters["animation_share"] = total > 0 ? f.animationSeconds / total : 0;
     state.counters["physics_share"] = total > 0 ? f.physicsSeconds / total : 0;
+    // Everything else: the game's components, the UI, the sound.
+    state.counters["frame_work_share"] =
+        total > 0 ? 1 - (f.physicsSeconds + f.navigationSeconds + f.animationSeconds) / total : 0;
     state.counters["walking"] = f.walking();
     int dead = 0;
     for (game::EnemyHealth* h : f.engine.scene().findComponents<game::EnemyHealth>()) dead += h->isdead ? 1 : 0;
