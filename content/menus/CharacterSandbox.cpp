@@ -71,7 +71,8 @@ void buildCharacter(eng::Scene& scene, Character who, float scale, eng::Vec3 fee
         HumanoidLook look = cast::menuLook(static_cast<cast::MenuCharacter>(who));
         look.height *= scale;
         look.totalMass *= scale;  // heavier, yet a stone at its head can still take it off
-        root = ragdolls::buildGameRagdoll(scene, look, feet, turn).parts.root;
+        // As the kitchen man: a blow to an arm or a leg scores, only one to the body or head is gore.
+        root = ragdolls::buildGameRagdoll(scene, look, feet, turn, nullptr, {.goreOnTrunkOnly = true}).parts.root;
     }
     root->addComponent<game::RestingRagdoll>();
 }

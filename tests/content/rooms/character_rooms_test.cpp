@@ -181,3 +181,25 @@ TEST(CharacterRooms, AStoneAtTheHeadScoresAndCanTakeItOff) {
         }
     }
 }
+
+// Gore where it makes sense: the strongest stone at a character's shin knocks it over and
+// scores, and takes no head off. (It did every time while every limb carried gore.)
+TEST(CharacterRooms, AStoneAtTheShinScoresButNeverTakesTheHeadOff) {
+    for (const Place& p : everyPlace()) {
+        if (p.room != catalogue::Kitchen || p.character == catalogue::Horse) continue;
+        SCOPED_TRACE(p.name);
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            PlatformOptions options;
+            options.seed = seed;
+            CharacterScene s(
+                p.name, [&](GameWorld& w) { game::set(w.prefs(), game::kStoneLevel, game::kTopLevel); }, options);
+            s.press("StoneButton");
+            s.w.seconds(2);
+            ASSERT_NE(s.limb("LowerLeg_L"), nullptr);
+            s.w.tapAt(s.limb("LowerLeg_L")->getComponent<Rigidbody>()->worldCenterOfMass());
+            s.w.seconds(1);
+            EXPECT_GT(s.sum(), 50) << seed;
+            EXPECT_FALSE(s.headOff()) << seed;
+        }
+    }
+}
