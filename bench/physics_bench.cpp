@@ -82,7 +82,8 @@ struct OurScene {
 struct RawScene {
     RawScene(btDiscreteDynamicsWorld& like, bool bulletDefaults) : defaults(bulletDefaults) {
         // With our settings the world also moves bodies as ours does (spin and speed caps,
-        // sweeps against static surfaces) and projects stretched joints after each step.
+        // sweeps against static surfaces, steps cut into parts while jointed bodies move
+        // fast) and projects stretched joints after each part.
         if (defaults)
             world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
         else
@@ -169,8 +170,7 @@ struct RawScene {
         if (defaults)
             world->stepSimulation(kDefaultStep, 1, kDefaultStep);
         else {
-            world->stepSimulation(kStep, 0);
-            eng::detail::projectJoints(*world, links, eng::PhysicsWorld::kDefaultJointProjection);
+            parted.step(*world, links, kStep, eng::PhysicsWorld::kDefaultJointProjection);
         }
     }
     // Sleeping off for every body: the figure for ragdolls in motion.
@@ -184,6 +184,7 @@ struct RawScene {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
+    eng::detail::PartedStep parted;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<btRigidBody*> ours;  // our body of the same index

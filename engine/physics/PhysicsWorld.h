@@ -82,8 +82,8 @@ public:
     void setFallLimit(float y, bool putBack = false);
 
     // Per scene: a character joint stretched further than this after a step has its
-    // limb moved back onto the joint (0: never). Each new scene starts at 5 cm.
-    static constexpr float kDefaultJointProjection = 0.05f;
+    // limb moved back onto the joint (0: never). Each new scene starts at 1 cm.
+    static constexpr float kDefaultJointProjection = 0.01f;
     void setJointProjection(float metres);
     // The largest distance between the two anchors of any character joint right now.
     float largestJointGap() const;

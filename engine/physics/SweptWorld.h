@@ -8,6 +8,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
@@ -64,6 +65,9 @@ protected:
 
 private:
     void limitSpeeds(btRigidBody& b) const;
+    // The fraction of its step's motion a body goes before crossing a static surface.
+    btScalar freeMotion(btRigidBody& body, const btTransform& predicted);
+    std::vector<btScalar> fractions_, islandFractions_;  // per body, per island
 };
 
 // A character joint as the projection sees it: anchors in the two centre-of-mass frames
@@ -72,6 +76,46 @@ struct JointLink {
     btRigidBody* a;
     btRigidBody* b;
     btVector3 anchorA, anchorB;
+};
+
+// The most parts a step is cut into, and how far a jointed body may turn in one part.
+// A step is cut only while a joint is being pulled apart or a limb swings hard (a blast
+// and the tumble after it): limbs flopping as a body falls or settles are left to the
+// projection, and cut steps left a creature lying on the grass rocking for seconds.
+inline constexpr int kMaxStepParts = 16;
+inline constexpr btScalar kMaxTurnPerPart = 0.15f;  // radians
+inline constexpr btScalar kPartingToCut = 2;        // metres per second between a joint's sides
+inline constexpr btScalar kSwingToCut = 0.5f;       // radians in one step
+
+// Into how many equal parts a step of `dt` is cut so that no awake jointed body turns
+// further than kMaxTurnPerPart in one part, counting the turn a joint will give a limb
+// whose side of it moves away from the other (a blast).
+int stepPartsFor(const std::vector<JointLink>& links, btScalar dt);
+
+// Steps a world by `dt` in the parts stepPartsFor asks for. A velocity-level solver keeps
+// the anchors' speeds together but not their paths: a limb turning a radian in a step
+// swings its anchor off the straight line the solver assumed, and a blast's limbs came
+// apart by half a metre in one step even in free space. Cut into parts the drift falls
+// with the square of the part. Forces given before the step act through every part,
+// kinematic bodies move evenly from where they were to where they were put, stretched
+// joints are projected after each part, and `afterPart` runs after each.
+class PartedStep {
+public:
+    int step(btDiscreteDynamicsWorld& world, const std::vector<JointLink>& links, btScalar dt, btScalar projectBeyond,
+             const std::function<void()>& afterPart = {});
+
+private:
+    struct Held {
+        btRigidBody* body;
+        btVector3 force{0, 0, 0}, torque{0, 0, 0};
+        btTransform from = btTransform::getIdentity(), to = btTransform::getIdentity();
+    };
+    std::vector<Held> held_;
+    struct Cone {
+        btConeTwistConstraint* constraint;
+        btScalar bias;  // its limits' share of error mended per step
+    };
+    std::vector<Cone> cones_;
 };
 
 // Moves the first body of each link whose anchors are further apart than `beyond` back

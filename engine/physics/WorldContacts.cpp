@@ -182,8 +182,6 @@ void WorldImpl::noteTriggerPoints(const btPersistentManifold& m, bool triggerFir
 }
 
 void WorldImpl::collectEvents() {
-    events_.clear();
-    points_.clear();
     // A body of several colliders may bring more of them into a trigger while its first
     // contact with it lasts.
     for (const TriggerManifold& tm : triggerManifolds_) {

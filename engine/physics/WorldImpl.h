@@ -16,6 +16,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SweptWorld.h"
 
 namespace eng {
 
@@ -334,7 +335,8 @@ private:
     void dispatchContacts();
     void dispatchTriggers();
     void applySprings(float dt);
-    void projectJoints();
+    // The character joints as the step sees them (links_).
+    void gatherLinks();
     void belowFloor(BodyState& b);
     void nonFinite(BodyState& b);
     void freeze(BodyState& b);
@@ -380,8 +382,9 @@ private:
     uint64_t nextOrder_ = 1;
     int springCount_ = 0;
 
-    std::vector<JointLink> links_;
-    std::vector<BodyState*> placed_;   // drawn between steps this frame  // scratch of projectJoints
+    std::vector<JointLink> links_;     // the character joints, gathered each step
+    PartedStep parted_;                // the step, cut into parts when jointed bodies move fast
+    std::vector<BodyState*> placed_;   // drawn between steps this frame
     std::vector<BodyState*> written_;  // poses written by the last step, parents first
     std::vector<StartedContact> started_;
     std::vector<PredictedContact> predicted_;

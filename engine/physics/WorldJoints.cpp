@@ -157,14 +157,13 @@ void WorldImpl::buildJoint(JointState& j) {
     if (b) b->body->activate(true);
 }
 
-void WorldImpl::projectJoints() {
+void WorldImpl::gatherLinks() {
     links_.clear();
     for (auto& jp : joints_) {
         JointState& j = *jp;
         if (!j.constraint || !j.a || !j.a->body || j.a->frozen) continue;
         links_.push_back({j.a->body.get(), j.b ? j.b->body.get() : nullptr, j.anchorA, j.anchorB});
     }
-    detail::projectJoints(*world_, links_, projectBeyond_);
 }
 
 void WorldImpl::applySprings(float) {

@@ -304,6 +304,11 @@ void WorldImpl::restoreAfterRender() {
         Transform& t = b->object->transform();
         t.setLocalPosition(b->writtenLocalPos);
         t.setLocalRotation(b->writtenLocalRot);
+        // The transform normalises what it is given, which may round the put-back
+        // rotation by a last digit: remember what it holds, or the next step takes the
+        // rounding for a move by code and wakes the body.
+        b->writtenLocalPos = t.localPosition();
+        b->writtenLocalRot = t.localRotation();
         b->placed = false;
     }
     placed_.clear();
@@ -322,8 +327,12 @@ void WorldImpl::step(float dt) {
     gContactStartedCallback = &WorldImpl::onContactStarted;
     gContactEndedCallback = &WorldImpl::onContactEnded;
     gContactAddedCallback = &WorldImpl::onContactAdded;
-    world_->stepSimulation(dt, 0);
-    if (projectBeyond_ > 0 && !joints_.empty()) projectJoints();
+    events_.clear();
+    points_.clear();
+    gatherLinks();
+    // Contacts are gathered after each part: one that begins and ends within the step
+    // is still reported.
+    parted_.step(*world_, links_, dt, projectBeyond_, [this] { collectEvents(); });
     gContactStartedCallback = oldStarted;
     gContactEndedCallback = oldEnded;
     gContactAddedCallback = oldAdded;
@@ -335,7 +344,6 @@ void WorldImpl::step(float dt) {
     }
     ended_.clear();
     postStep();
-    collectEvents();
     for (const ContactEvent& e : events_) {
         deliver(e, 0);
         deliver(e, 1);

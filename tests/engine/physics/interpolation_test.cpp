@@ -79,3 +79,48 @@ TEST(Interpolation, ABodyMovedByCodeIsDrawnWhereItWasPut) {
     ps.frames(1);
     EXPECT_GE(probe.drawn.back().x, 10 - 1e-4f);
 }
+
+namespace {
+
+// Notes the turn of the object named "Spinner" while drawn and when the frame ends.
+class TurnProbe : public EngineSystem {
+public:
+    explicit TurnProbe(Engine& e) : engine(e) {}
+    void render() override {
+        if (GameObject* o = engine.scene().find("Spinner")) drawn.push_back(o->transform().rotation());
+        fractions.push_back(engine.time().stepFraction());
+    }
+    void endFrame() override {
+        if (GameObject* o = engine.scene().find("Spinner")) after.push_back(o->transform().rotation());
+    }
+    Engine& engine;
+    std::vector<Quat> drawn, after;
+    std::vector<float> fractions;
+};
+
+}  // namespace
+
+// Putting the step's pose back after drawing must not look like a move by code: the
+// body would be woken every step (a body at rest would never sleep) and drawn without
+// its in-between pose. A spinning body under a turned parent, as ragdoll limbs are, so
+// the rotation put back goes through the rounding of the parent's frame.
+TEST(Interpolation, PuttingTheStepPoseBackIsNoMoveByCode) {
+    PhysicsScene ps([&](Scene& s) {
+        auto& holder = s.createObject("Holder");
+        holder.transform().setEulerAngles({11, 23, 7});
+        auto& o = s.createObject("Spinner", &holder);
+        o.transform().setEulerAngles({17, 41, 3});
+        o.addComponent<BoxCollider>().size = {0.5f, 0.3f, 0.4f};
+        auto& rb = o.addComponent<Rigidbody>();
+        rb.useGravity = false;
+        rb.angularDrag = 0;
+        rb.setAngularVelocity({0.7f, 1.3f, 0.4f});
+    });
+    auto& probe = ps.engine.addSystem<TurnProbe>(ps.engine);
+    ps.frames(240);
+    ASSERT_EQ(probe.drawn.size(), probe.after.size());
+    int notBetween = 0;
+    for (size_t i = 10; i < probe.drawn.size(); ++i)
+        if (probe.fractions[i] < 0.9f && std::abs(dot(probe.drawn[i], probe.after[i])) > 1 - 1e-7f) ++notBetween;
+    EXPECT_EQ(notBetween, 0) << "frames drawn at the step's pose, as after a move by code";
+}

@@ -30,7 +30,7 @@ void buildRoom(Scene& s) {
 
 // A small fixed-seed generator: the same blasts on every run.
 struct Dice {
-    uint32_t state = 12345;
+    uint32_t state;
     float range(float lo, float hi) {
         state = state * 1664525u + 1013904223u;
         return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
@@ -63,7 +63,7 @@ struct Figures {
     float deepest = -1;       // the deepest a limb's axis went into a wall, floor or ceiling
 };
 
-Figures fiftyBlasts(const Blast& kind, float projection, float maxAngular, int iterations = 0) {
+Figures fiftyBlasts(const Blast& kind, float projection, float maxAngular, int iterations = 0, uint32_t seed = 12345) {
     ragdoll::Built man;
     PhysicsScene ps([&](Scene& s) {
         if (iterations > 0) PhysicsWorld::of(s.engine())->setSolverIterations(iterations);
@@ -75,7 +75,7 @@ Figures fiftyBlasts(const Blast& kind, float projection, float maxAngular, int i
         }
         PhysicsWorld::of(s.engine())->setJointProjection(projection);
     });
-    Dice dice;
+    Dice dice{seed};
     Figures f;
     ps.frames(30);
     for (int b = 0; b < 50; ++b) {
@@ -97,36 +97,40 @@ Figures fiftyBlasts(const Blast& kind, float projection, float maxAngular, int i
             }
         }
     }
-    if (std::getenv("RAGDOLL_BLAST_FIGURES"))
-        std::printf(
-            "%s projection %.3f cap %.0f iterations %d: widest gap %.3f m, one second after %.3f m, deepest into a "
-            "wall %.3f m\n",
-            kind.tumbling ? "tumbling" : "strongest", static_cast<double>(projection), static_cast<double>(maxAngular),
-            ps.physics->solverIterations(), static_cast<double>(f.widestGap), static_cast<double>(f.widestSettled),
-            static_cast<double>(f.deepest));
     return f;
 }
 
 }  // namespace
 
-// Fifty of the strongest point blasts in a row at a ragdoll in a closed room: a second
-// after each, its joints are closed again to within 15 cm (without the projection limbs
-// end metres apart and stay 25 cm and more apart), and no limb ever goes as far as the
-// middle of a wall, floor or ceiling (beyond which it would come out on the other side).
+// Fifty of the strongest point blasts in a row at a ragdoll of heavy limbs in a closed
+// room lower than the kitchen: no joint ever opens by 20 cm, a second after each blast
+// every one is closed to within 2 cm, and no limb goes as far as the middle of a wall,
+// floor or ceiling (beyond which it would come out on the other side). Uncut steps let
+// the limbs part by half a metre in the blast's step, and a limb stopped at a wall while
+// the rest flew on opened its joint. (The game's own man in the kitchen is held to 10 cm
+// by tests/game/ragdolls/blast_hold_test.cpp.)
 TEST(RagdollBlast, LimbsHoldTogetherAndStayInTheRoomThroughFiftyBlasts) {
     Figures f = fiftyBlasts(kStrongest, PhysicsWorld::kDefaultJointProjection, Rigidbody::kDefaultMaxAngularVelocity);
-    EXPECT_LE(f.widestSettled, 0.15f);
-    EXPECT_LE(f.widestGap, 1.0f);
+    EXPECT_LT(f.widestGap, 0.20f);
+    EXPECT_LT(f.widestSettled, 0.02f);
     EXPECT_LT(f.deepest, 0.15f);
 }
 
-// The figures behind the choice of cap and projection (run with
-// --gtest_also_run_disabled_tests and RAGDOLL_BLAST_FIGURES=1).
+// The figures behind the choice of projection, over twenty series of blasts (run with
+// --gtest_also_run_disabled_tests).
 TEST(RagdollBlast, DISABLED_FiguresForEachSetting) {
-    for (const Blast& kind : {kStrongest, kTumbling}) {
-        for (float projection : {0.f, PhysicsWorld::kDefaultJointProjection})
-            for (float cap : {7.f, 50.f, 100.f, 1e9f}) fiftyBlasts(kind, projection, cap);
-        for (int iterations : {10, 20, 40})
-            for (float projection : {0.f, 0.01f, 0.02f, 0.05f}) fiftyBlasts(kind, projection, 100, iterations);
-    }
+    for (const Blast& kind : {kStrongest, kTumbling})
+        for (float projection : {0.f, 0.01f, 0.02f, 0.05f}) {
+            Figures worst;
+            for (uint32_t seed = 1; seed <= 20; ++seed) {
+                Figures f = fiftyBlasts(kind, projection, Rigidbody::kDefaultMaxAngularVelocity, 0, seed * 7919);
+                worst.widestGap = std::max(worst.widestGap, f.widestGap);
+                worst.widestSettled = std::max(worst.widestSettled, f.widestSettled);
+                worst.deepest = std::max(worst.deepest, f.deepest);
+            }
+            std::printf("%s projection %.2f, worst of 20: widest gap %.3f m, one second after %.3f m, deepest %.3f m\n",
+                        kind.tumbling ? "tumbling" : "strongest", static_cast<double>(projection),
+                        static_cast<double>(worst.widestGap), static_cast<double>(worst.widestSettled),
+                        static_cast<double>(worst.deepest));
+        }
 }

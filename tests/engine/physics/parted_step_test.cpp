@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "tests/engine/physics/ClassicRagdoll.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace eng;
+
+namespace {
+
+// A box pushed by a steady force, a kinematic paddle sweeping into a ball, and far from
+// both a ragdoll whose arm may be flung every frame: that makes the world cut its steps
+// into parts, which must change nothing for the other bodies.
+struct Figures {
+    float boxSpeed = 0, ballSpeed = 0;
+};
+
+Figures run(bool flingArm) {
+    ragdoll::Built man;
+    Rigidbody *box = nullptr, *paddle = nullptr, *ball = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        PhysicsWorld::of(s.engine())->setGravity({0, 0, 0});
+        box = &addBall(s, {0, 0, 0}, 0.25f, "Box");
+        box->mass = 2;
+        auto& o = s.createObject("Paddle");
+        o.transform().setPosition({-2, 0, 10});
+        o.addComponent<BoxCollider>().size = {0.5f, 1, 1};
+        paddle = &o.addComponent<Rigidbody>();
+        paddle->isKinematic = true;
+        ball = &addBall(s, {0, 0, 10}, 0.3f);
+        man = ragdoll::build(s, {50, 0, 0});
+    });
+    Figures f;
+    for (int i = 0; i < 60; ++i) {
+        box->addForce({4, 0, 0});
+        paddle->transform().setPosition(paddle->transform().position() + Vec3{0.05f, 0, 0});
+        if (flingArm) man.bodies[8]->setVelocity({0, 45, 0});
+        ps.frames(1);
+    }
+    f.boxSpeed = box->velocity().length();
+    f.ballSpeed = ball->velocity().length();
+    return f;
+}
+
+}  // namespace
+
+// Bullet clears forces after each step it takes and takes a kinematic body's speed from
+// its move over one step: cut into parts, a force acted in the first part only and the
+// paddle jumped its whole move in the first part, hitting the ball many times as fast.
+TEST(PartedStep, ForcesAndKinematicMovesActThroughAStepCutIntoParts) {
+    const Figures whole = run(false), parted = run(true);
+    // 4 N on 2 kg, pushed in each of 60 frames, each push acting for one 0.02 s step.
+    EXPECT_NEAR(whole.boxSpeed, 2.4f, 0.01f);
+    EXPECT_NEAR(parted.boxSpeed, whole.boxSpeed, 0.01f);
+    // The paddle moves at 3 units/s and sends the ball off at about twice that.
+    ASSERT_GT(whole.ballSpeed, 2.f);
+    EXPECT_NEAR(parted.ballSpeed, whole.ballSpeed, 0.25f * whole.ballSpeed);
+}
