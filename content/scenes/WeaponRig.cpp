@@ -266,7 +266,7 @@ WeaponRig buildWeaponRig(eng::Scene& scene, eng::GameObject& camera) {
     // beside a target seen off the middle of the screen (0.8 m ahead it missed a man lying
     // at the edge of the view by 0.4 m and burst on the wall behind him, throwing him back
     // past the player). From the hand's muzzle it struck the arm he holds out at the side.
-    missileMuzzle.transform().setLocalPosition({0, -0.06f, 0.2f});
+    missileMuzzle.transform().setLocalPosition({0, -0.06f, 0.1f});
     missiles.endgun = &missileMuzzle;
     missiles.maincamera = &camera;
     missiles.minforce = 28;
