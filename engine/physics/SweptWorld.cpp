@@ -32,8 +32,7 @@ btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted)
     const bool own = body.getCollisionShape()->isConvex();
     const btConvexShape* swept =
         own ? static_cast<const btConvexShape*>(body.getCollisionShape()) : static_cast<btConvexShape*>(&sphere);
-    StaticSweep sweep(&body, body.getWorldTransform().getOrigin(), predicted.getOrigin(), *getDispatcher(),
-                      *getBroadphase()->getOverlappingPairCache());
+    StaticSweep sweep(&body, body.getWorldTransform().getOrigin(), predicted.getOrigin(), *getDispatcher());
     sweep.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration;
     sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
     sweep.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
@@ -98,9 +97,7 @@ btVector3 freeShift(btCollisionWorld& world, btRigidBody& body, const btVector3&
         btTransform from = start, to = start;
         from.setOrigin(start.getOrigin() + done);
         to.setOrigin(from.getOrigin() + rest);
-        StaticSweep sweep(&body, from.getOrigin(), to.getOrigin(), *world.getDispatcher(),
-                          *world.getBroadphase()->getOverlappingPairCache());
-        sweep.skipTouching = false;
+        StaticSweep sweep(&body, from.getOrigin(), to.getOrigin(), *world.getDispatcher());
         // Along or slightly into a surface it rests on is no crossing.
         sweep.allowedPenetration = 0.04f;
         sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;

@@ -20,24 +20,17 @@ namespace eng::detail {
 // already met: a sweep against where another moving body was at the start of the step
 // stopped the swept one short of it, where it trailed it at a small gap, never touching.
 struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
-    StaticSweep(btCollisionObject* me, const btVector3& from, const btVector3& to, btDispatcher& dispatcher,
-                btOverlappingPairCache& pairs)
-        : ClosestConvexResultCallback(from, to), me(me), dispatcher(dispatcher), pairs(pairs) {}
+    StaticSweep(btCollisionObject* me, const btVector3& from, const btVector3& to, btDispatcher& dispatcher)
+        : ClosestConvexResultCallback(from, to), me(me), dispatcher(dispatcher) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (other == me || !other->isStaticOrKinematicObject() || !other->hasContactResponse()) return false;
         if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
-        if (!dispatcher.needsCollision(me, other)) return false;
-        // Already touching: the contact holds it, and a sweep would only make it stick.
-        if (!skipTouching) return true;
-        if (btBroadphasePair* pair = pairs.findPair(me->getBroadphaseHandle(), proxy); pair && pair->m_algorithm) {
-            manifolds.resize(0);
-            pair->m_algorithm->getAllContactManifolds(manifolds);
-            for (int i = 0; i < manifolds.size(); ++i)
-                if (manifolds[i]->getNumContacts() > 0) return false;
-        }
-        return true;
+        // A surface already touched is swept against too: a limb flung along the floor
+        // that touched the wall it was thrown at went on into it, 27 cm deep. Sliding
+        // along a touched surface is no crossing (addSingleResult).
+        return dispatcher.needsCollision(me, other);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
@@ -48,10 +41,7 @@ struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
 
     btCollisionObject* me;
     btDispatcher& dispatcher;
-    btOverlappingPairCache& pairs;
     btScalar allowedPenetration = 0;
-    bool skipTouching = true;
-    mutable btManifoldArray manifolds;
 };
 
 class SweptWorld : public btDiscreteDynamicsWorld {
