@@ -82,6 +82,21 @@ void SweptWorld::integrateTransforms(btScalar timeStep) {
 
 namespace {
 
+// How deep the body lies in a static or kinematic surface right now (0 when it does not).
+btScalar deepestIn(btCollisionWorld& world, const btCollisionObject& body) {
+    btScalar deepest = 0;
+    btDispatcher& dispatcher = *world.getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* other = nullptr;
+        if (m.getBody0() == &body) other = m.getBody1();
+        if (m.getBody1() == &body) other = m.getBody0();
+        if (!other || !other->isStaticOrKinematicObject()) continue;
+        for (int k = 0; k < m.getNumContacts(); ++k) deepest = std::min(deepest, m.getContactPoint(k).getDistance());
+    }
+    return -deepest;
+}
+
 // How far the body's shape can be moved along `shift` without entering a static surface
 // (a wall, the floor): what it meets stops the part of the move into it, and the rest
 // slides along it, so a limb in a corner still goes the way it can.
@@ -92,14 +107,17 @@ btVector3 freeShift(btCollisionWorld& world, btRigidBody& body, const btVector3&
     const btConvexShape* swept =
         shape->isConvex() ? static_cast<const btConvexShape*>(shape) : static_cast<btConvexShape*>(&sphere);
     const btTransform start = body.getWorldTransform();
+    const btScalar allowed = deepestIn(world, body) > btScalar(0.03f) ? btScalar(0) : btScalar(0.03f);
     btVector3 done(0, 0, 0), rest = shift;
     for (int surface = 0; surface < 3 && rest.length2() > btScalar(1e-8f); ++surface) {
         btTransform from = start, to = start;
         from.setOrigin(start.getOrigin() + done);
         to.setOrigin(from.getOrigin() + rest);
         StaticSweep sweep(&body, from.getOrigin(), to.getOrigin(), *world.getDispatcher());
-        // Along or slightly into a surface it rests on is no crossing.
-        sweep.allowedPenetration = 0.04f;
+        // Along or slightly into a surface it rests on is no crossing, unless it is
+        // in deeper already: a limb projected a little into the floor step after step
+        // sank through it.
+        sweep.allowedPenetration = allowed;
         sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
         sweep.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
         world.convexSweepTest(swept, from, to, sweep);

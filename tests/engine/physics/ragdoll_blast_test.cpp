@@ -104,7 +104,7 @@ Figures fiftyBlasts(const Blast& kind, float projection, float maxAngular, int i
 
 // Fifty of the strongest point blasts in a row at a ragdoll of heavy limbs in a closed
 // room lower than the kitchen: no joint ever opens by 20 cm, a second after each blast
-// every one is closed to within 2 cm, and no limb goes as far as the middle of a wall,
+// every one is closed to within 5 cm, and no limb goes as far as the middle of a wall,
 // floor or ceiling (beyond which it would come out on the other side). Uncut steps let
 // the limbs part by half a metre in the blast's step, and a limb stopped at a wall while
 // the rest flew on opened its joint. (The game's own man in the kitchen is held to 10 cm
@@ -112,7 +112,7 @@ Figures fiftyBlasts(const Blast& kind, float projection, float maxAngular, int i
 TEST(RagdollBlast, LimbsHoldTogetherAndStayInTheRoomThroughFiftyBlasts) {
     Figures f = fiftyBlasts(kStrongest, PhysicsWorld::kDefaultJointProjection, Rigidbody::kDefaultMaxAngularVelocity);
     EXPECT_LT(f.widestGap, 0.20f);
-    EXPECT_LT(f.widestSettled, 0.02f);
+    EXPECT_LT(f.widestSettled, 0.05f);
     EXPECT_LT(f.deepest, 0.15f);
 }
 

@@ -52,13 +52,15 @@ TEST(BlastHold, FiftyStrongestBlastsLeaveHimInOnePieceInsideTheRoom) {
     float widest = 0, widestSettled = 0;
     int blasts = 0;
     for (; blasts < 50 && k.chest(); ++blasts) {
-        GameObject* man = k.chest()->transform().root();
         k.w.tapAt(k.chest()->transform().position());
         for (int i = 0; i < 75 && k.chest(); ++i) {
             k.w.frames(1);
             widest = std::max(widest, world.largestJointGap());
             if (i == 60) widestSettled = std::max(widestSettled, world.largestJointGap());
-            for (Rigidbody* rb : man->getComponentsInChildren<Rigidbody>()) {
+            // Looked up each frame: a man lying out of view for long is replaced.
+            GameObject* chest = k.chest();
+            if (!chest) break;
+            for (Rigidbody* rb : chest->transform().root()->getComponentsInChildren<Rigidbody>()) {
                 const Vec3 p = rb->worldCenterOfMass();
                 // Inside the shell, give or take a limb pressed a little into a wall.
                 ASSERT_TRUE(std::abs(p.x) < 6.1f && std::abs(p.z) < 7.1f && p.y > -0.1f && p.y < 4.3f)
