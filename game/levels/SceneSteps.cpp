@@ -17,6 +17,11 @@ void reloadScene(eng::Engine& engine) {
         engine.loadScene(s.name());
 }
 
+void loadNextAfterWin(eng::Engine& engine) {
+    set(eng::prefs(engine), kAdvanceLevel, 1);
+    engine.loadScene(engine.scene().buildIndex() + 1);
+}
+
 void raiseLevelContinue(eng::Engine& engine, int value) {
     eng::Preferences& prefs = eng::prefs(engine);
     if (get(prefs, kLevelContinue, 0) < value) set(prefs, kLevelContinue, value);

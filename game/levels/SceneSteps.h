@@ -14,6 +14,13 @@ namespace game {
 // Reloads the active scene: by its build index, or by name when it has none.
 void reloadScene(eng::Engine& engine);
 
+// Loads the next build index after a level is won. A win is a step forward, so it is
+// recorded as the direction of travel: the reward screens after a level read it to
+// decide where their decline button leads, and a direction left at "back" by an earlier
+// press (or the grenade screen's default of back) would send the player to the level
+// just won, round and round.
+void loadNextAfterWin(eng::Engine& engine);
+
 // Raises "levelcontinue" to `value` if it holds less; never lowers the furthest level.
 void raiseLevelContinue(eng::Engine& engine, int value);
 

@@ -57,7 +57,7 @@ void sliderunlock::update() {
 eng::Routine sliderunlock::newlevelparticlesw() {
     co_await eng::Wait::seconds(kEndWait);
     if (eng::GameObject* effect = newlevelparticles.get()) effect->setActive(false);
-    engine().loadScene(scene().buildIndex() + 1);
+    loadNextAfterWin(engine());
 }
 
 eng::Routine sliderunlock::gameover() {

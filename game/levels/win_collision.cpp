@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/levels/SceneSteps.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void win_collision::onCollisionEnter(const eng::Collision&) {
 eng::Routine win_collision::loadnextscene() {
     co_await eng::Wait::seconds(kDelay);
     actualscene = scene().buildIndex();
-    engine().loadScene(actualscene + 1);
+    loadNextAfterWin(engine());
 }
 
 }  // namespace game

@@ -460,11 +460,14 @@ TEST(LevelScenesTest, ButtonsStepThroughTheSequenceBothWaysWithWraps) {
 }
 
 // Every win object of the sequence takes the player on when something lands on it: a box
-// dropped onto it loads the next build index.
+// dropped onto it loads the next build index. A player who once stepped back and then
+// wins goes on forward: declining the reward screen after the level leads past it, not
+// back into the level just won.
 TEST(LevelScenesTest, SomethingLandingOnAWinObjectWinsTheLevel) {
     for (const char* name : {"level house", "level bedroom", "level park", "level crates", "level barn"}) {
         SCOPED_TRACE(name);
         SceneWorld w(name);
+        w.prefs().setInt("advancelevel", 0);
         w.engine.time().setTimeScale(1);  // past the bedroom's offer
         const int index = w.scene().buildIndex();
         auto* goal = w.scene().findComponent<game::win_collision>();
@@ -475,7 +478,13 @@ TEST(LevelScenesTest, SomethingLandingOnAWinObjectWinsTheLevel) {
         box.addComponent<eng::BoxCollider>().size = {0.2f, 0.2f, 0.2f};
         box.addComponent<eng::Rigidbody>();
         w.seconds(2.5f);
-        EXPECT_EQ(w.scene().buildIndex(), index + 1);
+        ASSERT_EQ(w.scene().buildIndex(), index + 1);
+        w.seconds(2);  // the decline button fades in
+        if (eng::Button* decline = namedButton(w.scene(), "NoThanks")) {
+            decline->press();
+            w.seconds(1);
+            EXPECT_GT(w.scene().buildIndex(), index + 1) << "declining leads on, not back into the level won";
+        }
     }
 }
 

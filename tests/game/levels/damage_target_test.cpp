@@ -48,6 +48,7 @@ LevelWorld::Builder targetAt9(float sliderMax = 10000) {
 TEST(DamageTargetTest, ReachingTheTargetLoadsTheNextLevelEvenIfTimeRunsOutMeanwhile) {
     for (float reachedAt : {20.f, 59.f}) {
         LevelWorld w(targetAt9(), 9);
+        w.prefs().setInt("advancelevel", 0);  // an earlier step back
         w.frames(1);
         w.seconds(reachedAt);
         w.find<game::somadasmagnitudes>().somamagnitude = 10400;
@@ -59,6 +60,7 @@ TEST(DamageTargetTest, ReachingTheTargetLoadsTheNextLevelEvenIfTimeRunsOutMeanwh
         EXPECT_EQ(w.loads, 0);
         w.seconds(0.2f);
         EXPECT_EQ(w.index(), 10) << reachedAt;
+        EXPECT_EQ(w.prefs().getInt("advancelevel", -1), 1) << "a win is a step forward";
     }
 }
 

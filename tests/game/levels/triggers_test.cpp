@@ -90,11 +90,13 @@ TEST(WinLoseTest, WinObjectLoadsTheNextIndexAfterItsWait) {
                      falling(s, "Late box", {1, 3, 1}, "Untagged");
                  }),
                  9);
+    w.prefs().setInt("advancelevel", 0);  // an earlier step back
     w.seconds(0.3f);
     EXPECT_EQ(w.index(), 9);
     w.seconds(1.5f);
     EXPECT_EQ(w.index(), 10);
     EXPECT_EQ(w.loads, 1);
+    EXPECT_EQ(w.prefs().getInt("advancelevel", -1), 1) << "a win is a step forward";
 }
 
 // The lose objects reload the level 1.2 s after a body with their tag touches them, and
