@@ -14,9 +14,11 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/SavedKeys.h"
 #include "game/levels/StayInPlay.h"
 #include "game/menus/SceneCatalogue.h"
+#include "game/ragdolls/ShownNumber.h"
 #include "game/ragdolls/head_lost.h"
 #include "game/ragdolls/magnitudesoma.h"
 #include "game/ragdolls/somadasmagnitudes.h"
@@ -58,6 +60,10 @@ struct CharacterScene {
     float sum() { return w.scene().findWithTag("Back")->getComponent<game::somadasmagnitudes>()->somamagnitude; }
     void press(const char* button) {
         w.scene().findPath(std::string("Weapons UI/") + button)->getComponent<Button>()->press();
+    }
+    std::string shown() {
+        GameObject* text = w.named("hurtmagsoma");
+        return text ? text->getComponent<Text>()->text : std::string{};
     }
     bool headOff() {
         for (auto* g : w.scene().findComponents<game::head_lost>(true))
@@ -150,7 +156,7 @@ TEST(CharacterRooms, InTheOpenRoomsAFlungCharacterComesBack) {
 }
 
 // Every humanoid can lose its head to a stone thrown at it, and every stone adds to the
-// damage; the horse takes the stones and scores without gore. The giants in the park
+// damage shown; the horse takes the stones and scores without gore. The giants in the park
 // are three times as tall and as heavy: the strongest stones take the head off a giant
 // man or woman; the heavier giants (the gorilla, the knight in armour) mostly need a
 // heavier blow, a thrown ragdoll.
@@ -172,6 +178,7 @@ TEST(CharacterRooms, AStoneAtTheHeadScoresAndCanTakeItOff) {
             s.w.tapAt(s.limb("Head")->getComponent<Rigidbody>()->worldCenterOfMass());
             s.w.seconds(1);
             EXPECT_GT(s.sum(), 20) << seed;
+            EXPECT_EQ(s.shown(), "DAMAGE " + game::shownNumber(s.sum())) << seed;
             heads += s.headOff();
         }
         if (p.character == catalogue::Horse) {
