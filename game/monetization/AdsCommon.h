@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/AdService.h"
 #include "game/levels/RewardedVideo.h"
+#include "game/monetization/NoVideoNotice.h"
 
 namespace game {
 
@@ -20,7 +21,8 @@ void sendEvent(eng::Engine& engine, std::string_view name, std::string_view key,
 
 // A rewarded-video request (requestRewardedVideo) that a component can make only once at
 // a time: `handler` is the finish callback. No content, or content that is not a video:
-// nothing happens (false).
+// the scene's NoVideoNotice says so and nothing else happens (false); a later request
+// finds the video once the ad service has one.
 //
 // `pending` (a member of the owner) is set while the request runs, and a second request
 // from the same owner is ignored meanwhile: a double tap never starts a second video,
@@ -31,7 +33,10 @@ template <class T>
 bool showRewardedVideo(T& owner, std::string_view placementId, bool T::*pending, void (T::*handler)(eng::ShowResult)) {
     if (owner.*pending) return false;
     std::optional<eng::AdContent> content = eng::ads(owner.engine()).content(placementId);
-    if (!content || !content->isVideo()) return false;
+    if (!content || !content->isVideo()) {
+        NoVideoNotice::show(owner.scene());
+        return false;
+    }
     owner.*pending = true;
     requestRewardedVideo(owner, placementId, [&owner, pending, handler](eng::ShowResult r) {
         owner.*pending = false;

@@ -10,6 +10,7 @@
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
 #include "game/SavedKeys.h"
+#include "game/monetization/NoVideoNotice.h"
 #include "game/weapons/LauncherFrame.h"
 
 namespace game {
@@ -149,7 +150,10 @@ void ragdollinstantiate::requestVideo(void (ragdollinstantiate::*handler)(eng::S
     auto* ads = engine().system<eng::AdService>();
     if (!ads) return;
     auto content = ads->content(placementId);
-    if (!content || !content->isVideo()) return;
+    if (!content || !content->isVideo()) {
+        NoVideoNotice::show(scene());  // the player learns why nothing plays
+        return;
+    }
     eng::Handle<ragdollinstantiate> self(this);
     ads->show(*content, [self, handler](eng::ShowResult result) {
         if (ragdollinstantiate* me = self.get()) (me->*handler)(result);
