@@ -56,7 +56,24 @@ void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
     owner_.started_.resize(started);
     owner_.ended_.resize(ended);
     for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
-        const btPersistentManifold* m = m_predictiveManifolds[i];
+        btPersistentManifold* m = m_predictiveManifolds[i];
+        // Bullet gives a predicted point no bounce, and lets the body close the gap to
+        // the surface: a fully bouncy box swept at the floor arrived with the speed of
+        // the gap over the step and came back at a fifth of its speed. A point of a
+        // bouncy pair bounces the body now, at the speed it comes in (a little before it
+        // reaches the surface, which at these speeds no one sees).
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            btManifoldPoint& pt = m->getContactPoint(k);
+            Collider* c0 = owner_.colliderComponent(m->getBody0(), pt.m_index0);
+            Collider* c1 = owner_.colliderComponent(m->getBody1(), pt.m_index1);
+            const PhysicMaterial& m0 = c0 ? c0->sharedMaterial() : defaultMaterial();
+            const PhysicMaterial& m1 = c1 ? c1->sharedMaterial() : defaultMaterial();
+            const float bounce =
+                std::clamp(combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine), 0.f, 1.f);
+            if (bounce <= 0) continue;
+            pt.m_combinedRestitution = bounce;
+            pt.m_distance1 = 0;
+        }
         auto velocity = [](const btCollisionObject* o) {
             const btRigidBody* b = btRigidBody::upcast(o);
             return b ? b->getLinearVelocity() : btVector3(0, 0, 0);

@@ -198,13 +198,18 @@ TEST(Contacts, SweptContactKeepsItsSignWhicheverBodyComesFirst) {
     }
 }
 
+// Dropped, or thrown down fast enough to be swept (the solver's predicted contact used to
+// stop a swept box at the floor and leave it a third of its bounce).
 TEST(Contacts, BouncinessOneCombinedByMaximumReboundsAtFullSpeed) {
     struct Case {
         float bounciness;
         Combine mode;
         float expectedRatio;
+        float thrownAt;  // downward speed given at the start
     };
-    const Case cases[] = {{1, Combine::Maximum, 1.f}, {1, Combine::Average, 0.5f}, {0, Combine::Average, 0.f}};
+    const Case cases[] = {{1, Combine::Maximum, 1.f, 0},   {1, Combine::Average, 0.5f, 0},
+                          {0, Combine::Average, 0.f, 0},   {1, Combine::Maximum, 1.f, 30},
+                          {1, Combine::Average, 0.5f, 30}, {0, Combine::Average, 0.f, 30}};
     for (const Case& c : cases) {
         Rigidbody* box = nullptr;
         float impact = 0;
@@ -220,6 +225,7 @@ TEST(Contacts, BouncinessOneCombinedByMaximumReboundsAtFullSpeed) {
             o.addComponent<Recorder>();
         });
         auto* rec = box->getComponent<Recorder>();
+        if (c.thrownAt > 0) box->setVelocity({0, -c.thrownAt, 0});
         ASSERT_TRUE(ps.framesUntil([&] { return !rec->hits.empty(); }, 120));
         impact = rec->hits[0].relativeVelocity.length();
         float rebound = 0;
@@ -227,7 +233,8 @@ TEST(Contacts, BouncinessOneCombinedByMaximumReboundsAtFullSpeed) {
             ps.frames(1);
             rebound = std::max(rebound, box->velocity().y);
         }
-        EXPECT_NEAR(rebound / impact, c.expectedRatio, 0.08f) << "bounciness " << c.bounciness;
+        EXPECT_NEAR(rebound / impact, c.expectedRatio, 0.08f)
+            << "bounciness " << c.bounciness << " thrown at " << c.thrownAt;
     }
 }
 
