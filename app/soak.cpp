@@ -9,7 +9,10 @@
 // rss_first_kib, rss_last_kib, rss_growth_per_reload_kib (from the second half of the
 // reloads, when the allocators have warmed up), bodies_left_world (bodies the physics
 // removed or put back below a scene's floor limit), bodies_outside (moving bodies found
-// outside their scene's static bounds at the end of a cycle), largest_joint_gap_m (at any
+// outside their scene's static bounds at the end of a cycle), each for the walled rooms
+// (where none may get out) and the open scenes (the park, the garden, the yard: ground
+// with no walls round it, off whose edge a blast may throw a body, as a player expects;
+// the floor limit removes it), largest_joint_gap_m (at any
 // step), largest_joint_gap_after_1s_m (one second after a tap), error_lines (log lines
 // at error level). scripts/soak.sh runs it under the sanitizers.
 #include <algorithm>
@@ -147,15 +150,23 @@ int main(int argc, char** argv) {
     engine.setBuildOrder(content::mainBuildOrder());
     auto& counter = engine.addSystem<SceneCounter>();
 
-    const char* scenes[] = {content::scenes::kKitchenSandbox, content::creatures::kCreaturePark,
-                            content::creatures::kStatueGarden, content::creatures::kBreakablesYard};
+    struct Played {
+        const char* name;
+        bool walled;  // a closed room: nothing may leave it
+    };
+    const Played scenes[] = {{content::scenes::kKitchenSandbox, true},
+                             {content::creatures::kCreaturePark, false},
+                             {content::creatures::kStatueGarden, false},
+                             {content::creatures::kBreakablesYard, false}};
     Dice dice{seed};
-    long done = 0, taps = 0, presses = 0, outside = 0, errors = 0, leftWorld = 0;
+    long done = 0, taps = 0, presses = 0, errors = 0;
+    long outside[2] = {0, 0}, leftWorld[2] = {0, 0};  // open scenes, walled rooms
     int reloads = 0;
     float widest = 0, widestAfter = 0;
     std::vector<long> rss;
     while (done < frames) {
-        const char* name = scenes[static_cast<size_t>(reloads) % std::size(scenes)];
+        const Played& played = scenes[static_cast<size_t>(reloads) % std::size(scenes)];
+        const char* name = played.name;
         if (!engine.loadSceneNow(name)) {
             std::fprintf(stderr, "soak: unknown scene %s\n", name);
             return 2;
@@ -200,7 +211,7 @@ int main(int argc, char** argv) {
         // (A scene something else loaded has bounds of its own.)
         for (eng::Rigidbody* rb : engine.scene().findComponents<eng::Rigidbody>())
             if (counter.made == made && !rb->isKinematic && !bounds.contains(rb->transform().position(), 0.5f)) {
-                ++outside;
+                ++outside[played.walled ? 1 : 0];
                 const eng::Vec3 p = rb->transform().position();
                 std::fprintf(stderr, "soak: %s: '%s' outside at %.1f %.1f %.1f\n", name,
                              rb->gameObject().path().c_str(), static_cast<double>(p.x), static_cast<double>(p.y),
@@ -212,7 +223,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "soak: %s\n", line.text.c_str());
             }
             if (line.text.find("fell below the floor limit") != std::string::npos) {
-                ++leftWorld;
+                ++leftWorld[played.walled ? 1 : 0];
                 std::fprintf(stderr, "soak: %s: %s\n", name, line.text.c_str());
             }
         }
@@ -224,7 +235,8 @@ int main(int argc, char** argv) {
     std::printf("frames %ld\nreloads %d\ntaps %ld\nbuttons %ld\n", done, reloads, taps, presses);
     std::printf("rss_first_kib %ld\nrss_last_kib %ld\nrss_growth_per_reload_kib %.1f\n", rss.front(), rss.back(),
                 growth);
-    std::printf("bodies_left_world %ld\nbodies_outside %ld\n", leftWorld, outside);
+    std::printf("bodies_left_world_walled_rooms %ld\nbodies_left_world_open_scenes %ld\n", leftWorld[1], leftWorld[0]);
+    std::printf("bodies_outside_walled_rooms %ld\nbodies_outside_open_scenes %ld\n", outside[1], outside[0]);
     std::printf("largest_joint_gap_m %.3f\nlargest_joint_gap_after_1s_m %.3f\nerror_lines %ld\n",
                 static_cast<double>(widest), static_cast<double>(widestAfter), errors);
     return 0;
