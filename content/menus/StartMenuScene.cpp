@@ -54,8 +54,8 @@ void buildStartMenu(eng::Scene& scene) {
     // The title on a plate of its own, so the park behind (its lamp posts) never runs
     // through the letters.
     eng::GameObject& plate =
-        panel(scene, ui, "TitlePlate", {{0.5f, 1}, {0, -106}, {700, 92}}, eng::Color{0.05f, 0.06f, 0.09f, 0.6f});
-    text(scene, plate, "Title", "RAGDOLL SANDBOX", {{0.5f, 0.5f}, {0, 0}, {700, 92}}, 64, eng::TextAnchor::MiddleCenter,
+        panel(scene, ui, "TitlePlate", {{0.5f, 1}, {0, -106}, {600, 88}}, eng::Color{0.05f, 0.06f, 0.09f, 0.6f});
+    text(scene, plate, "Title", "RAGDOLL SANDBOX", {{0.5f, 0.5f}, {0, 0}, {600, 88}}, 56, eng::TextAnchor::MiddleCenter,
          colors::kTitle);
 
     eng::Button& play = button(scene, ui, "Play", "PLAY", {{0.5f, 0.5f}, {0, 105}, {380, 104}}, colors::kPlay, 48);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/math/MathUtil.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace game {
@@ -57,8 +60,9 @@ std::vector<eng::Vec3> pointsOf(const eng::GameObject& who) {
 void MenuFraming::lateUpdate() {
     eng::GameObject* who = subject.get();
     const GuiMenu* m = menu.get();
-    const eng::Camera* camera = getComponent<eng::Camera>();
+    eng::Camera* camera = getComponent<eng::Camera>();
     if (!who || !m || !camera || camera->orthographic) return;
+    if (baseFieldOfView_ <= 0) baseFieldOfView_ = camera->fieldOfView;
 
     // The camera keeps looking at the subject from the side it was first placed on, so
     // the subject is always seen face on, wherever on the screen it stands.
@@ -92,14 +96,32 @@ void MenuFraming::lateUpdate() {
     if (part.width <= 1 || part.height <= 1) return;
     const eng::Vec3 middle = feet + across * ((left + right) / 2) + eng::Vec3::up() * ((bottom + top) / 2);
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-    const float tanHalf = std::tan(camera->fieldOfView * eng::kDegToRad * 0.5f);
+    const float baseTanHalf = std::tan(baseFieldOfView_ * eng::kDegToRad * 0.5f);
+    // How far the camera may stand from the subject before a wall of the room is in the
+    // way (the subject's own moving bodies do not count).
+    float room = std::numeric_limits<float>::infinity();
+    if (eng::PhysicsWorld* physics = eng::PhysicsWorld::of(engine()))
+        for (const eng::RaycastHit& hit : physics->raycastAll({middle, side_}, 1000))
+            if (!hit.rigidbody) {
+                room = std::max(hit.distance - 2 * camera->nearClip - 0.1f, 0.3f);
+                break;
+            }
 
     // Places the camera so that `middle` is seen at `aim` (pixels from the top-left
-    // corner), `perMetre` pixels to the metre.
+    // corner), `perMetre` pixels to the metre. Where the camera would stand behind a
+    // wall, it stands before it and sees wider instead.
     auto place = [&](float perMetre, eng::Vec2 aim) {
-        const eng::Vec3 towards{(2 * aim.x / w - 1) * tanHalf * camera->aspect(), (1 - 2 * aim.y / h) * tanHalf, 1};
-        const float depth = h / (2 * tanHalf * perMetre);
-        const eng::Vec3 eye = middle + side_ * (depth * towards.length());
+        float tanHalf = baseTanHalf;
+        eng::Vec3 towards;
+        float distance = 0;
+        for (int widen = 0; widen < 4; ++widen) {
+            towards = {(2 * aim.x / w - 1) * tanHalf * camera->aspect(), (1 - 2 * aim.y / h) * tanHalf, 1};
+            distance = h / (2 * tanHalf * perMetre) * towards.length();
+            if (distance <= room * 1.001f) break;
+            tanHalf *= distance / room;
+        }
+        camera->fieldOfView = 2 * std::atan(tanHalf) * eng::kRadToDeg;
+        const eng::Vec3 eye = middle + side_ * std::min(distance, room);
         transform().setPositionAndRotation(eye,
                                            eng::Quat::lookRotation(middle - eye) *
                                                eng::Quat::fromTo(eng::Vec3::forward(), towards.normalized()).inverse());

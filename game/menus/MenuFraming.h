@@ -24,6 +24,8 @@ eng::Rect freeBeside(const eng::Screen& screen, std::span<const MenuButton> butt
 // the subject is measured from all its meshes (a gorilla's arms, a horse's long body):
 // `subjectHeight` and `aspect` (width over height) become its measured size; they are
 // the size assumed for a subject without meshes, standing on its object's position.
+// Where the room is too small to step back that far, the camera stays before the wall
+// and widens its field of view instead.
 class MenuFraming : public eng::ComponentOf<MenuFraming> {
 public:
     eng::Handle<eng::GameObject> subject;
@@ -36,7 +38,8 @@ public:
     void lateUpdate() override;
 
 private:
-    eng::Vec3 side_;  // from the subject towards the camera
+    eng::Vec3 side_;             // from the subject towards the camera
+    float baseFieldOfView_ = 0;  // the camera's own; widened only where a wall is near
     bool sideChosen_ = false;
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Camera.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/menus/CharacterMenus.h"
 #include "game/menus/MenuFraming.h"
@@ -64,6 +66,13 @@ TEST(MenuFraming, EveryCharacterStandsClearOfItsMenuOnEveryScreen) {
             }
             EXPECT_LE(worst, game::kMenuMargin) << "a part of the body lies this many pixels outside";
             EXPECT_EQ(onAButton, 0);
+            // The camera sees it from inside the room, with no wall in between.
+            const eng::Vec3 eye = camera->transform().position();
+            const eng::Vec3 chest = framing->subject->transform().position() + eng::Vec3::up();
+            for (const eng::RaycastHit& hit :
+                 eng::PhysicsWorld::of(world.engine)
+                     ->raycastAll({eye, (chest - eye).normalized()}, (chest - eye).length()))
+                EXPECT_NE(hit.rigidbody, nullptr) << "a wall stands between the camera and the character";
             // It fills the part across or down, as large as the part allows, and in the middle.
             EXPECT_GT(std::max((right - left) / part.width, (bottom - top) / part.height), 0.7f);
             EXPECT_NEAR((left + right) / 2, part.x + part.width / 2, part.width * 0.1f);
