@@ -21,13 +21,16 @@
 #include "game/shooter/MouseAim.h"
 #include "game/shooter/SnaiperRifle.h"
 #include "game/shooter/scorepoints.h"
+#include "tests/content/shooter/RangeHelpers.h"
 #include "tests/game/GameWorld.h"
 
 using eng::Vec3;
+using range::aimAt;
+using range::builderOf;
+using range::headOf;
+using range::pressKey;
 
 namespace {
-
-eng::SceneBuilder builderOf(const char* name) { return content::sceneTable().find(name)->build; }
 
 // A preferences file of its own for each test, removed afterwards.
 struct StoreFile {
@@ -38,28 +41,6 @@ struct StoreFile {
     ~StoreFile() { std::filesystem::remove(path); }
     std::filesystem::path path;
 };
-
-// Turns the walker's view onto a point and waits until the view is there.
-void aimAt(GameWorld& w, Vec3 point) {
-    auto& walker = w.find<game::KVFPSControllerFree>();
-    eng::GameObject* cam = w.scene().findWithTag("MainCamera");
-    for (int i = 0; i < 3; ++i) {
-        Vec3 d = point - cam->transform().position();
-        const float deg = 180 / std::numbers::pi_v<float>;
-        walker.rotationX = std::atan2(d.x, d.z) * deg;
-        walker.rotationY = std::atan2(d.y, std::hypot(d.x, d.z)) * deg;
-        w.frames(20);
-    }
-}
-
-// The head of the first living soldier, the middle of its body.
-eng::Rigidbody* headOf(GameWorld& w) {
-    for (game::EnemyHealth* h : w.scene().findComponents<game::EnemyHealth>())
-        if (!h->isdead)
-            if (eng::GameObject* head = h->gameObject().transform().find("Pelvis/Spine/Chest/Head"))
-                return head->getComponent<eng::Rigidbody>();
-    return nullptr;
-}
 
 constexpr float kDeg = 180 / std::numbers::pi_v<float>;
 
@@ -76,13 +57,6 @@ void moveMouse(GameWorld& w, eng::Vec2 pixels) {
 }
 
 bool captured(GameWorld& w) { return w.engine.screen().cursorLock == eng::CursorLock::Locked; }
-
-void pressKey(GameWorld& w, eng::Key key) {
-    w.engine.input().keyChanged(key, true);
-    w.frames(1);
-    w.engine.input().keyChanged(key, false);
-    w.frames(1);
-}
 
 }  // namespace
 
