@@ -48,6 +48,7 @@ Stage buildStage(eng::Scene& scene, Room room, std::span<const game::catalogue::
         who.transform().setPositionAndRotation(centre + side * offset, facing);
         who.addComponent<game::RestingRagdoll>();
         if (!stage.first) stage.first = &who;
+        stage.cast.push_back(&who);
     }
     const eng::Vec3 target = centre + eng::Vec3{0, 1.0f + lift, 0};
     stage.camera = &menuCamera(scene, centre + front * distance + eng::Vec3{0, 1.5f + lift, 0}, target);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/math/Vec3.h"
 #include "game/menus/SceneCatalogue.h"
@@ -19,6 +20,7 @@ struct Stage {
     eng::GameObject* room = nullptr;
     eng::GameObject* camera = nullptr;
     eng::GameObject* first = nullptr;  // the first of the cast
+    std::vector<eng::GameObject*> cast;
 };
 
 Stage buildStage(eng::Scene& scene, game::catalogue::Room room, std::span<const game::catalogue::Character> cast,

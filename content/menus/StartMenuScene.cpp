@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/menus/Choosers.h"
+#include "game/menus/MenuFraming.h"
 #include "game/menus/mainmenuscript.h"
 #include "game/menus/setvolumemanager.h"
 #include "game/menus/soundfadein.h"
@@ -41,7 +42,7 @@ void addMusic(eng::Scene& scene) {
 // themed levels, the settings and the instructions.
 void buildStartMenu(eng::Scene& scene) {
     constexpr std::array cast = {Character::Zombie, Character::Man, Character::Knight};
-    buildStage(scene, game::catalogue::Park, cast, 3.8f, 0.0f, 2.3f);
+    const Stage stage = buildStage(scene, game::catalogue::Park, cast, 3.8f, 0.0f, 2.3f);
     addMusic(scene);
 
     eng::GameObject& ui = canvas(scene, "Main Menu", 5);
@@ -57,6 +58,13 @@ void buildStartMenu(eng::Scene& scene) {
         panel(scene, ui, "TitlePlate", {{0.5f, 1}, {0, -106}, {600, 88}}, eng::Color{0.05f, 0.06f, 0.09f, 0.6f});
     text(scene, plate, "Title", "RAGDOLL SANDBOX", {{0.5f, 0.5f}, {0, 0}, {600, 88}}, 56, eng::TextAnchor::MiddleCenter,
          colors::kTitle);
+
+    // On a phone held upright the buttons fill the middle of the screen: the cast stands
+    // below them there instead of behind them.
+    auto& framing = stage.camera->addComponent<game::MenuFraming>();
+    framing.subject = stage.cast[1];
+    framing.canvasButtons = &ui;
+    framing.onlyUpright = true;
 
     eng::Button& play = button(scene, ui, "Play", "PLAY", {{0.5f, 0.5f}, {0, 105}, {380, 104}}, colors::kPlay, 48);
     play.onClick.add(&menu, &game::mainmenuscript::startbutton);

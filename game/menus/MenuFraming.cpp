@@ -11,15 +11,22 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
 eng::Rect freeBeside(const eng::Screen& screen, std::span<const MenuButton> buttons, float aspect) {
-    if (buttons.empty() || aspect <= 0) return {};
     const float scale = menuScale(screen, buttons);
+    std::vector<eng::Rect> rects;
+    for (const MenuButton& b : buttons) rects.push_back(menuRect(screen, b, scale));
+    return freeBeside(screen, std::span<const eng::Rect>(rects), aspect);
+}
+
+eng::Rect freeBeside(const eng::Screen& screen, std::span<const eng::Rect> buttons, float aspect) {
+    if (buttons.empty() || aspect <= 0) return {};
     float right = 0, bottom = 0;
-    for (const MenuButton& b : buttons) {
-        const eng::Rect r = menuRect(screen, b, scale);
+    for (const eng::Rect& r : buttons) {
         right = std::max(right, r.xMax());
         bottom = std::max(bottom, r.y + r.height);
     }
@@ -38,6 +45,8 @@ eng::Rect freeBeside(const eng::Screen& screen, std::span<const MenuButton> butt
 void MenuFraming::reflect(eng::Reflector& r) {
     r.field("subject", subject);
     r.field("menu", menu);
+    r.field("canvasButtons", canvasButtons);
+    r.field("onlyUpright", onlyUpright);
     r.field("subjectHeight", subjectHeight);
     r.field("aspect", aspect);
     r.field("fill", fill);
@@ -60,8 +69,21 @@ std::vector<eng::Vec3> pointsOf(const eng::GameObject& who) {
 void MenuFraming::lateUpdate() {
     eng::GameObject* who = subject.get();
     const GuiMenu* m = menu.get();
+    const eng::GameObject* onCanvas = canvasButtons.get();
     eng::Camera* camera = getComponent<eng::Camera>();
-    if (!who || !m || !camera || camera->orthographic) return;
+    if (!who || (!m && !onCanvas) || !camera || camera->orthographic) return;
+    const eng::Screen& screen = engine().screen();
+    if (!placed_) {
+        placedAt_ = transform().position();
+        placedTurn_ = transform().rotation();
+        placed_ = true;
+    }
+    if (onlyUpright && screen.width >= screen.height) {
+        // Held on its side the scene's own view stands.
+        transform().setPositionAndRotation(placedAt_, placedTurn_);
+        if (baseFieldOfView_ > 0) camera->fieldOfView = baseFieldOfView_;
+        return;
+    }
     if (baseFieldOfView_ <= 0) baseFieldOfView_ = camera->fieldOfView;
 
     // The camera keeps looking at the subject from the side it was first placed on, so
@@ -91,8 +113,19 @@ void MenuFraming::lateUpdate() {
         }
     }
 
-    const eng::Screen& screen = engine().screen();
-    const eng::Rect part = freeBeside(screen, m->kind().buttons, aspect);
+    eng::Rect part;
+    if (m) {
+        part = freeBeside(screen, m->kind().buttons, aspect);
+    } else {
+        std::vector<eng::Rect> rects;
+        for (const eng::Button* b : onCanvas->getComponentsInChildren<eng::Button>()) {
+            const auto* rt = b->getComponent<eng::RectTransform>();
+            if (!rt || !b->gameObject().activeInHierarchy()) continue;
+            const eng::Rect r = rt->screenRect();  // origin bottom-left
+            rects.push_back({r.x, static_cast<float>(screen.height) - r.y - r.height, r.width, r.height});
+        }
+        part = freeBeside(screen, std::span<const eng::Rect>(rects), aspect);
+    }
     if (part.width <= 1 || part.height <= 1) return;
     const eng::Vec3 middle = feet + across * ((left + right) / 2) + eng::Vec3::up() * ((bottom + top) / 2);
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);

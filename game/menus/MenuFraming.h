@@ -16,6 +16,8 @@ namespace game {
 // the one below them, above the banner strip, kMenuMargin from every edge. In pixels from
 // the top-left corner; empty when the buttons leave no room.
 eng::Rect freeBeside(const eng::Screen& screen, std::span<const MenuButton> buttons, float aspect);
+// The same beside buttons already placed on screen (pixels from the top-left corner).
+eng::Rect freeBeside(const eng::Screen& screen, std::span<const eng::Rect> buttons, float aspect);
 
 // Keeps a menu scene's character in sight beside its menu instead of behind the buttons.
 // On the camera it sits on: every frame it places and turns the camera so that `subject`
@@ -30,6 +32,11 @@ class MenuFraming : public eng::ComponentOf<MenuFraming> {
 public:
     eng::Handle<eng::GameObject> subject;
     eng::Handle<GuiMenu> menu;
+    // Without `menu`: the menu is the active canvas buttons under this object.
+    eng::Handle<eng::GameObject> canvasButtons;
+    // Frames only on a screen held upright (taller than wide); on one held on its side the
+    // camera stands where the scene placed it.
+    bool onlyUpright = false;
     float subjectHeight = 1.8f;
     float aspect = 0.45f;
     float fill = 0.85f;
@@ -40,6 +47,9 @@ public:
 private:
     eng::Vec3 side_;             // from the subject towards the camera
     float baseFieldOfView_ = 0;  // the camera's own; widened only where a wall is near
+    eng::Vec3 placedAt_;         // where the scene placed the camera
+    eng::Quat placedTurn_;
+    bool placed_ = false;
     bool sideChosen_ = false;
 };
 

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/menus/CharacterMenus.h"
 #include "game/menus/MenuFraming.h"
 #include "tests/game/menus/MenuWorld.h"
@@ -78,6 +81,46 @@ TEST(MenuFraming, EveryCharacterStandsClearOfItsMenuOnEveryScreen) {
             EXPECT_NEAR((left + right) / 2, part.x + part.width / 2, part.width * 0.1f);
             EXPECT_NEAR((top + bottom) / 2, part.y + part.height / 2, part.height * 0.1f);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The main menu's canvas buttons, in pixels from the top-left corner.
+std::vector<eng::Rect> canvasButtonRects(MenuWorld& world) {
+    std::vector<eng::Rect> out;
+    const float h = static_cast<float>(world.engine.screen().height);
+    for (const eng::Button* b : world.scene().findComponents<eng::Button>()) {
+        if (!b->gameObject().activeInHierarchy()) continue;
+        const eng::Rect r = b->getComponent<eng::RectTransform>()->screenRect();
+        out.push_back({r.x, h - r.y - r.height, r.width, r.height});
+    }
+    return out;
+}
+
+TEST(MenuFraming, OnAnUprightPhoneTheMainMenuManStandsBelowTheButtonsAndOnItsSideTheViewStays) {
+    MenuWorld wide(game::catalogue::kStartMenu);
+    const eng::Camera* camera = eng::Camera::main(wide.scene());
+    const eng::Vec3 placed = camera->transform().position();
+    wide.frames(3);
+    EXPECT_NEAR((camera->transform().position() - placed).length(), 0, 1e-4f);
+
+    MenuWorld phone(game::catalogue::kStartMenu, {}, 390, 844);
+    phone.frames(3);
+    const auto* framing = phone.scene().findComponent<game::MenuFraming>();
+    ASSERT_NE(framing, nullptr);
+    const eng::Camera* phoneCamera = eng::Camera::main(phone.scene());
+    const std::vector<eng::Rect> buttons = canvasButtonRects(phone);
+    ASSERT_GE(buttons.size(), 9u);
+    const eng::Vec3 feet = framing->subject->transform().position();
+    for (const float up : {0.05f, 0.5f, 0.95f}) {
+        const eng::Vec3 p = phoneCamera->worldToScreenPoint(feet + eng::Vec3::up() * (up * framing->subjectHeight));
+        const eng::Vec2 seen{p.x, 844 - p.y};
+        SCOPED_TRACE("at " + std::to_string(up) + " of its height");
+        EXPECT_TRUE(inside({0, 0, 390, 844}, seen));
+        for (const eng::Rect& r : buttons) EXPECT_FALSE(inside(r, seen));
+    }
 }
 
 }  // namespace
