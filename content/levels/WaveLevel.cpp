@@ -75,7 +75,8 @@ eng::GameObject& waveEnemy(eng::Scene& scene, int wave, const WaveDesign& design
     pace.navacell = design.acceleration;
     auto& sight = root.addComponent<game::raycastcollision>();
     sight.torsodirection = enemy.body.chest;
-    sight.gamelevelint = wave;
+    // Its loss is reported by build index, as the wave timer reports a win.
+    sight.gamelevelint = scene.buildIndex();
     auto& health = root.addComponent<game::EnemyHealth>();
     health.startingHealth = 1;
     health.spawn = &root;
@@ -111,10 +112,15 @@ void spawnPoints(eng::Scene& scene, game::EnemyWaves& spawner, Vec3 feet, float 
 void buildWave(eng::Scene& scene) {
     const int wave = std::max(1, scene.buildIndex() - 2);
     const WaveDesign design = waveDesign(wave);
-    eng::GameObject& room = roomOf(wave)(scene);
+    const RoomBuilder builder = roomOf(wave);
+    eng::GameObject& room = builder(scene);
     eng::GameObject* spot = room.transform().find("Player spot");
     const Vec3 feet = spot ? spot->transform().position() : Vec3{};
-    const float yaw = spot ? spot->transform().rotation().eulerAngles().y : 0;
+    // The farm's yard and the house's garden are fenced, with the barn and the house
+    // across the way ahead: a wave there is fought facing the open fields behind the
+    // spot, where the enemies can come from anywhere on their arc.
+    const bool fenced = builder == buildFarm || builder == buildHouse;
+    const float yaw = (spot ? spot->transform().rotation().eulerAngles().y : 0) + (fenced ? 180.f : 0.f);
     player::WalkerRig walker = player::buildWalker(scene, feet, yaw);
     // The sandbox weapons in hand, their buttons down the right side, the chosen one ready.
     scenes::WeaponRig weapons = scenes::buildWeaponRig(scene, *walker.camera);

@@ -209,6 +209,26 @@ TEST(WaveScenesTest, SurvivingAWaveOpensTheNextAndTheLastEndsInTheCredits) {
     }
 }
 
+// A wave's loss and its win reach analytics with the same "level": the wave's build
+// index (wave 2 is build index 4), as the wave timer reports a win.
+TEST(WaveScenesTest, AWaveReportsItsLossAndItsWinByTheSameLevel) {
+    auto levelOf = [](SceneWorld& w, const std::string& name) {
+        for (const eng::AnalyticsEvent& e : w.analytics().events())
+            if (e.name == name) return e.key == "level" ? e.value : -1;
+        return -2;
+    };
+    {
+        SceneWorld w("wave 2", true);
+        w.find<game::collisiongameover>().setEnabled(false);  // caught by an enemy's torso ray
+        ASSERT_TRUE(w.until([&] { return levelOf(w, "gameOverlevel") != -2; }, 60 * 30));
+        EXPECT_EQ(levelOf(w, "gameOverlevel"), 4);
+    }
+    SceneWorld w("wave 2", true);
+    w.scene().destroy(w.object("Waves"));  // nobody comes
+    w.seconds(31);
+    EXPECT_EQ(levelOf(w, "justwinthislevelv25"), 4);
+}
+
 // The main menu's call into the waves: the waves build, opened at the first wave.
 TEST(WaveScenesTest, StartWavesOpensTheFirstWaveOfTheWavesBuild) {
     SceneWorld w("level farm");
@@ -278,6 +298,49 @@ TEST(WaveScenesTest, EnemiesAppearInThePlayersView) {
     }
 }
 
+// Every enemy of a wave can get at the player: none is held behind a building or a fence
+// (the farm's barn stood across the arc ahead, and the zombies that appeared in it stood
+// still all wave long), in every room of the waves and with the widest arcs. The game
+// overs are kept from firing so that each one can be followed until it arrives.
+TEST(WaveScenesTest, EveryEnemyWalksUpToThePlayer) {
+    for (const char* wave : {"wave farm", "wave desert", "wave 4", "wave house", "wave 37"}) {
+        SCOPED_TRACE(wave);
+        SceneWorld w(wave, true);
+        w.find<game::collisiongameover>().setEnabled(false);
+        const eng::GameObject& player = *w.scene().findWithTag("Player");
+        struct Followed {
+            eng::ObjectId id;
+            double since;
+            float nearest;
+        };
+        std::vector<Followed> followed;
+        const double end = 24;
+        while (w.engine.time().timeSinceSceneLoad() < end) {
+            w.frames(1);
+            for (const Seen& e : livingEnemies(w)) {
+                if (auto* sight = e.enemy->getComponent<game::raycastcollision>()) sight->setEnabled(false);
+                eng::Vec3 apart = e.hips - player.transform().position();
+                apart.y = 0;
+                auto it = std::find_if(followed.begin(), followed.end(),
+                                       [&](const Followed& f) { return f.id == e.enemy->id(); });
+                if (it == followed.end() && followed.size() < 4)
+                    followed.push_back({e.enemy->id(), w.engine.time().timeSinceSceneLoad(), apart.length()});
+                else if (it != followed.end())
+                    it->nearest = std::min(it->nearest, apart.length());
+            }
+        }
+        const float speed = static_cast<float>(content::levels::waveDesign(w.scene().buildIndex() - 2).speed);
+        int judged = 0;
+        for (const Followed& f : followed) {
+            // Time to walk the whole arc's distance and round the yard's gate, with time to spare.
+            if (end - f.since < 22 / speed + 3) continue;
+            ++judged;
+            EXPECT_LT(f.nearest, 4) << "an enemy that appeared " << f.since << " s in stayed away";
+        }
+        EXPECT_GE(judged, 2);
+    }
+}
+
 // Every weapon in hand knocks a wave's enemy down for good: the stone, grenade and
 // missile by their hit, the explosion by its blast. A knocked-down enemy no longer ends
 // the wave.
@@ -335,9 +398,9 @@ TEST(WaveScenesTest, AKeyHeldThroughARestartStillWalks) {
     w.seconds(0.5f);
     w.engine.loadScene(w.scene().buildIndex());  // as the game over does
     w.frames(2);
-    const float x = w.scene().findWithTag("Player")->transform().position().x;
+    const eng::Vec3 at = w.scene().findWithTag("Player")->transform().position();
     w.seconds(0.5f);
-    EXPECT_GT(w.scene().findWithTag("Player")->transform().position().x, x + 1);
+    EXPECT_GT((w.scene().findWithTag("Player")->transform().position() - at).length(), 1);
 }
 
 namespace {
