@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "content/characters/Cast.h"
 #include "content/characters/WalkingEnemy.h"
@@ -56,18 +57,22 @@ RoomBuilder roomOf(int wave) {
     return kTurns[static_cast<size_t>(wave) % kTurns.size()];
 }
 
-// The walking cast of the waves: zombies first, then soldiers, aliens and monsters in
-// turn.
-int lookOf(int wave) {
-    static constexpr std::array kLooks = {2, 2, 1, 2, 4, 2, 6, 2};
-    return wave < 10 ? 2 : kLooks[static_cast<size_t>(wave) % kLooks.size()];
+// The walking cast of a wave, the kinds in the order they come: zombies alone in the
+// first waves, then soldiers among them, then aliens, then gorillas and skeletons too;
+// each wave opens with another kind of the mix.
+std::vector<int> looksOf(int wave) {
+    static constexpr std::array kCast = {2, 1, 4, 6, 8};  // zombie, soldier, alien, gorilla, skeleton
+    const size_t kinds = wave < 10 ? 1 : wave < 20 ? 2 : wave < 30 ? 3 : kCast.size();
+    std::vector<int> looks;
+    for (size_t i = 0; i < kinds; ++i) looks.push_back(kCast[(i + static_cast<size_t>(wave)) % kinds]);
+    return looks;
 }
 
 // The enemy of a wave, as the spawner copies it: it walks after the player at the wave's
 // pace, its sight ray and its touch end the wave, and any hit of the weapons knocks it
 // down for good.
-eng::GameObject& waveEnemy(eng::Scene& scene, int wave, const WaveDesign& design) {
-    WalkingEnemyParts enemy = buildWalkingEnemy(scene.templates(), cast::throwerLook(lookOf(wave)));
+eng::GameObject& waveEnemy(eng::Scene& scene, int look, const WaveDesign& design) {
+    WalkingEnemyParts enemy = buildWalkingEnemy(scene.templates(), cast::throwerLook(look));
     eng::GameObject& root = *enemy.body.root;
     root.addComponent<game::navmeshtarget>();
     auto& pace = root.addComponent<game::navmeshspeed>();
@@ -170,12 +175,14 @@ void buildWave(eng::Scene& scene) {
         switchedSound(o, clip, volume);
     }
 
-    // The enemies walk in one after another, as many on their way at once as the wave
-    // asks; each one knocked down is followed by another.
+    // The enemies walk in one after another, the kinds of the wave in turn, as many on
+    // their way at once as the wave asks; each one knocked down is followed by another.
     auto& spawner = scene.createObject("Waves").addComponent<game::EnemyWaves>();
     spawner.alive = design.enemies;
     spawner.delay = design.interval;
-    spawner.enemy = &waveEnemy(scene, wave, design);
+    const std::vector<int> looks = looksOf(wave);
+    spawner.enemy = &waveEnemy(scene, looks.front(), design);
+    for (size_t i = 1; i < looks.size(); ++i) spawner.others.emplace_back(&waveEnemy(scene, looks[i], design));
     spawnPoints(scene, spawner, feet, yaw, design);
     scene.createObject("Blasts").addComponent<game::WaveBlasts>();
 }

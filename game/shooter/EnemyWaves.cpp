@@ -11,6 +11,7 @@ void EnemyWaves::reflect(eng::Reflector& r) {
     r.field("alive", alive);
     r.field("delay", delay);
     r.field("spawned", spawned);
+    r.field("others", others);
     r.operation("spawnOne", this, &EnemyWaves::spawnOne);
 }
 
@@ -23,7 +24,9 @@ void EnemyWaves::update() {
 }
 
 void EnemyWaves::spawnOne() {
-    eng::GameObject* tpl = enemy.get();
+    const size_t kinds = 1 + others.size();
+    const size_t kind = static_cast<size_t>(spawned) % kinds;
+    eng::GameObject* tpl = kind == 0 ? enemy.get() : others[kind - 1].get();
     if (!tpl || spawnPoints.empty()) return;
     eng::GameObject* at = spawnPoints[static_cast<size_t>(spawned) % spawnPoints.size()].get();
     ++spawned;

@@ -341,6 +341,37 @@ TEST(WaveScenesTest, EveryEnemyWalksUpToThePlayer) {
     }
 }
 
+// The first waves are zombies only; later ones bring more of the walking cast in turn,
+// every kind of the wave among the first few to come.
+TEST(WaveScenesTest, LaterWavesMixTheWalkingCast) {
+    struct Case {
+        const char* wave;
+        size_t kinds;
+    };
+    for (const Case& c : {Case{"wave farm", 1}, Case{"wave 15", 2}, Case{"wave 25", 3}, Case{"wave 35", 5}}) {
+        SCOPED_TRACE(c.wave);
+        SceneWorld w(c.wave, true);
+        w.find<game::collisiongameover>().setEnabled(false);
+        std::vector<std::string> kinds;
+        std::vector<eng::ObjectId> seen;
+        while (seen.size() < 6 && w.engine.time().timeSinceSceneLoad() < 25) {
+            w.frames(1);
+            for (game::EnemyHealth* e : w.scene().findComponents<game::EnemyHealth>()) {
+                if (auto* sight = e->getComponent<game::raycastcollision>()) sight->setEnabled(false);
+                if (std::find(seen.begin(), seen.end(), e->id()) != seen.end()) continue;
+                seen.push_back(e->id());
+                if (std::find(kinds.begin(), kinds.end(), e->gameObject().name()) == kinds.end())
+                    kinds.push_back(e->gameObject().name());
+            }
+        }
+        ASSERT_GE(seen.size(), std::min<size_t>(6, c.kinds + 1));
+        EXPECT_EQ(kinds.size(), c.kinds);
+        if (c.kinds == 1) {
+            EXPECT_EQ(kinds.front(), "Zombie");
+        }
+    }
+}
+
 // Every weapon in hand knocks a wave's enemy down for good: the stone, grenade and
 // missile by their hit, the explosion by its blast. A knocked-down enemy no longer ends
 // the wave.
