@@ -49,8 +49,10 @@ TEST(LevelPause, EveryLevelPausesResumesAndLeavesForTheMainMenu) {
     EXPECT_GE(levels, 12);  // the play levels of the sequence and the space level
 }
 
-TEST(LevelPause, TheShootingRangesAndTheWavesPauseResumeAndLeaveForTheMainMenu) {
+// The kitchen's timed challenge too: its rounds follow one another for ever, so the pause
+// is its only way out.
+TEST(LevelPause, TheShootingRangesTheWavesAndTheChallengePauseResumeAndLeaveForTheMainMenu) {
     for (const char* scene : {"Scene04rangesoldier", "Scene05rangethreesoldiers", "Scene08rangesoldierscorpion",
-                              "Scene09rangesoldierUMP45", "wave farm", "wave 20"})
+                              "Scene09rangesoldierUMP45", "wave farm", "wave 20", "Scene19mansuitedkitchenchallenge"})
         pausesResumesAndLeaves(scene);
 }
