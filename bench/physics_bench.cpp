@@ -9,8 +9,8 @@
 // switched off in all worlds) after a one-second warm-up; awake:0 leaves sleeping on and
 // times them after ten seconds, when they have come to rest.
 //
-// The worlds: ours; "raw", plain Bullet with our settings (0.02 s step, our solver
-// settings), which must end in exactly our poses; "defaults", plain Bullet with its own
+// The worlds: ours; "raw", plain Bullet with our settings (0.02 s step, our solver and
+// sleeping settings), which must end in exactly our poses; "defaults", plain Bullet with its own
 // defaults and its usual 1/60 s step.
 //
 // Counters: ours_median_us, raw_median_us, defaults_median_us (per step), ratio_vs_raw
@@ -117,6 +117,8 @@ struct RawScene {
                 body->activate(true);
                 body->setCcdMotionThreshold(rb->getCcdMotionThreshold());
                 body->setCcdSweptSphereRadius(rb->getCcdSweptSphereRadius());
+                if (!defaults)
+                    body->setSleepingThresholds(rb->getLinearSleepingThreshold(), rb->getAngularSleepingThreshold());
                 world->addRigidBody(body.get(), proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
                 map[static_cast<size_t>(i)] = body.get();
                 ours.push_back(rb);

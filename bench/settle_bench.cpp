@@ -61,13 +61,20 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Arguments: the sleeping thresholds in hundredths (m/s, rad/s of a jointed limb); 0, 0
+// keeps the world's own.
 void BM_SettledMen(benchmark::State& state) {
     eng::Engine engine;
     engine.log().setEcho(false);
     Clock::time_point start;
     std::vector<double> steps;
     engine.addSystem<StepClock>().start = &start;
-    eng::PhysicsWorld::install(engine);
+    auto& physics = eng::PhysicsWorld::install(engine);
+    if (state.range(0) > 0 || state.range(1) > 0)
+        physics.setSleepThresholds(static_cast<float>(state.range(0)) / 100, physics.sleepSpin(),
+                                   static_cast<float>(state.range(1)) / 100);
+    state.counters["sleep_speed"] = physics.sleepSpeed();
+    state.counters["sleep_spin"] = physics.jointedSleepSpin();
     auto& after = engine.addSystem<StepClock>();
     after.start = &start;
     after.steps = &steps;
@@ -109,7 +116,14 @@ void BM_SettledMen(benchmark::State& state) {
     state.counters["asleep_high"] = high;
 }
 
-BENCHMARK(BM_SettledMen)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The world's own thresholds, then Bullet's (0.8 m/s, 1 rad/s) for comparison.
+BENCHMARK(BM_SettledMen)
+    ->ArgNames({"speed", "spin"})
+    ->Args({0, 0})
+    ->Args({80, 100})
+    ->Args({80, 400})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -165,6 +165,16 @@ void PhysicsWorld::setSolverIterations(int n) {
     if (impl_) impl_->world().getSolverInfo().m_numIterations = solverIterations_;
 }
 
+void PhysicsWorld::setSleepThresholds(float speed, float spin, float jointedSpin) {
+    // Negative or non-finite values have no meaning as thresholds: refused.
+    for (float v : {speed, spin, jointedSpin})
+        if (!(v >= 0) || !std::isfinite(v)) return;
+    sleepSpeed_ = speed;
+    sleepSpin_ = spin;
+    jointedSleepSpin_ = jointedSpin;
+    if (impl_) impl_->setSleepThresholds(speed, spin, jointedSpin);
+}
+
 int PhysicsWorld::bodyCount() const {
     if (!impl_) return 0;
     impl_->flush();
@@ -174,7 +184,10 @@ int PhysicsWorld::bodyCount() const {
 void PhysicsWorld::sceneCreated(Scene& scene) {
     engine_ = &scene.engine();
     impl_.reset();
-    if (scene.live()) impl_ = std::make_unique<detail::WorldImpl>(scene.engine(), scene, solverIterations_);
+    if (scene.live()) {
+        impl_ = std::make_unique<detail::WorldImpl>(scene.engine(), scene, solverIterations_);
+        impl_->setSleepThresholds(sleepSpeed_, sleepSpin_, jointedSleepSpin_);
+    }
 }
 
 void PhysicsWorld::sceneUnloading(Scene& scene) {

@@ -92,6 +92,20 @@ public:
     int solverIterations() const { return solverIterations_; }
     void setSolverIterations(int n);
 
+    // Sleeping, for every scene's world: a body whose whole island has stayed slower than
+    // its thresholds (m/s, rad/s) for two seconds sleeps until something touches or moves
+    // it. A limb held by a character joint trembles at up to a few rad/s against the
+    // joint's limits while its ragdoll lies still, so it has a spin threshold of its own
+    // above that (Bullet's 1 rad/s kept most resting ragdolls awake for good); a free
+    // body keeps Bullet's, so that one turning slowly in the air never stops mid-turn.
+    static constexpr float kDefaultSleepSpeed = 0.8f;
+    static constexpr float kDefaultSleepSpin = 1.f;
+    static constexpr float kDefaultJointedSleepSpin = 5.f;
+    float sleepSpeed() const { return sleepSpeed_; }
+    float sleepSpin() const { return sleepSpin_; }
+    float jointedSleepSpin() const { return jointedSleepSpin_; }
+    void setSleepThresholds(float speed, float spin, float jointedSpin);
+
     // Number of bodies in the world (for tests and figures).
     int bodyCount() const;
 
@@ -114,6 +128,9 @@ private:
     Engine* engine_ = nullptr;
     bool queriesHitTriggers_ = false;
     int solverIterations_ = 10;
+    float sleepSpeed_ = kDefaultSleepSpeed;
+    float sleepSpin_ = kDefaultSleepSpin;
+    float jointedSleepSpin_ = kDefaultJointedSleepSpin;
 };
 
 // The physics of the component's engine. The engine must have one installed.

@@ -131,6 +131,14 @@ btVector3 freeShift(btCollisionWorld& world, btRigidBody& body, const btVector3&
     return done;
 }
 
+// A body moved back onto its joint is woken if it slept, but an awake one keeps the time
+// it has spent slow: a resting limb nudged back a centimetre each step would otherwise
+// never let its ragdoll sleep. A nudge that leaves it fast shows at the next step's
+// sleeping check anyway.
+void wake(btRigidBody& body) {
+    if (!body.isActive()) body.activate(true);
+}
+
 }  // namespace
 
 void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links, btScalar beyond) {
@@ -173,11 +181,11 @@ void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links,
                 const btScalar wa = ra.getInvMass(), wb = rb->getInvMass();
                 ra.setLinearVelocity(ra.getLinearVelocity() + dv * (wa / (wa + wb)));
                 rb->setLinearVelocity(rb->getLinearVelocity() - dv * (wb / (wa + wb)));
-                rb->activate(true);
+                wake(*rb);
             } else {
                 ra.setLinearVelocity(ra.getLinearVelocity() + dv);
             }
-            ra.activate(true);
+            wake(ra);
             moved = true;
         }
         if (!moved) break;

@@ -157,6 +157,8 @@ void WorldImpl::rebuildBody(BodyState& b) {
     }
     if (!b.body) {
         btRigidBody::btRigidBodyConstructionInfo info(std::max(rb.mass, kMinMass), nullptr, b.shape);
+        info.m_linearSleepingThreshold = sleepSpeed_;
+        info.m_angularSleepingThreshold = sleepSpin_;
         b.body = std::make_unique<btRigidBody>(info);
         b.body->setUserPointer(static_cast<Owner*>(&b));
         b.body->setLinearVelocity(toBt(rb.velocity_));

@@ -73,6 +73,19 @@ void WorldImpl::setFallLimit(float y, bool putBack) {
     putBack_ = putBack;
 }
 
+void WorldImpl::setSleepThresholds(float speed, float spin, float jointedSpin) {
+    sleepSpeed_ = speed;
+    sleepSpin_ = spin;
+    jointedSleepSpin_ = jointedSpin;
+    for (BodyState* b : bodies())
+        if (b->body) b->body->setSleepingThresholds(speed, spin);
+    for (auto& jp : joints_) {
+        if (!jp->constraint) continue;
+        if (jp->a && jp->a->body) jp->a->body->setSleepingThresholds(speed, jointedSpin);
+        if (jp->b && jp->b->body) jp->b->body->setSleepingThresholds(speed, jointedSpin);
+    }
+}
+
 void WorldImpl::setJointProjection(float metres) { projectBeyond_ = std::isfinite(metres) && metres > 0 ? metres : 0; }
 
 void WorldImpl::refuse(const GameObject& o, const std::string& field, float value, const char* outcome,

@@ -272,6 +272,9 @@ public:
     void setFallLimit(float y, bool putBack);
     float jointProjection() const { return projectBeyond_; }
     void setJointProjection(float metres);
+    // Sleeping thresholds of every body, those to come included; bodies held by a
+    // character joint take `jointedSpin`.
+    void setSleepThresholds(float speed, float spin, float jointedSpin);
 
     // The largest distance between the two anchors of a character joint right now.
     float largestJointGap() const;
@@ -357,7 +360,10 @@ private:
     Vec3 gravity_{0, -9.81f, 0};
     float fallLimit_ = PhysicsWorld::kDefaultFallLimit;  // below it a body has left the world
     bool putBack_ = false;
-    float projectBeyond_ = PhysicsWorld::kDefaultJointProjection;  // metres
+    float projectBeyond_ = PhysicsWorld::kDefaultJointProjection;      // metres
+    float sleepSpeed_ = PhysicsWorld::kDefaultSleepSpeed;              // m/s
+    float sleepSpin_ = PhysicsWorld::kDefaultSleepSpin;                // rad/s
+    float jointedSleepSpin_ = PhysicsWorld::kDefaultJointedSleepSpin;  // rad/s
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;

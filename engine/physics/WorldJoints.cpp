@@ -151,6 +151,8 @@ void WorldImpl::buildJoint(JointState& j) {
         c->setLimit(s1, s2, halfSpan);
         world_->addConstraint(c.get(), !joint.enableCollision);
         j.constraint = std::move(c);
+        ra.setSleepingThresholds(sleepSpeed_, jointedSleepSpin_);
+        if (b) b->body->setSleepingThresholds(sleepSpeed_, jointedSleepSpin_);
     }
     // Spring joints apply their force each step (applySprings); no Bullet constraint.
     ra.activate(true);

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "tests/engine/physics/ClassicRagdoll.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace eng;
+
+namespace {
+
+bool allAsleep(const ragdoll::Built& r) {
+    return std::all_of(r.bodies.begin(), r.bodies.end(), [](const Rigidbody* b) { return b->isSleeping(); });
+}
+
+float highestLimb(const ragdoll::Built& r) {
+    float y = -1e9f;
+    for (const Rigidbody* b : r.bodies) y = std::max(y, b->transform().position().y);
+    return y;
+}
+
+}  // namespace
+
+// Ragdolls dropped in a heap, left alone, come to rest lying down and sleep; nothing
+// forces them. Once asleep, one thrown by code and one hit by a falling ball both wake
+// and move as a whole.
+TEST(Sleeping, RagdollsLyingStillSleepAndWakeWhenThrownOrHit) {
+    std::array<ragdoll::Built, 4> men;
+    PhysicsScene ps([&](Scene& s) {
+        addFloor(s);
+        // Two apart, two dropped across each other, so that limbs rest on limbs.
+        men[0] = ragdoll::build(s, {-4, 0.05f, 0});
+        men[1] = ragdoll::build(s, {4, 0.05f, 0}, Quat::angleAxis(80, {1, 0, 0}));
+        men[2] = ragdoll::build(s, {0, 0.6f, 0}, Quat::angleAxis(90, {1, 0, 0}));
+        men[3] = ragdoll::build(s, {0, 1.2f, 0.2f}, Quat::angleAxis(90, {0, 0, 1}) * Quat::angleAxis(90, {1, 0, 0}));
+    });
+    const bool slept = ps.framesUntil(
+        [&] { return std::all_of(men.begin(), men.end(), [](const auto& m) { return allAsleep(m); }); }, 30 * 60);
+    ASSERT_TRUE(slept) << "ragdolls lying still should fall asleep within 30 s";
+    // Asleep lying down or on each other, not held up in the air.
+    for (const auto& m : men) EXPECT_LT(highestLimb(m), 0.9f);
+
+    // Thrown by its pelvis: every limb wakes and the body goes, the head with it.
+    const Vec3 pelvisFrom = men[0].bodies[0]->transform().position();
+    const Vec3 headFrom = men[0].bodies[2]->transform().position();
+    men[0].bodies[0]->setVelocity({0, 4, 3});
+    ps.frames(30);
+    for (const Rigidbody* b : men[0].bodies) EXPECT_FALSE(b->isSleeping());
+    EXPECT_GT((men[0].bodies[0]->transform().position() - pelvisFrom).length(), 0.1f);
+    EXPECT_GT((men[0].bodies[2]->transform().position() - headFrom).length(), 0.05f) << "the head follows";
+
+    // Hit: a heavy ball dropped on the second one's pelvis wakes him and shoves him.
+    const Vec3 hitAt = men[1].bodies[0]->transform().position();
+    std::array<Vec3, ragdoll::kLimbs> before{};
+    for (size_t i = 0; i < before.size(); ++i) before[i] = men[1].bodies[i]->transform().position();
+    Rigidbody& ball = addBall(ps.engine.scene(), hitAt + Vec3{0, 2, 0}, 0.3f);
+    ball.mass = 20;
+    ps.frames(45);
+    EXPECT_FALSE(allAsleep(men[1]));
+    float moved = 0;
+    for (size_t i = 0; i < before.size(); ++i)
+        moved = std::max(moved, (men[1].bodies[i]->transform().position() - before[i]).length());
+    EXPECT_GT(moved, 0.05f);
+}
