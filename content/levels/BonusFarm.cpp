@@ -36,7 +36,6 @@ game::BurstBonus& addBurstBonus(eng::Scene& scene, const PlayLevel& level) {
     auto& bonus = level.hud->addComponent<game::BurstBonus>();
     bonus.keeper = level.keeper;
     bonus.caption = &shown.gameObject();
-    shown.text = "BURST +" + std::to_string(static_cast<int>(bonus.bonus));
     return bonus;
 }
 

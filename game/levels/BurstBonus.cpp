@@ -1,6 +1,10 @@
 #include "game/levels/BurstBonus.h"
 
+#include <string>
+
 #include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/ragdolls/ShownNumber.h"
 
 namespace game {
 
@@ -15,7 +19,16 @@ void BurstBonus::reflect(eng::Reflector& r) {
 void BurstBonus::award() {
     ++bursts;
     if (somadasmagnitudes* k = keeper.get()) k->somamagnitude += bonus;
-    if (eng::GameObject* c = caption.get()) c->setActive(true);
+    // Bursts while the caption is up add up on it: one grenade often takes several.
+    streak_ = isInvoking(&BurstBonus::hideCaption) ? streak_ + 1 : 1;
+    if (eng::GameObject* c = caption.get()) {
+        if (auto* text = c->getComponent<eng::Text>()) {
+            std::string line = "BURST ";
+            if (streak_ > 1) line.append("x").append(std::to_string(streak_)).append(" ");
+            text->text = line.append("+").append(shownNumber(bonus * static_cast<float>(streak_)));
+        }
+        c->setActive(true);
+    }
     cancelInvoke(&BurstBonus::hideCaption);
     invoke(&BurstBonus::hideCaption, kCaptionTime);
 }

@@ -22,11 +22,13 @@ public:
     int bursts = 0;  // bursts scored in this scene
 
     void reflect(eng::Reflector& r) override;
-    // One burst: the bonus, the caption (shown afresh for its whole time).
+    // One burst: the bonus, the caption (shown afresh for its whole time, counting the
+    // bursts that came while it was up: "BURST x3 +1500").
     void award();
 
 private:
     void hideCaption();
+    int streak_ = 0;  // bursts shown together on the caption
 };
 
 // On a burst effect: the burst it shows counts for the scene's `BurstBonus`.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/levels/BurstBonus.h"
 #include "game/levels/StayInPlay.h"
 #include "game/ragdolls/head_lost.h"
@@ -55,7 +57,14 @@ TEST(BonusFarmTest, GrenadeBurstsScoreAndTheBurstRagdollsComeBack) {
         const int before = bonus.bursts;
         w.tapAt(ragdollsOf(w.scene()).front()->transform().find("Pelvis/Spine/Chest")->transform().position());
         ASSERT_TRUE(w.until([&] { return bonus.bursts > before; }, 240)) << "grenade " << grenade;
+        w.seconds(0.3f);
+        // The caption counts the bursts of the one blast.
+        const int n = bonus.bursts - before;
+        std::string expected = "BURST ";
+        if (n > 1) expected.append("x").append(std::to_string(n)).append(" ");
+        expected.append("+").append(std::to_string(500 * n));
         EXPECT_TRUE(w.object("Level HUD/BurstBonus").activeSelf());
+        EXPECT_EQ(w.object("Level HUD/BurstBonus").getComponent<eng::Text>()->text, expected);
         w.seconds(3);
     }
     EXPECT_GE(bonus.bursts, 2);
