@@ -121,7 +121,20 @@ void ragdoll_spawner::offer(int slot) {
     if (!button) return;
     button->onClick.clear();
     button->onClick.add(this, kSlotActions[static_cast<size_t>(slot)]);
-    button->interactable = eng::ads(engine()).isReady(MyPlacementId);
+    button->interactable = true;
+    showReadiness(eng::ads(engine()).isReady(MyPlacementId));
+}
+
+void ragdoll_spawner::showReadiness(bool ready) {
+    eng::Button* b = reward_button.get();
+    if (!b) return;
+    if (!tintKept_) {
+        readyTint_ = b->normalColor;
+        tintKept_ = true;
+    }
+    // Dimmed while no video can be shown; a press then says so (the ad service's
+    // notice) instead of being swallowed by a dead button.
+    b->normalColor = ready ? readyTint_ : b->disabledColor;
 }
 
 void ragdoll_spawner::ShowAd(int slot) {
@@ -143,7 +156,7 @@ void ragdoll_spawner::HandleShowResult(int slot, eng::ShowResult result) {
 
 void ragdoll_spawner::OnAdsReady(std::string_view placementId) {
     if (placementId != MyPlacementId || onShow_ < 0) return;
-    if (eng::Button* b = reward_button.get()) b->interactable = true;
+    showReadiness(true);
 }
 
 void ragdoll_spawner::leaveLevel() {

@@ -20,6 +20,8 @@ namespace game {
 // forward from the last level of the sequence wraps to the first and back from the first
 // to the last, as the level changer steps. A roster with every slot unlocked is skipped
 // at once in the direction of travel, and its reward button never asks for a video.
+// While no video can be shown the reward button is dimmed; a press then brings up the
+// no-video notice and the player stays.
 class ragdoll_spawner : public eng::ComponentOf<ragdoll_spawner> {
 public:
     static constexpr int kSlots = 11;
@@ -56,7 +58,8 @@ public:
     void ShowAd9() { ShowAd(9); }
     void ShowAd10() { ShowAd(10); }
     void HandleShowResult(int slot, eng::ShowResult result);
-    // Makes the reward button pressable when the placement is the roster's own.
+    // Lights the reward button up again when the placement is the roster's own (it is
+    // dimmed while no video can be shown, and a press then only says so).
     void OnAdsReady(std::string_view placementId);
 
     // The slot whose ragdoll is on show, -1 for none.
@@ -71,6 +74,9 @@ private:
     int onShow_ = -1;
     int requestedSlot_ = -1;
     bool videoPending_ = false;  // a second tap while a video runs asks for nothing
+    eng::Color readyTint_;       // the reward button's own tint, kept while it is dimmed
+    bool tintKept_ = false;
+    void showReadiness(bool ready);
     eng::Handle<eng::GameObject> shown_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/monetization/NoVideoNotice.h"
 #include "tests/game/levels/LevelWorld.h"
 
 namespace {
@@ -161,24 +162,26 @@ TEST(RagdollRosterTest, UpperSlotsAskForTheVideoToo) {
     EXPECT_EQ(r.w.index(), 21);
 }
 
-// Without video content the press does nothing and the player stays.
-TEST(RagdollRosterTest, NoVideoContentKeepsThePlayerInTheRoster) {
-    Roster r(6, {}, eng::AdMode::NoFill);
-    r.button().press();
-    r.w.frames(10);
-    EXPECT_EQ(r.w.index(), 6);
-    EXPECT_EQ(r.w.loads, 0);
-}
-
-// The reward button is dimmed while no video can be shown and comes alive when the ad
-// service reports the rewarded placement ready; the video then unlocks the slot on show.
+// The reward button is dimmed while no video can be shown; a press then says so and the
+// player stays. It lights up when the ad service reports the rewarded placement ready,
+// and the video then unlocks the slot on show.
 TEST(RagdollRosterTest, TheRewardButtonWaitsForAVideoToBeReady) {
     Roster r(
         6, [](eng::Preferences& p) { p.setInt("advancelevel", 1); }, eng::AdMode::NoFill);
-    EXPECT_FALSE(r.button().interactable);
+    const eng::Color lit = eng::Color::white();
+    EXPECT_EQ(r.button().normalColor, r.button().disabledColor);
+    r.button().press();
+    r.w.frames(10);
+    auto* notice = r.w.scene().findComponent<game::NoVideoNotice>(true);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->plate->activeInHierarchy());
+    EXPECT_EQ(r.w.shows("rewardedVideo"), 0);
+    EXPECT_EQ(r.w.index(), 6);
+    EXPECT_EQ(r.w.loads, 0);
+
     r.w.ads().setMode(eng::AdMode::Finish);
     r.w.frames(2);
-    EXPECT_TRUE(r.button().interactable);
+    EXPECT_EQ(r.button().normalColor, lit);
     r.button().press();
     r.w.frames(2);
     EXPECT_EQ(r.w.shows("rewardedVideo"), 1);
