@@ -1,5 +1,8 @@
 #include "game/shooter/EnemyHealth.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -27,6 +30,32 @@ void EnemyHealth::reflect(eng::Reflector& r) {
     r.field("scorepoint", scorepoint);
     r.field("isdead", isdead);
     r.field("enemycolliders", enemycolliders);
+}
+
+namespace {
+
+std::unordered_map<const eng::Scene*, std::vector<EnemyHealth*>>& enabledHealths() {
+    static std::unordered_map<const eng::Scene*, std::vector<EnemyHealth*>> byScene;
+    return byScene;
+}
+
+}  // namespace
+
+void EnemyHealth::onEnable() { enabledHealths()[&scene()].push_back(this); }
+
+void EnemyHealth::onDisable() {
+    auto& all = enabledHealths();
+    auto it = all.find(&scene());
+    if (it == all.end()) return;
+    std::erase(it->second, this);
+    if (it->second.empty()) all.erase(it);
+}
+
+const std::vector<EnemyHealth*>& EnemyHealth::inScene(const eng::Scene& scene) {
+    static const std::vector<EnemyHealth*> none;
+    const auto& all = enabledHealths();
+    auto it = all.find(&scene);
+    return it == all.end() ? none : it->second;
 }
 
 void EnemyHealth::start() {

@@ -59,6 +59,13 @@ public:
     void reflect(eng::Reflector& r) override;
     void start() override;
     void update() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    // The enabled healths on active objects of `scene`, dead ones included, in no set
+    // order: kept as they come and go, so that counting the enemies every frame costs
+    // nothing when shots and shells change the scene every frame.
+    static const std::vector<EnemyHealth*>& inScene(const eng::Scene& scene);
 
     // Takes `amount` hit points off; at 0 or below the enemy dies (see the class).
     // `hitPoint` is where the shot struck; the health does not use it.

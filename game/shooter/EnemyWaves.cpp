@@ -18,7 +18,7 @@ void EnemyWaves::reflect(eng::Reflector& r) {
 void EnemyWaves::update() {
     if (isInvoking(&EnemyWaves::spawnOne)) return;
     int living = 0;
-    for (EnemyHealth* h : scene().findComponents<EnemyHealth>())
+    for (const EnemyHealth* h : EnemyHealth::inScene(scene()))
         if (!h->isdead) ++living;
     if (living < alive) invoke(&EnemyWaves::spawnOne, delay);
 }

@@ -77,6 +77,35 @@ TEST(EnemyWavesTest, AFallenEnemyIsReplacedAtTheNextSpawnPointAfterTheDelay) {
     EXPECT_EQ(w.find<game::EnemyWaves>().spawned, 3);
 }
 
+// An enemy whose object is switched off or removed is no longer one of the living: each
+// is replaced, while one merely dying-and-lying stays counted until it is.
+TEST(EnemyWavesTest, EnemiesSwitchedOffOrRemovedAreReplaced) {
+    GameWorld w([](eng::Scene& s) {
+        pieces::floor(s);
+        pieces::camera(s, {0, 1.6f, 12});
+        eng::GameObject& o = s.createObject("Waves");
+        auto& waves = o.addComponent<game::EnemyWaves>();
+        waves.alive = 2;
+        waves.delay = 0.5f;
+        waves.enemy = pieces::enemy(s.templates(), {}).root;
+        eng::GameObject& p = s.createObject("Spawn", &o);
+        waves.spawnPoints.emplace_back(&p);
+    });
+    auto& waves = w.find<game::EnemyWaves>();
+    w.seconds(1.5f);
+    ASSERT_EQ(waves.spawned, 2);
+    auto enemies = w.scene().findComponents<game::EnemyHealth>();
+    ASSERT_EQ(enemies.size(), 2u);
+    enemies[0]->gameObject().setActive(false);
+    w.seconds(1);
+    EXPECT_EQ(waves.spawned, 3) << "the one switched off is replaced, once";
+    w.scene().destroy(enemies[1]->gameObject());
+    w.seconds(1);
+    EXPECT_EQ(waves.spawned, 4) << "the one removed is replaced, once";
+    w.seconds(2);
+    EXPECT_EQ(waves.spawned, 4) << "two living: no more";
+}
+
 TEST(GunRackTest, OnlyTheGunInHandIsActive) {
     GameWorld w([](eng::Scene& s) {
         auto& rack = s.createObject("Rack").addComponent<game::GunRack>();
