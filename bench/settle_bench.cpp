@@ -7,20 +7,30 @@
 // settled_vs_awake (their ratio; the goal is at most 0.15), awake_bodies (bodies still
 // awake at 30 s, of `bodies`), asleep_high (sleeping bodies in the yard whose centre is
 // over 0.6 m up: a man lying down has none, so any is a body frozen in the air).
+//
+//   bench_settle --screenshot men.png   the yard after the 30 s, in a window, to look at
+//                                        (sleeping men drawn as they lie; run under xvfb-run)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "content/ragdolls/GameRagdoll.h"
 #include "content/scenes/KitchenScenes.h"
 #include "engine/app/Platform.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/window/Window.h"
 
 namespace {
 
@@ -125,6 +135,62 @@ BENCHMARK(BM_SettledMen)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The yard after the 30 s seen from above its corner, every man in view; a man frozen in
+// the air or half over another would show.
+int screenshot(const char* path) {
+    eng::EngineConfig config;
+    config.screenWidth = 1280;
+    config.screenHeight = 720;
+    eng::Engine engine(config);
+    engine.log().setEcho(false);
+    eng::WindowOptions opts;
+    opts.width = config.screenWidth;
+    opts.height = config.screenHeight;
+    opts.vsync = false;
+    auto& window = engine.addSystem<eng::Window>(engine, opts);
+    if (!window.ok()) return 1;
+    eng::installPlatform(engine);
+    auto& renderer = engine.addSystem<eng::GlRenderer>(engine);
+    if (!renderer.ok()) return 1;
+    engine.scenes().add("settling men", [](eng::Scene& s) {
+        buildYard(s);
+        auto& cam = s.createObject("Yard camera");
+        cam.transform().setPosition({20, 14, -22});
+        cam.transform().lookAt({20, 0, -2});
+        cam.addComponent<eng::Camera>().fieldOfView = 60;
+    });
+    engine.loadSceneNow("settling men");
+    int sleeping = 0, total = 0;
+    for (int i = 0; i < static_cast<int>(kSettleSeconds * 60); ++i) {
+        // Only the yard's camera draws (the player's own looks around the kitchen).
+        for (eng::Camera* c : engine.scene().findComponents<eng::Camera>()) {
+            const bool yard = c->gameObject().name() == "Yard camera";
+            c->gameObject().setTag(yard ? "MainCamera" : "Untagged");
+            c->setEnabled(yard);
+        }
+        window.pumpEvents();
+        engine.frame(1 / 60.f);
+    }
+    for (eng::Rigidbody* rb : engine.scene().findComponents<eng::Rigidbody>()) {
+        ++total;
+        sleeping += rb->isSleeping() ? 1 : 0;
+    }
+    std::string error;
+    if (!renderer.writeScreenshot(path, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s: %d of %d bodies asleep\n", path, sleeping, total);
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--screenshot") == 0) return screenshot(argv[i + 1]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
