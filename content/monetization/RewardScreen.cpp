@@ -171,15 +171,15 @@ void buildRewardScreen(eng::Scene& scene, NoThanksBy noThanks, ExtraRagdoll extr
     if (extra == ExtraRagdoll::Man) {
         Card man = card(scene, canvas, "Ragdoll", "New ragdoll", "The man in a suit joins the level roster", cardX(4),
                         Color::rgb(90, 140, 230), "\xE2\x96\xB6 UNLOCK");
-        auto& reward = rewards.addComponent<game::reward_man_ragdoll>();
-        man.button->onClick.add(&reward, &game::reward_man_ragdoll::ShowAd);
+        game::RagdollUnlockButton& reward = rewards.addComponent<game::reward_man_ragdoll>();
+        man.button->onClick.add(&reward, &game::RagdollUnlockButton::ShowAd);
         earned(man, game::reward_man_ragdoll::kRewardSlot);
         row.items.emplace_back(man.root);
     } else if (extra == ExtraRagdoll::Woman) {
         Card woman = card(scene, canvas, "Ragdoll", "New ragdoll", "Throw the woman with the ragdoll thrower", cardX(4),
                           Color::rgb(220, 100, 170), "\xE2\x96\xB6 UNLOCK");
-        auto& reward = rewards.addComponent<game::reward_woman_ragdoll1>();
-        woman.button->onClick.add(&reward, &game::reward_woman_ragdoll1::ShowAd);
+        game::RagdollUnlockButton& reward = rewards.addComponent<game::reward_woman_ragdoll1>();
+        woman.button->onClick.add(&reward, &game::RagdollUnlockButton::ShowAd);
         earned(woman, game::reward_woman_ragdoll1::kRewardSlot);
         row.items.emplace_back(woman.root);
     }

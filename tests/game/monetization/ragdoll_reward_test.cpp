@@ -1,11 +1,16 @@
 // The single-ragdoll rewards offered on the reward screens beside the weapons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SequenceWorld.h"
 #include "content/monetization/RewardScreen.h"
+#include "engine/core/Reflect.h"
+#include "game/monetization/reward_man_ragdoll.h"
+#include "game/monetization/reward_woman_ragdoll1.h"
 
 using content::monetization::ExtraRagdoll;
 using content::monetization::NoThanksBy;
@@ -79,4 +84,26 @@ TEST(RagdollReward, TheWomanUnlocksHerSlotAndMarksAllRewardsOnlyWhenEverySlotIsU
         EXPECT_EQ(w.prefs().getInt("ragdoll_reward_2", 0), 1);
         EXPECT_EQ(w.prefs().getInt("allrewardscompleted", 0), c.all);
     }
+}
+
+// The console reads and writes the buttons' fields by these names, in this order; the
+// shared part must not reorder them around each button's own counter and references.
+TEST(RagdollReward, BothButtonsListTheirFieldsForTheConsoleInOrder) {
+    struct Names : eng::Reflector {
+        std::vector<std::string> fields, ops;
+        void visit(std::string_view n, bool&) override { fields.emplace_back(n); }
+        void visit(std::string_view n, int&) override { fields.emplace_back(n); }
+        void visit(std::string_view n, std::string&) override { fields.emplace_back(n); }
+        void visitReference(std::string_view n, eng::RefSlot) override { fields.emplace_back(n); }
+        void visitOperation(std::string_view n, const std::function<void()>&) override { ops.emplace_back(n); }
+    };
+    Names man, woman;
+    game::reward_man_ragdoll{}.reflect(man);
+    game::reward_woman_ragdoll1{}.reflect(woman);
+    EXPECT_EQ(man.fields, (std::vector<std::string>{"placementId", "gameId", "testMode", "new_rewardcompletedint",
+                                                    "actual_scene_build", "ragdoll_number", "ragdoll_spawner_script"}));
+    EXPECT_EQ(woman.fields, (std::vector<std::string>{"placementId", "gameId", "testMode", "woman_rewardcompletedint",
+                                                      "actual_scene_build", "ragdoll_instantiate_script"}));
+    EXPECT_EQ(man.ops, std::vector<std::string>{"ShowAd"});
+    EXPECT_EQ(woman.ops, std::vector<std::string>{"ShowAd"});
 }
