@@ -77,11 +77,16 @@ void pushOutward(eng::Rigidbody& body, eng::Vec3 centre, float speed) {
 
 void blastPush(const eng::Component& source, eng::Vec3 centre, float radius, float speed,
                const std::function<void(eng::GameObject&, eng::Rigidbody&)>& then) {
+    blastPush(source, centre, radius, centre, speed, then);
+}
+
+void blastPush(const eng::Component& source, eng::Vec3 centre, float radius, eng::Vec3 from, float speed,
+               const std::function<void(eng::GameObject&, eng::Rigidbody&)>& then) {
     for (eng::Collider* collider : eng::physics(source).overlapSphere(centre, radius)) {
         eng::GameObject& object = collider->gameObject();
         eng::Rigidbody* body = object.getComponent<eng::Rigidbody>();
         if (!body) continue;
-        pushOutward(*body, centre, speed);
+        pushOutward(*body, from, speed);
         if (then) then(object, *body);
     }
 }

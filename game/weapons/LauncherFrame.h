@@ -71,6 +71,9 @@ void pushOutward(eng::Rigidbody& body, eng::Vec3 centre, float speed);
 // right after its push. A body with several colliders in reach is pushed once for each.
 void blastPush(const eng::Component& source, eng::Vec3 centre, float radius, float speed,
                const std::function<void(eng::GameObject&, eng::Rigidbody&)>& then = {});
+// The same, each body pushed straight away from `from` rather than from the centre.
+void blastPush(const eng::Component& source, eng::Vec3 centre, float radius, eng::Vec3 from, float speed,
+               const std::function<void(eng::GameObject&, eng::Rigidbody&)>& then = {});
 
 }  // namespace launcher
 }  // namespace game

@@ -48,8 +48,15 @@ void missile_collision::onCollisionEnter(const eng::Collision& collision) {
     burst_ = true;
 
     leaveBehind(particleexplosion, true);
+    // The bodies in reach are pushed away from a point half the blast radius back along
+    // the missile's flight. Pushed from the burst itself, which lies inside the man the
+    // missile struck, half of him went each way and his joints, which hold, sent the
+    // whole of him the way the heavier half went: with his legs toward the player, back
+    // past the player. Carried on the way the missile flew, he is thrown away from the
+    // player however he lies, his limbs still flung apart about it.
     const eng::Vec3 centre = transform().position();
-    launcher::blastPush(*this, centre, explosion_radius, explosionforce,
+    const eng::Vec3 from = centre - transform().forward() * (explosion_radius * 0.5f);
+    launcher::blastPush(*this, centre, explosion_radius, from, explosionforce,
                         [&](eng::GameObject& object, eng::Rigidbody& body) {
                             if (object.compareTag("Robot") && body.speed() >= kBurstSpeed) {
                                 if (head_lost* gore = object.getComponent<head_lost>()) {

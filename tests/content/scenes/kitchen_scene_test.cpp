@@ -419,12 +419,6 @@ TEST(KitchenScene, TwentyStonesAtHisChestAddUpADamageThatIsShownAndGrows) {
 
 TEST(KitchenScene, LevelOneMissilesFlingHimAwayWithoutBurstingHimAndKeepHimInView) {
     constexpr int kStarts = 8;
-    // His joints hold, so a missile bursting beside him while he lies with his legs
-    // toward the player sends his whole body the way his legs were flung: now and then
-    // back past the player, or into a far corner where the on-screen buttons cover him.
-    // That ends the series of a start (the player would have to turn or step aside), and
-    // happens in few starts.
-    int outOfReach = 0;
     for (uint64_t seed = 1; seed <= kStarts; ++seed) {
         PlatformOptions options;
         options.seed = seed;
@@ -442,27 +436,19 @@ TEST(KitchenScene, LevelOneMissilesFlingHimAwayWithoutBurstingHimAndKeepHimInVie
             const Vec3 at = k.chest()->transform().position();
             const float before = k.sum();
             k.w.tapAt(at);
-            if (shot > 0 && k.w.count("Missile") != 1) {
-                ++outOfReach;  // the tap met a button over him
-                break;
-            }
             EXPECT_EQ(k.w.count("Missile"), 1) << seed;
             k.w.seconds(2);
             ASSERT_NE(k.chest(), nullptr) << "seed " << seed << " shot " << shot << ": burst";
             const Vec3 now = k.chest()->transform().position();
-            // Thrown away from the player, and hurt.
+            // Thrown away from the player, never back past him out of view, and hurt.
             if (shot == 0) {
                 EXPECT_GT(distance(now, eye), distance(first, eye) + 1) << seed;
             }
+            EXPECT_GT(dot(now - eye, cam->transform().forward()), 2) << "seed " << seed << " shot " << shot;
             EXPECT_GT(k.sum() - before, 200) << "seed " << seed << " shot " << shot;
-            if (dot(now - eye, cam->transform().forward()) < 2) {
-                ++outOfReach;
-                break;
-            }
         }
         EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(k.sum())) << seed;
     }
-    EXPECT_LE(outOfReach, 2) << "starts where a missile threw him out of the player's reach";
 }
 
 }  // namespace
