@@ -17,15 +17,15 @@ namespace {
 // Above the scene's hint line along the bottom edge.
 constexpr float kBottom = 80;
 
-void touchKey(eng::Scene& scene, eng::GameObject& ui, const TouchKeySpec& spec, const Place& place, eng::Color color,
+void touchKey(eng::Scene& scene, eng::GameObject& ui, const OnScreenKey& onScreen, const Place& place, eng::Color color,
               int fontSize) {
-    eng::Button& b = button(scene, ui, spec.label, spec.label, place, color, fontSize);
-    b.gameObject().addComponent<game::TouchKey>().key = spec.key;
+    eng::Button& b = button(scene, ui, onScreen.label, onScreen.label, place, color, fontSize);
+    b.gameObject().addComponent<game::TouchKey>().key = onScreen.key;
 }
 
 }  // namespace
 
-void addTouchKeys(eng::Scene& scene, std::span<const TouchKeySpec> moves, std::span<const TouchKeySpec> actions) {
+void addTouchKeys(eng::Scene& scene, std::span<const OnScreenKey> moves, std::span<const OnScreenKey> actions) {
     eng::GameObject& ui = canvas(scene, "Touch Keys", 6);
     // The move pad: left and right side by side, the middle one above them.
     const std::array<Place, 3> pad = {{
@@ -51,12 +51,12 @@ void addTouchKeys(eng::Scene& scene, std::span<const TouchKeySpec> moves, std::s
 
 void addCreatureTouchKeys(eng::Scene& scene) {
     using eng::Key;
-    const std::array<TouchKeySpec, 3> moves = {{
+    const std::array<OnScreenKey, 3> moves = {{
         {Key::LeftArrow, "LEFT"},
         {Key::UpArrow, "WALK"},
         {Key::RightArrow, "RIGHT"},
     }};
-    const std::array<TouchKeySpec, 10> actions = {{
+    const std::array<OnScreenKey, 10> actions = {{
         {Key::Q, "ATTACK 1"},
         {Key::W, "ATTACK 2"},
         {Key::E, "ATTACK 3"},

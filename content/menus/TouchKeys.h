@@ -11,7 +11,7 @@ class Scene;
 namespace content::menus {
 
 // One on-screen key: the keyboard key it holds and its label.
-struct TouchKeySpec {
+struct OnScreenKey {
     eng::Key key;
     const char* label;
 };
@@ -20,7 +20,7 @@ struct TouchKeySpec {
 // `moves` keys as a pad at the bottom left (up to three: left, up, right), the `actions`
 // in two columns at the bottom right, each held while a finger is on it; a HOME button at
 // the top left and the back key, both leading to the main menu.
-void addTouchKeys(eng::Scene& scene, std::span<const TouchKeySpec> moves, std::span<const TouchKeySpec> actions);
+void addTouchKeys(eng::Scene& scene, std::span<const OnScreenKey> moves, std::span<const OnScreenKey> actions);
 
 // The touch controls of the creature driven by the keyboard: walk and turn, its attacks,
 // hurts, falls, idle and sit-up, on the keys its controller reads.

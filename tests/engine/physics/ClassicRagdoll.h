@@ -28,7 +28,7 @@ struct Limb {
     float height;  // full length, caps included
 };
 
-struct JointSpec {
+struct JointShape {
     int limb;          // the joint sits on this limb, connected to its parent limb
     eng::Vec3 anchor;  // ragdoll space
     eng::Vec3 axis;    // twist axis, ragdoll space
@@ -55,8 +55,8 @@ inline const std::array<Limb, kLimbs>& limbs() {
     return table;
 }
 
-inline const std::array<JointSpec, kJoints>& joints() {
-    static const std::array<JointSpec, kJoints> table{{
+inline const std::array<JointShape, kJoints>& joints() {
+    static const std::array<JointShape, kJoints> table{{
         {1, {0, 1.15f, 0}, {0, 1, 0}, -30, 30, 20, 10},
         {2, {0, 1.45f, 0}, {0, 1, 0}, -45, 45, 40, 40},
         {3, {-0.18f, 0.9f, 0}, {0, -1, 0}, -20, 20, 60, 30},
@@ -105,7 +105,7 @@ inline Built build(eng::Scene& scene, eng::Vec3 origin, eng::Quat rotation = {},
         out.bodies[static_cast<size_t>(i)] = &body;
     }
     for (int j = 0; j < kJoints; ++j) {
-        const JointSpec& s = joints()[static_cast<size_t>(j)];
+        const JointShape& s = joints()[static_cast<size_t>(j)];
         eng::GameObject& o = *out.limbs[static_cast<size_t>(s.limb)];
         auto& joint = o.addComponent<eng::CharacterJoint>();
         const Limb& l = limbs()[static_cast<size_t>(s.limb)];
