@@ -19,13 +19,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bench/MenYard.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "content/scenes/KitchenScenes.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -164,8 +164,6 @@ void BM_KitchenFrameWithoutGameComponents(benchmark::State& state) { runFrames(s
 // The kitchen sandbox with 135 more men at rest on a floor around it.
 class RestingMen {
 public:
-    static constexpr int kMen = 136;
-
     RestingMen() {
         engine.log().setEcho(false);
         auto& before = engine.addSystem<StepClock>();
@@ -176,17 +174,8 @@ public:
         after.total = &physicsSeconds;
         eng::installPlatform(engine);
         engine.scenes().add("resting men", [](eng::Scene& s) {
-            content::scenes::buildKitchenSandbox(s);
-            auto& floor = s.createObject("Yard");
-            floor.transform().setPosition({0, -0.5f, 0});
-            floor.addComponent<eng::BoxCollider>().size = {200, 1, 200};
-            for (int i = 1; i < kMen; ++i) {
-                // A grid of 12 x 12 places two metres apart around the kitchen, which
-                // the kitchen's own man fills.
-                const int gx = i % 12, gz = i / 12;
-                const eng::Vec3 at{static_cast<float>(gx - 6) * 2.f + 20, 0.05f, static_cast<float>(gz - 6) * 2.f};
-                content::ragdolls::buildManInSuit(s, at).parts.root->addComponent<game::RestingRagdoll>();
-            }
+            bench::buildMenYard(
+                s, [](content::ragdolls::GameRagdoll& man) { man.parts.root->addComponent<game::RestingRagdoll>(); });
         });
         engine.loadSceneNow("resting men");
         for (int i = 0; i < 30; ++i) engine.frame(1 / 60.f);

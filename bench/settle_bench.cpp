@@ -19,14 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "content/ragdolls/GameRagdoll.h"
-#include "content/scenes/KitchenScenes.h"
+#include "bench/MenYard.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -48,22 +46,9 @@ struct StepClock : eng::EngineSystem {
     }
 };
 
-constexpr int kMen = 136;
 constexpr double kSettleSeconds = 30;
 
-void buildYard(eng::Scene& s) {
-    content::scenes::buildKitchenSandbox(s);
-    auto& floor = s.createObject("Yard");
-    floor.transform().setPosition({0, -0.5f, 0});
-    floor.addComponent<eng::BoxCollider>().size = {200, 1, 200};
-    for (int i = 1; i < kMen; ++i) {
-        // A grid of 12 x 12 places two metres apart beside the kitchen, standing, so
-        // that each man folds up and falls on his own.
-        const int gx = i % 12, gz = i / 12;
-        const eng::Vec3 at{static_cast<float>(gx - 6) * 2.f + 20, 0.05f, static_cast<float>(gz - 6) * 2.f};
-        content::ragdolls::buildManInSuit(s, at);
-    }
-}
+void buildYard(eng::Scene& s) { bench::buildMenYard(s); }
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
