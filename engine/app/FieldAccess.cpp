@@ -120,8 +120,9 @@ protected:
             for (float f : {p.x, p.y, p.z}) w.push_back(formatFloat(f));
         value = list(w);
     }
+    // A path with a blank ("Main Camera") is quoted, or `set` would take it for two words.
     void visitReference(std::string_view n, RefSlot slot) override {
-        if (match(n)) value = pathOf(Object::find(slot.id));
+        if (match(n)) value = quoteWord(pathOf(Object::find(slot.id)));
     }
     void visitReferences(std::string_view n, RefList& refs) override {
         if (!match(n)) return;
