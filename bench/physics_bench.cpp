@@ -104,6 +104,8 @@ struct RawScene {
                 body->setInterpolationWorldTransform(rb->getWorldTransform());
                 body->setFriction(rb->getFriction());
                 body->setRestitution(rb->getRestitution());
+                body->setRollingFriction(rb->getRollingFriction());
+                body->setSpinningFriction(rb->getSpinningFriction());
                 btVector3 inertia;
                 shape->calculateLocalInertia(1 / rb->getInvMass(), inertia);
                 body->setMassProps(1 / rb->getInvMass(), inertia);

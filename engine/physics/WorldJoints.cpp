@@ -12,6 +12,25 @@
 
 namespace eng::detail {
 
+namespace {
+
+// How hard a limb held by a character joint resists rolling and spinning where it touches
+// something (Bullet's rolling and spinning friction, a length in metres: the lever its
+// contact's weight acts on). A limb is flesh, not a steel rod: without it a forearm lying
+// on the floor rolled freely about its own length, and what a joint's limit held open
+// by the heap it lay in put into that roll each step (the limit mends its error with a
+// push) stayed in it, so the limb rocked for good and its ragdoll never slept.
+constexpr btScalar kLimbRollingFriction = 0.02f;
+constexpr btScalar kLimbSpinningFriction = 0.02f;
+
+void makeLimb(btRigidBody& body, btScalar speed, btScalar spin) {
+    body.setSleepingThresholds(speed, spin);
+    body.setRollingFriction(kLimbRollingFriction);
+    body.setSpinningFriction(kLimbSpinningFriction);
+}
+
+}  // namespace
+
 void WorldImpl::refreshJoint(Joint& j) {
     JointState* s = j.state();
     if (!s) return;
@@ -151,8 +170,8 @@ void WorldImpl::buildJoint(JointState& j) {
         c->setLimit(s1, s2, halfSpan);
         world_->addConstraint(c.get(), !joint.enableCollision);
         j.constraint = std::move(c);
-        ra.setSleepingThresholds(sleepSpeed_, jointedSleepSpin_);
-        if (b) b->body->setSleepingThresholds(sleepSpeed_, jointedSleepSpin_);
+        makeLimb(ra, sleepSpeed_, jointedSleepSpin_);
+        if (b) makeLimb(*b->body, sleepSpeed_, jointedSleepSpin_);
     }
     // Spring joints apply their force each step (applySprings); no Bullet constraint.
     ra.activate(true);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -20,6 +22,23 @@ float highestLimb(const ragdoll::Built& r) {
     float y = -1e9f;
     for (const Rigidbody* b : r.bodies) y = std::max(y, b->transform().position().y);
     return y;
+}
+
+// Four ragdolls dropped lying across each other, each turned and shifted at random from
+// `seed`, a little apart in height so that none starts inside another.
+std::vector<ragdoll::Built> dropHeap(Scene& s, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> u(-1, 1);
+    std::vector<ragdoll::Built> men;
+    for (int m = 0; m < 4; ++m) {
+        const Quat lying = Quat::angleAxis(180 * u(rng), {0, 1, 0}) *
+                           Quat::angleAxis((u(rng) < 0 ? 90.f : -90.f) + 20 * u(rng), {1, 0, 0}) *
+                           Quat::angleAxis(20 * u(rng), {0, 0, 1});
+        const Vec3 at{0.4f * u(rng), 0.35f + 0.45f * static_cast<float>(m), 0.4f * u(rng)};
+        // The ragdoll's origin is at its feet: its middle, a metre up, goes to `at`.
+        men.push_back(ragdoll::build(s, at - lying * Vec3{0, 1, 0}, lying));
+    }
+    return men;
 }
 
 }  // namespace
@@ -46,7 +65,7 @@ TEST(Sleeping, RagdollsLyingStillSleepAndWakeWhenThrownOrHit) {
     // Thrown by its pelvis: every limb wakes and the body goes, the head with it.
     const Vec3 pelvisFrom = men[0].bodies[0]->transform().position();
     const Vec3 headFrom = men[0].bodies[2]->transform().position();
-    men[0].bodies[0]->setVelocity({0, 4, 3});
+    men[0].bodies[0]->setVelocity({0, 8, 6});
     ps.frames(30);
     for (const Rigidbody* b : men[0].bodies) EXPECT_FALSE(b->isSleeping());
     EXPECT_GT((men[0].bodies[0]->transform().position() - pelvisFrom).length(), 0.1f);
@@ -64,4 +83,24 @@ TEST(Sleeping, RagdollsLyingStillSleepAndWakeWhenThrownOrHit) {
     for (size_t i = 0; i < before.size(); ++i)
         moved = std::max(moved, (men[1].bodies[i]->transform().position() - before[i]).length());
     EXPECT_GT(moved, 0.05f);
+}
+
+// Heaps of ragdolls come to rest and sleep, however they fell. Limbs lying tangled hold
+// some joint limits open, and a limit mends its error with a push each step: a forearm
+// that could roll freely about its own length on the floor took that push into the roll
+// and rocked for good, 4 mm to and fro at 5 rad/s, keeping its heap awake.
+TEST(Sleeping, HeapsOfRagdollsDroppedAnyWayComeToRestAndSleep) {
+    std::vector<unsigned> awake;
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        std::vector<ragdoll::Built> men;
+        PhysicsScene ps([&](Scene& s) {
+            addFloor(s);
+            men = dropHeap(s, seed);
+        });
+        const bool slept = ps.framesUntil(
+            [&] { return std::all_of(men.begin(), men.end(), [](const auto& m) { return allAsleep(m); }); }, 20 * 60);
+        if (!slept) awake.push_back(seed);
+        for (const auto& m : men) EXPECT_LT(highestLimb(m), 0.9f) << "heap " << seed << " is held up in the air";
+    }
+    EXPECT_EQ(awake, std::vector<unsigned>{}) << "seeds of the heaps still awake after 20 s";
 }
