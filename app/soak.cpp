@@ -3,7 +3,13 @@
 // weapon or creature button now and then, a reload of the next scene every ten
 // seconds), and reports what went wrong on the way.
 //
-//   ragdollsandbox_soak [--frames N] [--seed S] [--cycle FRAMES]
+//   ragdollsandbox_soak [--frames N] [--seed S] [--cycle FRAMES] [--trace NAME] [--memory FILE]
+//
+// --trace NAME follows every body of a walled room whose object is called NAME: when one
+// first goes past the room's static bounds, the frames before (where it was, how fast it
+// moved and turned) are printed with the taps and presses among them, to show how it got
+// out. --memory FILE writes one line per reload: the reload, the scene, the resident
+// size and the heap in use (KiB), to see whether what a reload leaves levels off.
 //
 // Figures, one "name value" line each at the end: frames, reloads, taps, buttons,
 // rss_first_kib, rss_last_kib, rss_growth_per_reload_kib (from the second half of the
@@ -13,8 +19,12 @@
 // (where none may get out) and the open scenes (the park, the garden, the yard: ground
 // with no walls round it, off whose edge a blast may throw a body, as a player expects;
 // the floor limit removes it), largest_joint_gap_m (at any
-// step), largest_joint_gap_after_1s_m (one second after a tap), error_lines (log lines
-// at error level). scripts/soak.sh runs it under the sanitizers.
+// step; where and when it was is printed to stderr), largest_joint_gap_after_1s_m (one
+// second after a tap), heap_growth_per_reload_kib (the allocator's bytes in use, over the
+// same reloads as the resident size), error_lines (log lines at error level). scripts/soak.sh runs it under the
+// sanitizers.
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +33,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Content.h"
@@ -45,6 +56,14 @@
 namespace {
 
 constexpr float kFrame = 1 / 60.f;
+
+long heapKib() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+#else
+    return 0;
+#endif
+}
 
 long rssKib() {
     std::ifstream status("/proc/self/status");
@@ -112,6 +131,67 @@ public:
     long made = 0;
 };
 
+// The recent path of the traced bodies, and the taps and presses among it.
+class Trace {
+public:
+    explicit Trace(std::string name) : name_(std::move(name)) {}
+    bool on() const { return !name_.empty(); }
+
+    void event(long frame, const std::string& what) {
+        if (on()) remember({frame, nullptr, {}, {}, {}, {}, what});
+    }
+
+    // Records this frame's pose of each traced body and prints the path of one that has
+    // just left `bounds`.
+    void frame(long frame, eng::Scene& scene, const Bounds& bounds) {
+        if (!on()) return;
+        for (eng::Rigidbody* rb : scene.findComponents<eng::Rigidbody>()) {
+            if (rb->gameObject().name() != name_) continue;
+            const eng::Vec3 p = rb->transform().position();
+            remember({frame, rb, p, rb->velocity(), rb->angularVelocity(), rb->transform().rotation(), {}});
+            if (bounds.contains(p, 0) || std::find(out_.begin(), out_.end(), rb) != out_.end()) continue;
+            out_.push_back(rb);
+            std::fprintf(stderr, "trace: '%s' left the room at frame %ld; its last frames:\n",
+                         rb->gameObject().path().c_str(), frame);
+            for (const Entry& e : recent_) {
+                if (!e.body)
+                    std::fprintf(stderr, "trace: %ld %s\n", e.frame, e.what.c_str());
+                else if (e.body == rb)
+                    std::fprintf(
+                        stderr,
+                        "trace: %ld at %.3f %.3f %.3f v %.2f %.2f %.2f w %.1f %.1f %.1f q %.3f %.3f %.3f %.3f\n",
+                        e.frame, static_cast<double>(e.at.x), static_cast<double>(e.at.y), static_cast<double>(e.at.z),
+                        static_cast<double>(e.v.x), static_cast<double>(e.v.y), static_cast<double>(e.v.z),
+                        static_cast<double>(e.w.x), static_cast<double>(e.w.y), static_cast<double>(e.w.z),
+                        static_cast<double>(e.turn.x), static_cast<double>(e.turn.y), static_cast<double>(e.turn.z),
+                        static_cast<double>(e.turn.w));
+            }
+        }
+    }
+
+    // A new scene: its bodies are other bodies.
+    void clear() {
+        recent_.clear();
+        out_.clear();
+    }
+
+private:
+    struct Entry {
+        long frame;
+        const eng::Rigidbody* body;  // null for an event
+        eng::Vec3 at, v, w;
+        eng::Quat turn;
+        std::string what;
+    };
+    void remember(Entry e) {
+        recent_.push_back(std::move(e));
+        if (recent_.size() > 400) recent_.erase(recent_.begin(), recent_.begin() + 100);
+    }
+    std::string name_;
+    std::vector<Entry> recent_;
+    std::vector<const eng::Rigidbody*> out_;
+};
+
 void tapAt(eng::Engine& engine, eng::Vec3 world) {
     eng::Camera* cam = eng::Camera::main(engine.scene());
     if (!cam) return;
@@ -128,6 +208,7 @@ int main(int argc, char** argv) {
     long frames = 100000;
     int cycle = 600;
     uint64_t seed = 1;
+    std::string traced, memoryFile;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames"))
             frames = std::atol(argv[i + 1]);
@@ -135,6 +216,10 @@ int main(int argc, char** argv) {
             seed = std::strtoull(argv[i + 1], nullptr, 10);
         else if (!std::strcmp(argv[i], "--cycle"))
             cycle = std::max(60, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--trace"))
+            traced = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--memory"))
+            memoryFile = argv[i + 1];
     }
 
     eng::EngineConfig config;
@@ -163,7 +248,11 @@ int main(int argc, char** argv) {
     long outside[2] = {0, 0}, leftWorld[2] = {0, 0};  // open scenes, walled rooms
     int reloads = 0;
     float widest = 0, widestAfter = 0;
-    std::vector<long> rss;
+    std::vector<long> rss, heap;
+    Trace trace(traced);
+    std::FILE* memory = memoryFile.empty() ? nullptr : std::fopen(memoryFile.c_str(), "w");
+    // Where the widest joint gap was: the scene, the frame, and what the player did last.
+    std::string widestWhere, lastTap = "nothing", lastPress = "no button";
     while (done < frames) {
         const Played& played = scenes[static_cast<size_t>(reloads) % std::size(scenes)];
         const char* name = played.name;
@@ -176,16 +265,22 @@ int main(int argc, char** argv) {
         engine.frame(kFrame);
         ++done;
         rss.push_back(rssKib());
+        heap.push_back(heapKib());
+        if (memory) std::fprintf(memory, "%d %s %ld %ld\n", reloads, name, rss.back(), heap.back());
         eng::PhysicsWorld* physics = eng::PhysicsWorld::of(engine);
         const Bounds bounds = staticBounds(engine.scene());
         std::vector<eng::Button*> buttons = playButtons(engine.scene());
         int sinceTap = -1;
+        trace.clear();
         for (int f = 0; f < cycle && done < frames; ++f) {
             if (f % 70 == 35) {
                 // A tap on one of the bodies in view, with the weapon of the moment.
                 std::vector<eng::Rigidbody*> bodies = engine.scene().findComponents<eng::Rigidbody>();
                 if (!bodies.empty()) {
-                    tapAt(engine, bodies[dice.below(bodies.size())]->transform().position());
+                    eng::Rigidbody* target = bodies[dice.below(bodies.size())];
+                    if (played.walled) trace.event(done, "tap on '" + target->gameObject().path() + "'");
+                    lastTap = "a tap on '" + target->gameObject().path() + "'";
+                    tapAt(engine, target->transform().position());
                     ++taps;
                     ++done;
                     sinceTap = 0;
@@ -195,14 +290,21 @@ int main(int argc, char** argv) {
             if (f % 200 == 100 && !buttons.empty()) {
                 eng::Button* b = buttons[dice.below(buttons.size())];
                 if (b->isActiveAndEnabled()) {
+                    if (played.walled) trace.event(done, "press '" + b->gameObject().name() + "'");
+                    lastPress = b->gameObject().name();
                     b->press();
                     ++presses;
                 }
             }
             engine.frame(kFrame);
             ++done;
+            if (played.walled && counter.made == made) trace.frame(done, engine.scene(), bounds);
             if (physics) {
                 float gap = physics->largestJointGap();
+                if (gap > widest)
+                    widestWhere = std::string(name) + " at frame " + std::to_string(done) + ", " +
+                                  std::to_string(sinceTap) + " frames after " + lastTap + " (last button " + lastPress +
+                                  ")";
                 widest = std::max(widest, gap);
                 if (sinceTap >= 0 && ++sinceTap == 60) widestAfter = std::max(widestAfter, gap);
             }
@@ -229,12 +331,18 @@ int main(int argc, char** argv) {
         }
         engine.log().clear();
     }
+    if (memory) std::fclose(memory);
+    if (!widestWhere.empty()) std::fprintf(stderr, "soak: the widest joint gap was in %s\n", widestWhere.c_str());
     const size_t half = rss.size() / 2;
-    const double growth =
-        rss.size() > 2 ? static_cast<double>(rss.back() - rss[half]) / static_cast<double>(rss.size() - 1 - half) : 0;
+    auto perReload = [half](const std::vector<long>& kib) {
+        return kib.size() > 2 ? static_cast<double>(kib.back() - kib[half]) / static_cast<double>(kib.size() - 1 - half)
+                              : 0;
+    };
+    const double growth = perReload(rss);
     std::printf("frames %ld\nreloads %d\ntaps %ld\nbuttons %ld\n", done, reloads, taps, presses);
     std::printf("rss_first_kib %ld\nrss_last_kib %ld\nrss_growth_per_reload_kib %.1f\n", rss.front(), rss.back(),
                 growth);
+    std::printf("heap_growth_per_reload_kib %.1f\n", perReload(heap));
     std::printf("bodies_left_world_walled_rooms %ld\nbodies_left_world_open_scenes %ld\n", leftWorld[1], leftWorld[0]);
     std::printf("bodies_outside_walled_rooms %ld\nbodies_outside_open_scenes %ld\n", outside[1], outside[0]);
     std::printf("largest_joint_gap_m %.3f\nlargest_joint_gap_after_1s_m %.3f\nerror_lines %ld\n",
