@@ -25,8 +25,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/mesh/MeshBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/window/Window.h"
 
@@ -139,6 +142,13 @@ int screenshot(const char* path) {
     if (!renderer.ok()) return 1;
     engine.scenes().add("settling men", [](eng::Scene& s) {
         buildYard(s);
+        // The yard's floor is a bare collider: drawn here, a pale slab just under its top,
+        // so that a man lying on it can be told from one held above it (he would cast his
+        // shadow beside him, not under him).
+        auto& slab = s.createObject("Yard floor");
+        slab.transform().setPosition({20, -0.02f, -2});
+        slab.addComponent<eng::MeshRenderer>(eng::meshes::box({30, 0.04f, 30}),
+                                             eng::Material::make(eng::Color::rgb(196, 200, 206)));
         auto& cam = s.createObject("Yard camera");
         cam.transform().setPosition({20, 14, -22});
         cam.transform().lookAt({20, 0, -2});
