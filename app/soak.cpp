@@ -9,7 +9,8 @@
 // first goes past the room's static bounds, the frames before (where it was, how fast it
 // moved and turned) are printed with the taps and presses among them, to show how it got
 // out. --memory FILE writes one line per reload: the reload, the scene, the resident
-// size and the heap in use (KiB), to see whether what a reload leaves levels off.
+// size and the heap in use (KiB), the engine's live objects and the analytics events kept,
+// to see whether what a reload leaves levels off.
 //
 // Figures, one "name value" line each at the end: frames, reloads, taps, buttons,
 // rss_first_kib, rss_last_kib, rss_growth_per_reload_kib (from the second half of the
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,11 +46,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "game/SavedKeys.h"
@@ -253,6 +257,9 @@ int main(int argc, char** argv) {
     std::FILE* memory = memoryFile.empty() ? nullptr : std::fopen(memoryFile.c_str(), "w");
     // Where the widest joint gap was: the scene, the frame, and what the player did last.
     std::string widestWhere, lastTap = "nothing", lastPress = "no button";
+    // The widest gap at a step and one second after a tap, by scene and the last button
+    // pressed there (the weapon or the creature of the moment).
+    std::map<std::string, std::pair<float, float>> widestBy;
     while (done < frames) {
         const Played& played = scenes[static_cast<size_t>(reloads) % std::size(scenes)];
         const char* name = played.name;
@@ -266,10 +273,13 @@ int main(int argc, char** argv) {
         ++done;
         rss.push_back(rssKib());
         heap.push_back(heapKib());
-        if (memory) std::fprintf(memory, "%d %s %ld %ld\n", reloads, name, rss.back(), heap.back());
+        if (memory)
+            std::fprintf(memory, "%d %s %ld %ld %u %zu\n", reloads, name, rss.back(), heap.back(),
+                         eng::Object::liveCount(), eng::analytics(engine).events().size());
         eng::PhysicsWorld* physics = eng::PhysicsWorld::of(engine);
         const Bounds bounds = staticBounds(engine.scene());
         std::vector<eng::Button*> buttons = playButtons(engine.scene());
+        lastPress = "no button";
         int sinceTap = -1;
         trace.clear();
         for (int f = 0; f < cycle && done < frames; ++f) {
@@ -306,7 +316,12 @@ int main(int argc, char** argv) {
                                   std::to_string(sinceTap) + " frames after " + lastTap + " (last button " + lastPress +
                                   ")";
                 widest = std::max(widest, gap);
-                if (sinceTap >= 0 && ++sinceTap == 60) widestAfter = std::max(widestAfter, gap);
+                auto& by = widestBy[std::string(name) + " / " + lastPress];
+                by.first = std::max(by.first, gap);
+                if (sinceTap >= 0 && ++sinceTap == 60) {
+                    widestAfter = std::max(widestAfter, gap);
+                    by.second = std::max(by.second, gap);
+                }
             }
             if (counter.made != made) break;  // a button or a tap left the scene
         }
@@ -333,6 +348,9 @@ int main(int argc, char** argv) {
     }
     if (memory) std::fclose(memory);
     if (!widestWhere.empty()) std::fprintf(stderr, "soak: the widest joint gap was in %s\n", widestWhere.c_str());
+    for (const auto& [where, gaps] : widestBy)
+        std::fprintf(stderr, "soak: widest joint gap in %s: %.3f at a step, %.3f a second after a tap\n", where.c_str(),
+                     static_cast<double>(gaps.first), static_cast<double>(gaps.second));
     const size_t half = rss.size() / 2;
     auto perReload = [half](const std::vector<long>& kib) {
         return kib.size() > 2 ? static_cast<double>(kib.back() - kib[half]) / static_cast<double>(kib.size() - 1 - half)
