@@ -14,7 +14,8 @@
 // defaults and its usual 1/60 s step.
 //
 // Counters: ours_median_us, raw_median_us, defaults_median_us (per step), ratio_vs_raw
-// (ours / raw, per step), ratio_vs_defaults (ours / defaults per simulated second: 50 of
+// (median over the timed steps of ours / raw for the same step), ratio_of_medians (ours
+// median / raw median), ratio_vs_defaults (ours / defaults per simulated second: 50 of
 // our steps against 60 of theirs), us_per_ragdoll (ours, median step / N), awake_bodies
 // (ours, when timing ends), same_result (1 when ours and raw end in the same poses).
 
@@ -217,15 +218,20 @@ double percentile(std::vector<double> v, double p) {
 }
 
 // Steps our world, the raw one and the defaults one `ourSteps` times (the defaults
-// world as many times as covers the same simulated time), rotating which goes first so
-// that none always finds warm caches. With `times`, each step's duration per world.
+// world as many times as covers the same simulated time), changing the order each round
+// so that none always finds warm caches. With `times`, each step's duration per world.
 void stepWorlds(OurScene& our, RawScene& raw, RawScene& defaults, int ourSteps, std::vector<double>* times) {
     const int defaultSteps = static_cast<int>(std::lround(ourSteps * kDefaultStepsPerSecond / kOurStepsPerSecond));
     int done[3] = {0, 0, 0};
     const int want[3] = {ourSteps, ourSteps, defaultSteps};
+    // Every order of the three in turn: each world goes before each other one in half of
+    // the rounds. A step right after the same work in another world finds the branch
+    // predictors trained by it; with the three only rotated, ours went before raw in two
+    // rounds of three, which made raw look a few per cent faster than an exact copy of it.
+    static constexpr int kOrders[6][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}, {0, 2, 1}, {1, 2, 0}, {2, 1, 0}};
     for (int round = 0; done[0] < want[0] || done[2] < want[2]; ++round) {
         for (int k = 0; k < 3; ++k) {
-            int w = (k + round) % 3;
+            int w = kOrders[round % 6][k];
             // The defaults world keeps pace with ours in simulated time.
             if (done[w] >= want[w]) continue;
             if (w == 2 && done[2] * kOurStepsPerSecond > done[0] * kDefaultStepsPerSecond) continue;
@@ -274,7 +280,13 @@ void BM_RagdollStep(benchmark::State& state) {
     state.counters["raw_median_us"] = rawMedian;
     state.counters["defaults_median_us"] = defaultsMedian;
     state.counters["us_per_ragdoll"] = ours / n;
-    state.counters["ratio_vs_raw"] = ours / rawMedian;
+    // Step k of ours and of raw start from the same poses and are timed one right after
+    // the other: their ratio compares the same work under the same load, which on a shared
+    // machine swings more between steps than the worlds differ.
+    std::vector<double> paired;
+    for (size_t k = 0; k < std::min(times[0].size(), times[1].size()); ++k) paired.push_back(times[0][k] / times[1][k]);
+    state.counters["ratio_vs_raw"] = percentile(paired, 0.5);
+    state.counters["ratio_of_medians"] = ours / rawMedian;
     state.counters["ratio_vs_defaults"] = (ours * kOurStepsPerSecond) / (defaultsMedian * kDefaultStepsPerSecond);
     state.counters["awake_bodies"] = awakeBodies;
     state.counters["same_result"] = same ? 1 : 0;

@@ -104,3 +104,47 @@ TEST(Sleeping, HeapsOfRagdollsDroppedAnyWayComeToRestAndSleep) {
     }
     EXPECT_EQ(awake, std::vector<unsigned>{}) << "seeds of the heaps still awake after 20 s";
 }
+
+// A sleeping body is left out of the work of each step, yet each way it changes place
+// must reach the physics, or rays and falling bodies pass through it, and come back to
+// its transform: put to sleep by code in flight, moved by code while asleep, and woken
+// and pushed by a body falling on it.
+TEST(Sleeping, ASleepingBodyIsFoundWhereItIs) {
+    Rigidbody* flyer = nullptr;
+    Rigidbody* moved = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        addFloor(s);
+        auto& f = addBall(s, {0, 20, 0}, 0.25f, "Flyer");
+        f.useGravity = false;
+        flyer = &f;
+        moved = &addBall(s, {-10, 0.5f, 0}, 0.5f, "Moved");
+    });
+    flyer->setVelocity({40, 0, 0});  // 0.8 m a step: far beyond the box's slack
+    ps.frames(6);
+    flyer->sleep();
+    ps.frames(3);
+    ASSERT_TRUE(flyer->isSleeping());
+    const Vec3 at = flyer->transform().position();
+    ASSERT_GT(at.x, 3.f);
+    RaycastHit hit;
+    ASSERT_TRUE(ps.physics->raycast({{at.x + 0.2f, 30, 0}, {0, -1, 0}}, hit));
+    EXPECT_EQ(hit.rigidbody, flyer) << "the ray passed where the sleeping ball lies";
+
+    ps.frames(300);
+    ASSERT_TRUE(moved->isSleeping());
+    moved->transform().setPosition({-10, 0.5f, 8});
+    ps.frames(1);
+    ASSERT_TRUE(ps.physics->raycast({{-10, 30, 8}, {0, -1, 0}}, hit));
+    EXPECT_EQ(hit.rigidbody, moved);
+    ASSERT_TRUE(ps.physics->raycast({{-10, 30, 0}, {0, -1, 0}}, hit));
+    EXPECT_NE(hit.rigidbody, moved) << "the box stayed where the ball was";
+
+    ps.frames(300);
+    ASSERT_TRUE(moved->isSleeping());
+    Rigidbody* dropped = &addBall(ps.scene(), {-10.3f, 3, 8}, 0.5f, "Dropped");
+    dropped->mass = 20;
+    const Vec3 before = moved->transform().position();
+    ps.frames(60);
+    EXPECT_GT((moved->transform().position() - before).length(), 0.1f) << "the ball hit was not pushed";
+    EXPECT_LT(dropped->transform().position().x, -10.6f) << "the falling ball went through the sleeping one";
+}
