@@ -96,7 +96,7 @@ void hotTiles(eng::Scene& scene, std::initializer_list<Vec3> at) {
     }
 }
 
-constexpr float kSpaceTarget = 6000;
+constexpr float kSpaceTarget = 4000;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/levels/StayInPlay.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -9,6 +10,7 @@ void StayInPlay::reflect(eng::Reflector& r) {
     r.field("range", range);
     r.field("lowest", lowest);
     r.field("highest", highest);
+    r.field("outsideFor", outsideFor);
     r.field("putBacks", putBacks);
 }
 
@@ -53,7 +55,11 @@ void StayInPlay::fixedUpdate() {
         }
         return;
     }
-    if (settle_ == 0 && outside()) putBack();
+    if (settle_ != 0) return;
+    outside_ = outside() ? outside_ + engine().time().fixedDeltaTime() : 0;
+    if (outside_ < outsideFor) return;
+    outside_ = 0;
+    putBack();
 }
 
 }  // namespace game

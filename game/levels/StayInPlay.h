@@ -13,11 +13,13 @@ class Rigidbody;
 
 namespace game {
 
-// Keeps a level's ragdoll (or pig) in the play area: when any of its bodies is flung
-// further than `range` metres (across the ground) from where it stood, or falls below
-// `lowest`, the whole body is put back in the pose it was built in, at rest, and stands
-// there again until the next hit. Without it one missile can throw a man out of the
-// place for good, and a level won by hitting him can no longer be won.
+// Keeps a level's ragdoll (or pig) in the play area: when any of its bodies has been
+// further than `range` metres (across the ground) from where it stood, or below `lowest`
+// or above `highest`, for `outsideFor` seconds, the whole body is put back in the pose it
+// was built in, at rest, and stands there again until the next hit. Without it one
+// missile can throw a man out of the place for good, and a level won by hitting him can
+// no longer be won. The wait lets the player see the throw: a blast flings a man past
+// the range within a few steps, and put back at once he seemed never to have moved.
 //
 // The poses are taken when the scene starts; a part that came off (a lost head) is no
 // longer below this object and stays where it is.
@@ -26,7 +28,8 @@ public:
     float range = 14;
     float lowest = -3;
     float highest = 30;
-    int putBacks = 0;  // how often it was brought back (the console, tests)
+    float outsideFor = 2;  // s out of the area before it is put back
+    int putBacks = 0;      // how often it was brought back (the console, tests)
 
     void reflect(eng::Reflector& r) override;
     void start() override;
@@ -43,7 +46,8 @@ private:
 
     std::vector<Pose> poses_;
     eng::Vec3 home_;
-    int settle_ = 0;  // fixed steps until the bodies put back are sent to sleep
+    int settle_ = 0;     // fixed steps until the bodies put back are sent to sleep
+    float outside_ = 0;  // s it has been out of the area
 };
 
 }  // namespace game

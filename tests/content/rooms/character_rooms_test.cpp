@@ -155,6 +155,38 @@ TEST(CharacterRooms, InTheOpenRoomsAFlungCharacterComesBack) {
     }
 }
 
+// On the deck in space a missile or a blast at the chest throws the character across the
+// deck, as it does in the kitchen, and only later does he come back standing: he was
+// brought back within a few steps of the throw, and seemed never to have moved.
+TEST(CharacterRooms, OnTheDeckAMissileOrABlastThrowsTheCharacterBeforeHeComesBack) {
+    for (const Place& p : everyPlace()) {
+        if (p.room != catalogue::Space || p.character == catalogue::Horse) continue;
+        for (const char* weapon : {"MissileButton", "ExplosionButton"}) {
+            SCOPED_TRACE(p.name + " " + weapon);
+            CharacterScene s(p.name);
+            s.press(weapon);
+            s.w.seconds(2);
+            Handle<GameObject> pelvis = s.limb("Pelvis");
+            ASSERT_TRUE(pelvis);
+            auto* stay = s.w.scene().findComponent<game::StayInPlay>(true);
+            ASSERT_NE(stay, nullptr);
+            const Vec3 stood = pelvis->transform().position();
+            s.w.tapAt(s.limb("Chest")->getComponent<Rigidbody>()->worldCenterOfMass());
+            float farthest = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                s.w.frames(1);
+                ASSERT_TRUE(pelvis) << "still whole";
+                farthest = std::max(farthest, distance(pelvis->transform().position(), stood));
+            }
+            EXPECT_GT(farthest, 3) << "thrown";
+            EXPECT_EQ(stay->putBacks, 0) << "not yet back";
+            s.w.seconds(5);
+            ASSERT_TRUE(pelvis);
+            EXPECT_LT(distance(pelvis->transform().position(), stood), 0.1f) << "back where he stood";
+        }
+    }
+}
+
 // Every humanoid can lose its head to a stone thrown at it, and every stone adds to the
 // damage shown; the horse takes the stones and scores without gore. The giants in the park
 // are three times as tall and as heavy: the strongest stones take the head off a giant

@@ -38,7 +38,8 @@ Figure build(eng::Scene& s) {
 }  // namespace
 
 // A body thrown out of the play area in any direction is put back whole where it stood
-// and left at rest; one knocked about inside it stays where it went.
+// and left at rest, once it has been out for a while (the throw is seen first); one
+// knocked about inside it stays where it went.
 TEST(StayInPlayTest, AThrownBodyComesBackWholeAndAKnockedOneStays) {
     struct Case {
         const char* name;
@@ -52,8 +53,10 @@ TEST(StayInPlayTest, AThrownBodyComesBackWholeAndAKnockedOneStays) {
         LevelWorld w([&](eng::Scene& s, int) { f = build(s); }, 3);
         w.frames(2);
         for (auto* body : f.root->getComponentsInChildren<eng::Rigidbody>()) body->setVelocity(c.velocity);
-        w.seconds(3);
         auto& keep = *f.root->getComponent<game::StayInPlay>();
+        w.seconds(1);
+        EXPECT_EQ(keep.putBacks, 0) << "still flying";
+        w.seconds(3);
         EXPECT_EQ(keep.putBacks > 0, c.back);
         const Vec3 at = f.root->transform().position();
         if (c.back) {
@@ -77,7 +80,7 @@ TEST(StayInPlayTest, AFallThroughTheWorldComesBackButALostPartStaysLost) {
     f.top->transform().setParent(nullptr);
     f.top->transform().setPosition({30, 1, 0});
     f.root->transform().setPosition({0, -10, 0});
-    w.frames(3);
+    w.seconds(2.5f);
     EXPECT_EQ(f.root->getComponent<game::StayInPlay>()->putBacks, 1);
     EXPECT_NEAR(f.root->transform().position().y, 0.5f, 0.05f);
     EXPECT_GT(f.top->transform().position().x, 20);
