@@ -23,7 +23,7 @@ WaveDesign waveDesign(int wave) {
 }
 
 void startWaves(eng::Engine& engine, int buildIndex) {
-    engine.setBuildOrder(wavesBuildOrder());
+    engine.visitBuildOrder(wavesBuildOrder());
     engine.loadScene(std::clamp(buildIndex, kFirstWaveIndex, kFirstWaveIndex + kWaveCount - 1));
 }
 

@@ -30,8 +30,9 @@ struct WaveDesign {
 // the first and every 0.8 s in the last.
 WaveDesign waveDesign(int wave);
 
-// Switches the game to the waves build and opens the wave at `buildIndex` (the first by
-// default); what the main menu's waves button calls.
+// Opens the wave at `buildIndex` (the first by default) in the waves build, visited from
+// the game's own build until the player goes back to the main menu or into a scene of
+// the game's own; what the main menu's waves button calls.
 void startWaves(eng::Engine& engine, int buildIndex = kFirstWaveIndex);
 
 }  // namespace content::levels

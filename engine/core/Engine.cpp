@@ -35,6 +35,12 @@ void Engine::loadScene(int buildIndex) {
     pendingLoad_ = *name;
 }
 
+void Engine::visitBuildOrder(BuildOrder order) {
+    // A visit from within a visit still returns to the game's own build.
+    if (!homeOrder_) homeOrder_ = std::move(buildOrder_);
+    buildOrder_ = std::move(order);
+}
+
 bool Engine::loadSceneNow(std::string_view name) {
     const SceneBuilder* builder = registry_.find(name);
     if (!builder) {
@@ -50,6 +56,13 @@ bool Engine::loadSceneNow(std::string_view name) {
     // one; a key still held down stays held (the window reports when it comes up), so a
     // player holding a walk key through a restart keeps walking.
     input_.releaseAll(false);
+    if (homeOrder_) {
+        const std::string* homeFirst = homeOrder_->at(0);
+        if ((homeFirst && *homeFirst == name) || (buildOrder_.indexOf(name) < 0 && homeOrder_->indexOf(name) >= 0)) {
+            buildOrder_ = std::move(*homeOrder_);
+            homeOrder_.reset();
+        }
+    }
     scene_ = std::make_unique<Scene>(*this, std::string(name), buildOrder_.indexOf(name));
     time_.sceneLoaded();
     for (auto& s : systems_) s->sceneCreated(*scene_);

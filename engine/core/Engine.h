@@ -65,7 +65,16 @@ public:
 
     SceneRegistry& scenes() { return registry_; }
     const BuildOrder& buildOrder() const { return buildOrder_; }
-    void setBuildOrder(BuildOrder order) { buildOrder_ = std::move(order); }
+    // Switches to another build for good (start-up, tests); it ends a visit.
+    void setBuildOrder(BuildOrder order) {
+        buildOrder_ = std::move(order);
+        homeOrder_.reset();
+    }
+    // Opens another build for a while (the waves from the main game's menu). The build
+    // it came from comes back as soon as the game opens that build's first scene (its
+    // main menu) or a scene the visited build does not list but it does: that scene, and
+    // every load by index after it, has its place in the game's own build again.
+    void visitBuildOrder(BuildOrder order);
 
     bool hasScene() const { return scene_ != nullptr; }
     Scene& scene() { return *scene_; }
@@ -99,6 +108,7 @@ private:
     Log log_;
     SceneRegistry registry_;
     BuildOrder buildOrder_;
+    std::optional<BuildOrder> homeOrder_;  // the build a visit left
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, void*> systemsByType_;
     std::unique_ptr<Scene> scene_;

@@ -45,6 +45,37 @@ TEST(SceneTest, LoadByIndexAndUnlistedSceneHasNoIndex) {
     EXPECT_EQ(e.scene().name(), "second");
 }
 
+// A visited build holds while the game stays in its scenes or in scenes neither build
+// lists; the first scene of the game's own build, or one only it lists, brings it back
+// before that scene takes its index, and a switch for good ends the visit.
+TEST(SceneTest, AVisitedBuildLastsUntilTheGameOpensASceneOfItsOwn) {
+    struct Case {
+        const char* opened;
+        const char* order;  // the build order after it opened
+        int index;
+    };
+    const Case cases[] = {
+        {"visit 1", "visit", 1}, {"unlisted", "visit", -1}, {"first", "test", 0}, {"second", "test", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        Engine e;
+        engineWithScenes(e);
+        e.scenes().add("visit 1", [](Scene&) {});
+        e.loadSceneNow("first");
+        e.visitBuildOrder({"visit", {"first", "visit 1"}});
+        e.visitBuildOrder({"visit", {"first", "visit 1"}});  // a visit within the visit
+        e.loadSceneNow(c.opened);
+        EXPECT_EQ(e.buildOrder().name, c.order);
+        EXPECT_EQ(e.scene().buildIndex(), c.index);
+    }
+    Engine e;
+    engineWithScenes(e);
+    e.visitBuildOrder({"visit", {"first"}});
+    e.setBuildOrder({"other", {"first"}});
+    e.loadSceneNow("second");
+    EXPECT_EQ(e.buildOrder().name, "other");
+}
+
 TEST(SceneTest, UnknownSceneIsLoggedAndIgnored) {
     Engine e;
     e.log().setEcho(false);

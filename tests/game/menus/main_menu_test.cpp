@@ -6,6 +6,7 @@
 
 #include "content/levels/Waves.h"
 #include "engine/services/Analytics.h"
+#include "game/levels/SceneSteps.h"
 #include "game/menus/mainmenuscript.h"
 #include "tests/game/menus/MenuWorld.h"
 
@@ -115,6 +116,49 @@ TEST(MainMenuScenes, WavesSwitchesToTheWavesBuildAtTheFirstWave) {
     EXPECT_EQ(world.engine.buildOrder().name, content::wavesBuildOrder().name);
     EXPECT_EQ(world.scene().buildIndex(), content::levels::kFirstWaveIndex);
     EXPECT_EQ(world.sceneName(), content::wavesBuildOrder().scenes[content::levels::kFirstWaveIndex]);
+}
+
+// The waves are a visit: every way back into the main game opens the main game's scenes
+// at their own build indices, so PLAY is the first level again and a level won goes on
+// to its reward screen rather than to build index 0.
+TEST(MainMenuScenes, AfterTheWavesEveryWayIntoTheMainGameIsTheMainGameAgain) {
+    const eng::BuildOrder main = content::mainBuildOrder();
+    struct Case {
+        const char* button;  // on the main menu reached through the wave's pause
+        int mainIndex;
+    };
+    const Case cases[] = {{"Play", 3}, {"Farm", 3}, {"Desert", 5}, {"House", 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        MenuWorld world(game::catalogue::kStartMenu);
+        world.press("Waves");
+        world.frames(2);
+        // From one wave to the next the visit holds.
+        world.engine.loadScene(content::levels::kFirstWaveIndex + 1);
+        world.frames(2);
+        ASSERT_EQ(world.sceneName(), content::wavesBuildOrder().scenes[content::levels::kFirstWaveIndex + 1]);
+        world.press("PauseButton");
+        world.press("PauseMainMenu");
+        world.frames(1);
+        ASSERT_EQ(world.sceneName(), game::catalogue::kStartMenu);
+        EXPECT_EQ(world.engine.buildOrder().name, main.name);
+        world.press(c.button);
+        world.frames(1);
+        EXPECT_EQ(world.sceneName(), main.scenes[static_cast<size_t>(c.mainIndex)]);
+        EXPECT_EQ(world.scene().buildIndex(), c.mainIndex);
+    }
+
+    // A level opened by name straight from a wave (the console) is the main game's level
+    // too, and its win leads to the screen after it.
+    MenuWorld world(game::catalogue::kStartMenu);
+    world.press("Waves");
+    world.frames(2);
+    world.engine.loadScene("level bedroom");
+    world.frames(1);
+    ASSERT_EQ(world.scene().buildIndex(), main.indexOf("level bedroom"));
+    game::loadNextAfterWin(world.engine);
+    world.frames(1);
+    EXPECT_EQ(world.sceneName(), main.scenes[static_cast<size_t>(main.indexOf("level bedroom") + 1)]);
 }
 
 TEST(MainMenuScenes, TheBackButtonsLoadTheMainMenuByName) {
