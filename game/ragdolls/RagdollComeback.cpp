@@ -37,7 +37,9 @@ bool RagdollComeback::lostFromView(const eng::GameObject& now) const {
     const eng::GameObject* at = spot.get();
     if (!body || !camera || !at) return false;
     const eng::Vec3 p = body->position();
-    if (eng::distance(p, at->transform().position()) <= awayFromSpot) return false;
+    // Across the floor only: a man standing in his place has his hips a metre above it.
+    const eng::Vec3 from = p - at->transform().position();
+    if (from.x * from.x + from.z * from.z <= awayFromSpot * awayFromSpot) return false;
     const eng::Vec3 seen = camera->worldToScreenPoint(p);
     const auto& screen = engine().screen();
     return seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > static_cast<float>(screen.width) ||

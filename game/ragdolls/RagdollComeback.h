@@ -13,10 +13,11 @@ namespace game {
 // so far stays.
 //
 // The same when the old one lies out of the player's view (behind the main camera or
-// off the screen) more than `awayFromSpot` metres from the spot for `outOfViewDelay`
-// seconds: a blast against the far wall can throw him back past the player, where he
-// would lie unseen in an empty-looking room. He is removed unseen and the new one comes
-// in at once. One lying out of view near his spot (the player looks away) stays.
+// off the screen) for `outOfViewDelay` seconds anywhere but in his place (more than
+// `awayFromSpot` metres across the floor from the spot): a blast against the far wall
+// can throw him back past the player, or a missile leave him on the floor just below
+// the view, and the room looks empty. He is removed unseen and the new one comes in at
+// once. One still standing in his place while the player looks away stays.
 class RagdollComeback : public eng::ComponentOf<RagdollComeback> {
 public:
     eng::Handle<eng::GameObject> ragdoll;          // the ragdoll in the scene now
@@ -24,7 +25,7 @@ public:
     eng::Handle<eng::GameObject> spot;             // where it comes in
     float delay = 2.5f;                            // s after the old one went
     float outOfViewDelay = 3;                      // s out of view before he is replaced
-    float awayFromSpot = 3;                        // m
+    float awayFromSpot = 1;                        // m across the floor
 
     void reflect(eng::Reflector& r) override;
     void update() override;
@@ -32,7 +33,7 @@ public:
 private:
     eng::Routine comeBack();
     void bringNew();
-    // Whether the ragdoll's first body lies out of the main camera's view, away from the spot.
+    // Whether the ragdoll's first body lies out of the main camera's view, out of his place.
     bool lostFromView(const eng::GameObject& now) const;
     bool waiting_ = false;
     float outOfView_ = 0;  // s the ragdoll has been lost from view

@@ -197,6 +197,34 @@ TEST(KitchenScene, AManLyingUnseenFarFromHisPlaceIsReplacedButOneTheViewTurnedFr
     EXPECT_GE(k.sum(), damage);
 }
 
+TEST(KitchenScene, AManLyingOnTheFloorJustBelowTheViewIsReplaced) {
+    // A missile can leave him lying between the player and his place, under the bottom
+    // edge of the view, less than 3 m from where he stood: the room looked empty for good.
+    Kitchen k;
+    k.w.seconds(1);
+    auto& comeback = k.w.find<game::RagdollComeback>();
+    Handle<GameObject> first = comeback.ragdoll;
+    GameObject& pelvis = *first->transform().find("Pelvis");
+    const Vec3 stood = pelvis.transform().position();
+    const Vec3 eye = Camera::main(k.w.scene())->transform().position();
+    // On his back across the floor, some 2.5 m in front of the eye.
+    pelvis.transform().setPosition({stood.x, 0.25f, eye.z + 2.5f});
+    pelvis.transform().setRotation(Quat::euler(-90, 90, 0));
+    k.w.seconds(1);
+    ASSERT_TRUE(first);
+    const Vec3 lies = pelvis.transform().position();
+    ASSERT_LT(lies.y, 0.5f) << "lying";
+    ASSERT_LT(distance(lies, stood), 3) << "nearer his place than the far-away rule asked";
+    ASSERT_LT(Camera::main(k.w.scene())->worldToScreenPoint(lies).y, 0) << "below the view";
+    const float damage = k.sum();
+    k.w.seconds(3);
+    EXPECT_FALSE(first) << "the man below the view is gone";
+    ASSERT_NE(k.chest(), nullptr);
+    EXPECT_NEAR(k.chest()->transform().position().z, stood.z, 0.3f) << "a new man in his place";
+    EXPECT_EQ(k.gore(), 4);
+    EXPECT_GE(k.sum(), damage);
+}
+
 TEST(KitchenScene, ThePointExplosionGoesOffWhereTheTapLanded) {
     Kitchen k;
     k.press("ExplosionButton");
