@@ -6,7 +6,7 @@
 //   ragdollsandbox_soak [--frames N] [--seed S] [--cycle FRAMES] [--trace NAME] [--memory FILE]
 //
 // --trace NAME follows every body of a walled room whose object is called NAME: when one
-// first goes past the room's static bounds, the frames before (where it was, how fast it
+// first goes past the room's static bounds or into a wall, the frames before (where it was, how fast it
 // moved and turned) are printed with the taps and presses among them, to show how it got
 // out. --memory FILE writes one line per reload: the reload, the scene, the resident
 // size and the heap in use (KiB), the engine's live objects and the analytics events kept,
@@ -15,8 +15,10 @@
 // Figures, one "name value" line each at the end: frames, reloads, taps, buttons,
 // rss_first_kib, rss_last_kib, rss_growth_per_reload_kib (from the second half of the
 // reloads, when the allocators have warmed up), bodies_left_world (bodies the physics
-// removed or put back below a scene's floor limit), bodies_outside (moving bodies found
-// outside their scene's static bounds at the end of a cycle), each for the walled rooms
+// removed or put back below a scene's floor limit), bodies_outside (moving bodies whose
+// centre is more than 0.5 m outside the box round their scene's static colliders at the
+// end of a cycle), bodies_in_walls (walled rooms only: bodies of one collider whose centre
+// is inside a static box, stuck in a wall, the floor or a counter), each for the walled rooms
 // (where none may get out) and the open scenes (the park, the garden, the yard: ground
 // with no walls round it, off whose edge a blast may throw a body, as a player expects;
 // the floor limit removes it), largest_joint_gap_m (at any
@@ -50,6 +52,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Analytics.h"
@@ -87,26 +90,52 @@ struct Dice {
     size_t below(size_t n) { return n ? next() % n : 0; }
 };
 
-// The box around every static box collider of the scene: what a body outside it has left.
+// The static box colliders of a scene, and the box around all of them: what a body
+// outside it has left, and a body whose centre lies in one of them is stuck in a wall,
+// the floor or a counter.
 struct Bounds {
     eng::Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    std::vector<const eng::BoxCollider*> boxes;
+
     bool contains(eng::Vec3 p, float margin) const {
         return p.x > lo.x - margin && p.y > lo.y - margin && p.z > lo.z - margin && p.x < hi.x + margin &&
                p.y < hi.y + margin && p.z < hi.z + margin;
     }
+    // Whether `p` is inside a static box by more than `depth`.
+    bool inSolid(eng::Vec3 p, float depth) const {
+        for (const eng::BoxCollider* box : boxes) {
+            const eng::Vec3 local = box->transform().inverseTransformPoint(p) - box->center;
+            const eng::Vec3 s = box->transform().lossyScale();
+            const eng::Vec3 half{std::fabs(box->size.x * s.x) / 2, std::fabs(box->size.y * s.y) / 2,
+                                 std::fabs(box->size.z * s.z) / 2};
+            // (The local point is in the box's own units; its scale is taken out.)
+            if (std::fabs(local.x * s.x) < half.x - depth && std::fabs(local.y * s.y) < half.y - depth &&
+                std::fabs(local.z * s.z) < half.z - depth)
+                return true;
+        }
+        return false;
+    }
 };
+
+// A body of one collider: its centre inside a wall means the body is in it. (The centre of
+// a chair upside down against a cabinet may lie in the cabinet's box while the chair's
+// legs, seat and back are all outside it.)
+bool convex(eng::Rigidbody& rb) { return rb.gameObject().getComponentsInChildren<eng::Collider>().size() == 1; }
 
 Bounds staticBounds(eng::Scene& scene) {
     Bounds b;
     for (eng::BoxCollider* box : scene.findComponents<eng::BoxCollider>()) {
         if (box->attachedRigidbody() || box->isTrigger) continue;
+        b.boxes.push_back(box);
         const eng::Transform& t = box->transform();
-        eng::Vec3 s = t.lossyScale();
-        float reach =
-            0.5f * std::max({std::fabs(box->size.x * s.x), std::fabs(box->size.y * s.y), std::fabs(box->size.z * s.z)});
-        eng::Vec3 c = t.position();
-        b.lo = {std::min(b.lo.x, c.x - reach), std::min(b.lo.y, c.y - reach), std::min(b.lo.z, c.z - reach)};
-        b.hi = {std::max(b.hi.x, c.x + reach), std::max(b.hi.y, c.y + reach), std::max(b.hi.z, c.z + reach)};
+        for (float sx : {-0.5f, 0.5f})
+            for (float sy : {-0.5f, 0.5f})
+                for (float sz : {-0.5f, 0.5f}) {
+                    const eng::Vec3 c =
+                        t.transformPoint(box->center + eng::Vec3{sx * box->size.x, sy * box->size.y, sz * box->size.z});
+                    b.lo = {std::min(b.lo.x, c.x), std::min(b.lo.y, c.y), std::min(b.lo.z, c.z)};
+                    b.hi = {std::max(b.hi.x, c.x), std::max(b.hi.y, c.y), std::max(b.hi.z, c.z)};
+                }
     }
     return b;
 }
@@ -153,10 +182,14 @@ public:
             if (rb->gameObject().name() != name_) continue;
             const eng::Vec3 p = rb->transform().position();
             remember({frame, rb, p, rb->velocity(), rb->angularVelocity(), rb->transform().rotation(), {}});
-            if (bounds.contains(p, 0) || std::find(out_.begin(), out_.end(), rb) != out_.end()) continue;
+            const eng::Vec3 centre = rb->worldCenterOfMass();
+            const bool out = !bounds.contains(centre, 0);
+            if ((!out && !(convex(*rb) && bounds.inSolid(centre, 0.02f))) ||
+                std::find(out_.begin(), out_.end(), rb) != out_.end())
+                continue;
             out_.push_back(rb);
-            std::fprintf(stderr, "trace: '%s' left the room at frame %ld; its last frames:\n",
-                         rb->gameObject().path().c_str(), frame);
+            std::fprintf(stderr, "trace: '%s' %s at frame %ld; its last frames:\n", rb->gameObject().path().c_str(),
+                         out ? "left the room" : "went into a wall", frame);
             for (const Entry& e : recent_) {
                 if (!e.body)
                     std::fprintf(stderr, "trace: %ld %s\n", e.frame, e.what.c_str());
@@ -250,6 +283,7 @@ int main(int argc, char** argv) {
     Dice dice{seed};
     long done = 0, taps = 0, presses = 0, errors = 0;
     long outside[2] = {0, 0}, leftWorld[2] = {0, 0};  // open scenes, walled rooms
+    long inSolid[2] = {0, 0};                         // (counted for the walled rooms only)
     int reloads = 0;
     float widest = 0, widestAfter = 0;
     std::vector<long> rss, heap;
@@ -326,14 +360,16 @@ int main(int argc, char** argv) {
             if (counter.made != made) break;  // a button or a tap left the scene
         }
         // (A scene something else loaded has bounds of its own.)
-        for (eng::Rigidbody* rb : engine.scene().findComponents<eng::Rigidbody>())
-            if (counter.made == made && !rb->isKinematic && !bounds.contains(rb->transform().position(), 0.5f)) {
-                ++outside[played.walled ? 1 : 0];
-                const eng::Vec3 p = rb->transform().position();
-                std::fprintf(stderr, "soak: %s: '%s' outside at %.1f %.1f %.1f\n", name,
-                             rb->gameObject().path().c_str(), static_cast<double>(p.x), static_cast<double>(p.y),
-                             static_cast<double>(p.z));
-            }
+        for (eng::Rigidbody* rb : engine.scene().findComponents<eng::Rigidbody>()) {
+            if (counter.made != made || rb->isKinematic) continue;
+            const eng::Vec3 p = rb->worldCenterOfMass();
+            const bool out = !bounds.contains(p, 0.5f);
+            if (!out && !(played.walled && convex(*rb) && bounds.inSolid(p, 0.02f))) continue;
+            ++(out ? outside : inSolid)[played.walled ? 1 : 0];
+            std::fprintf(stderr, "soak: %s: '%s' %s at %.2f %.2f %.2f\n", name, rb->gameObject().path().c_str(),
+                         out ? "outside" : "in a wall", static_cast<double>(p.x), static_cast<double>(p.y),
+                         static_cast<double>(p.z));
+        }
         for (const eng::Log::Line& line : engine.log().lines()) {
             if (line.level == eng::LogLevel::Error) {
                 ++errors;
@@ -363,6 +399,7 @@ int main(int argc, char** argv) {
     std::printf("heap_growth_per_reload_kib %.1f\n", perReload(heap));
     std::printf("bodies_left_world_walled_rooms %ld\nbodies_left_world_open_scenes %ld\n", leftWorld[1], leftWorld[0]);
     std::printf("bodies_outside_walled_rooms %ld\nbodies_outside_open_scenes %ld\n", outside[1], outside[0]);
+    std::printf("bodies_in_walls_walled_rooms %ld\n", inSolid[1]);
     std::printf("largest_joint_gap_m %.3f\nlargest_joint_gap_after_1s_m %.3f\nerror_lines %ld\n",
                 static_cast<double>(widest), static_cast<double>(widestAfter), errors);
     return 0;
