@@ -16,16 +16,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "bench/MenYard.h"
+#include "content/ragdolls/GameRagdoll.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/mesh/MeshBuilder.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -122,6 +125,58 @@ BENCHMARK(BM_SettledMen)
     ->Args({80, 400})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Forty heaps of four men in suits dropped lying across each other on a bare floor, each
+// heap turned and shifted at random from its seed: how long until every body sleeps.
+// Counters: mean_s and worst_s (seconds until the heap slept, a heap still awake counted
+// at the minute), awake_heaps (heaps still awake after a minute).
+void BM_MenHeapsSleep(benchmark::State& state) {
+    constexpr unsigned kHeaps = 40;
+    constexpr int kLimit = 60 * 60;  // frames
+    double total = 0, worst = 0;
+    int awakeHeaps = 0;
+    for (auto _ : state) {
+        for (unsigned seed = 1; seed <= kHeaps; ++seed) {
+            eng::Engine engine;
+            engine.log().setEcho(false);
+            eng::PhysicsWorld::install(engine);
+            eng::installPlatform(engine);
+            engine.scenes().add("heap", [seed](eng::Scene& s) {
+                auto& floor = s.createObject("Floor");
+                floor.transform().setPosition({0, -0.5f, 0});
+                floor.addComponent<eng::BoxCollider>().size = {100, 1, 100};
+                std::mt19937 rng(seed);
+                std::uniform_real_distribution<float> u(-1, 1);
+                for (int m = 0; m < 4; ++m) {
+                    const eng::Quat lying = eng::Quat::angleAxis(180 * u(rng), {0, 1, 0}) *
+                                            eng::Quat::angleAxis((u(rng) < 0 ? 90.f : -90.f) + 20 * u(rng), {1, 0, 0}) *
+                                            eng::Quat::angleAxis(20 * u(rng), {0, 0, 1});
+                    // A man's feet are at his origin; his middle, 0.95 m up, goes to `at`.
+                    const eng::Vec3 at{0.4f * u(rng), 0.4f + 0.5f * static_cast<float>(m), 0.4f * u(rng)};
+                    content::ragdolls::buildManInSuit(s, at - lying * eng::Vec3{0, 0.95f, 0}, lying);
+                }
+            });
+            engine.loadSceneNow("heap");
+            int f = 1;
+            for (; f <= kLimit; ++f) {
+                engine.frame(1 / 60.f);
+                if (f % 30 != 0) continue;
+                // Looked up each time: a head knocked off in the fall gives way to its loose copy.
+                const std::vector<eng::Rigidbody*> bodies = engine.scene().findComponents<eng::Rigidbody>();
+                if (std::all_of(bodies.begin(), bodies.end(), [](eng::Rigidbody* rb) { return rb->isSleeping(); }))
+                    break;
+            }
+            const double seconds = std::min(f, kLimit) / 60.0;
+            total += seconds;
+            worst = std::max(worst, seconds);
+            awakeHeaps += f > kLimit ? 1 : 0;
+        }
+    }
+    state.counters["mean_s"] = total / kHeaps;
+    state.counters["worst_s"] = worst;
+    state.counters["awake_heaps"] = awakeHeaps;
+}
+BENCHMARK(BM_MenHeapsSleep)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The yard after the 30 s seen from above its corner, every man in view; a man frozen in
 // the air or half over another would show.

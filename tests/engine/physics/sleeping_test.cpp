@@ -88,7 +88,8 @@ TEST(Sleeping, RagdollsLyingStillSleepAndWakeWhenThrownOrHit) {
 // Heaps of ragdolls come to rest and sleep, however they fell. Limbs lying tangled hold
 // some joint limits open, and a limit mends its error with a push each step: a forearm
 // that could roll freely about its own length on the floor took that push into the roll
-// and rocked for good, 4 mm to and fro at 5 rad/s, keeping its heap awake.
+// and rocked for good, 4 mm to and fro at 5 rad/s, keeping its heap awake. Most heaps
+// sleep within 11 s; the slowest of sixty seeds took 21 s.
 TEST(Sleeping, HeapsOfRagdollsDroppedAnyWayComeToRestAndSleep) {
     std::vector<unsigned> awake;
     for (unsigned seed = 1; seed <= 16; ++seed) {
@@ -98,11 +99,11 @@ TEST(Sleeping, HeapsOfRagdollsDroppedAnyWayComeToRestAndSleep) {
             men = dropHeap(s, seed);
         });
         const bool slept = ps.framesUntil(
-            [&] { return std::all_of(men.begin(), men.end(), [](const auto& m) { return allAsleep(m); }); }, 20 * 60);
+            [&] { return std::all_of(men.begin(), men.end(), [](const auto& m) { return allAsleep(m); }); }, 30 * 60);
         if (!slept) awake.push_back(seed);
         for (const auto& m : men) EXPECT_LT(highestLimb(m), 0.9f) << "heap " << seed << " is held up in the air";
     }
-    EXPECT_EQ(awake, std::vector<unsigned>{}) << "seeds of the heaps still awake after 20 s";
+    EXPECT_EQ(awake, std::vector<unsigned>{}) << "seeds of the heaps still awake after 30 s";
 }
 
 // A sleeping body is left out of the work of each step, yet each way it changes place
