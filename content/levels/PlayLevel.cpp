@@ -137,6 +137,13 @@ eng::GameObject& winEffect(eng::Scene& scene, Vec3 at) {
     return o;
 }
 
+eng::Text& lossCaption(eng::Scene& scene, const PlayLevel& level, const char* name, const std::string& text) {
+    eng::Text& lost = caption(scene, *level.hud, name, text, 64, {0.5f, 0.5f}, {0, 90}, {1100, 110},
+                              eng::TextAnchor::MiddleCenter, Color::rgb(255, 110, 90));
+    lost.gameObject().setActive(false);
+    return lost;
+}
+
 game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, Vec3 effectAt, float damage) {
     eng::GameObject& hud = *level.hud;
     eng::GameObject& o = scene.createObject("DamageTarget", &hud);
@@ -160,11 +167,8 @@ game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, V
     eng::Text& win = caption(scene, hud, "WinLevelText", "LEVEL COMPLETE!", 72, {0.5f, 0.5f}, {0, 90}, {1000, 110},
                              eng::TextAnchor::MiddleCenter, Color::rgb(120, 255, 140));
     win.gameObject().setActive(false);
-    eng::Text& lost = caption(scene, hud, "GameOverText", "TIME IS UP - TRY AGAIN", 64, {0.5f, 0.5f}, {0, 90},
-                              {1000, 110}, eng::TextAnchor::MiddleCenter, Color::rgb(255, 110, 90));
-    lost.gameObject().setActive(false);
     target.winleveltext = &win;
-    target.gameovertext = &lost;
+    target.gameovertext = &lossCaption(scene, level, "GameOverText", "TIME IS UP - TRY AGAIN");
 
     auto& clock = o.addComponent<game::TargetClock>();
     clock.target = &target;

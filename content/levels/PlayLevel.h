@@ -12,6 +12,7 @@
 namespace eng {
 class GameObject;
 class Scene;
+class Text;
 }  // namespace eng
 
 namespace game {
@@ -57,6 +58,10 @@ std::vector<eng::GameObject*> standRagdolls(eng::Scene& scene, eng::Vec3 at, eng
 // clock, the win effect at `effectAt`, the win sound and the two captions.
 game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, eng::Vec3 effectAt,
                                     float damage = 10000);
+
+// A lost try's caption in the middle of the level's HUD ("TIME IS UP - TRY AGAIN"),
+// hidden until the loss shows it.
+eng::Text& lossCaption(eng::Scene& scene, const PlayLevel& level, const char* name, const std::string& text);
 
 // Replaces `live` with a fresh copy of it as it is now, at its place, shortly after it is
 // destroyed (swallowed by a pit, burst to pieces).

@@ -83,7 +83,7 @@ eng::GameObject& bullseye(eng::Scene& scene, Vec3 at) {
 // Each is a heavy loose plate, so that it sets off the walker's "Player" volume when that
 // comes over it (a character mover itself touches nothing, and a fixed plate would not
 // notice a volume that moves into it).
-void hotTiles(eng::Scene& scene, std::initializer_list<Vec3> at) {
+void hotTiles(eng::Scene& scene, std::initializer_list<Vec3> at, eng::Text* lost) {
     for (Vec3 p : at) {
         eng::GameObject& t = scene.createObject("HotTile");
         t.transform().setPosition(p + Vec3{0, 0.04f, 0});
@@ -92,7 +92,7 @@ void hotTiles(eng::Scene& scene, std::initializer_list<Vec3> at) {
         kit.finish();
         t.addComponent<eng::BoxCollider>().size = {1.6f, 0.08f, 1.6f};
         t.addComponent<eng::Rigidbody>().mass = 300;
-        t.addComponent<game::losegame>();
+        t.addComponent<game::losegame>().losttext = lost;
     }
 }
 
@@ -155,7 +155,8 @@ void buildHouseLevel(eng::Scene& scene) {
     addPlayerBody(scene, level);
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 5});
     bullseye(scene, {5.5f, 1.8f, 2.5f});
-    hotTiles(scene, {{3, 0, -6}, {5, 0, -3}, {7, 0, -6}, {2, 0, -1.5f}, {8, 0, -1}});
+    hotTiles(scene, {{3, 0, -6}, {5, 0, -3}, {7, 0, -6}, {2, 0, -1.5f}, {8, 0, -1}},
+             &lossCaption(scene, level, "HotPlateText", "A HOT PLATE! - TRY AGAIN"));
 }
 
 void buildKitchenLevel(eng::Scene& scene) {
@@ -165,7 +166,10 @@ void buildKitchenLevel(eng::Scene& scene) {
     addDamageTarget(scene, level, level.ragdollSpot);
 
     // The gas bottle on its stool beside him, and the floor it must never hit.
-    const Vec3 stoolAt = level.ragdollSpot + Vec3{1.5f, 0, 0.5f};
+    // Off to the side of the nearer man and a little behind the two, out of the way a
+    // blast at the far man flings the nearer one: a hit on the far man is safe, and the
+    // danger is a hit on the man beside it (or on the bottle itself).
+    const Vec3 stoolAt = level.ragdollSpot + Vec3{2.2f, 0, 0.3f};
     eng::GameObject& stool = scene.createObject("BottleStool");
     stool.transform().setPosition(stoolAt);
     RoomKit stoolKit(scene, stool);
@@ -179,12 +183,13 @@ void buildKitchenLevel(eng::Scene& scene) {
     kit.decoBox(RoomSurface::Metal, {0, 0.46f, 0}, {0.12f, 0.12f, 0.12f}, Color::rgb(180, 180, 180));
     kit.finish();
     bottle.addComponent<eng::BoxCollider>().size = {0.32f, 0.9f, 0.32f};
-    bottle.addComponent<eng::Rigidbody>().mass = 12;
+    bottle.addComponent<eng::Rigidbody>().mass = 25;  // a full bottle: stray limbs barely move it
     // A thin slab over the kitchen floor: the bottle touching it ends the try.
     eng::GameObject& floor = scene.createObject("KitchenFloorTrap");
     floor.transform().setPosition({0, 0.005f, 0});
     floor.addComponent<eng::BoxCollider>().size = {20, 0.02f, 20};
-    floor.addComponent<game::Losecollision>();
+    floor.addComponent<game::Losecollision>().losttext =
+        &lossCaption(scene, level, "BottleFellText", "THE GAS BOTTLE FELL - TRY AGAIN");
 }
 
 void buildBedroomLevel(eng::Scene& scene) {

@@ -1,8 +1,8 @@
 #include "game/levels/TargetClock.h"
 
 #include <algorithm>
-
-#include "game/ragdolls/ShownNumber.h"
+#include <cmath>
+#include <string>
 
 namespace game {
 
@@ -15,7 +15,9 @@ void TargetClock::lateUpdate() {
     sliderunlock* t = target.get();
     eng::Text* shown = text.get();
     if (!t || !shown) return;
-    shown->text = "TIME " + shownNumber(std::max(t->timeleft, 0.f));
+    // Whole seconds rounded up: the clock reads 0 only once the time is up, as the
+    // target's "time is up" caption comes, never for the last half second before it.
+    shown->text = "TIME " + std::to_string(static_cast<int>(std::ceil(std::max(t->timeleft, 0.f))));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "content/Content.h"
@@ -18,8 +19,9 @@
 // name; stepped at 1/60 s.
 class SceneWorld : public Harness {
 public:
-    explicit SceneWorld(const std::string& name, bool waves = false, const eng::PlatformOptions& options = {})
-        : Harness([&](eng::Engine& e) { eng::installPlatform(e, options); }) {
+    explicit SceneWorld(const std::string& name, bool waves = false, const eng::PlatformOptions& options = {},
+                        uint64_t seed = 1)
+        : Harness([&](eng::Engine& e) { eng::installPlatform(e, options); }, eng::EngineConfig{1280, 720, seed}) {
         content::registerScenes(engine);
         engine.setBuildOrder(waves ? content::wavesBuildOrder() : content::mainBuildOrder());
         engine.loadSceneNow(name);

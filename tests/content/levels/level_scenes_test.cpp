@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/levels/LoseTouch.h"
 #include "game/levels/StayInPlay.h"
 #include "game/levels/collisiongameover.h"
 #include "game/levels/fundodopoco.h"
@@ -47,6 +48,30 @@ bool tapAMan(SceneWorld& w) {
         return true;
     }
     return false;
+}
+
+// How long the loss caption at `path` stays up before the level starts again: it must
+// come up within 3 s, then stay until the restart (within 3 s more); 0 when it never
+// showed or went before the restart.
+float secondsShownBeforeTheRestart(SceneWorld& w, std::string_view path) {
+    auto shown = [&] {
+        const eng::GameObject* o = w.scene().findPath(path);
+        return o && o->activeInHierarchy();
+    };
+    EXPECT_FALSE(shown()) << "up before the loss";
+    if (!w.until(shown, 180)) return 0;
+    const std::string text = w.object(path).getComponent<eng::Text>()->text;
+    EXPECT_NE(text.find("TRY AGAIN"), std::string::npos) << text;
+    const double from = w.engine.time().timeSinceSceneLoad();
+    double last = from;
+    for (int frame = 0; frame < 180; ++frame) {
+        w.frames(1);
+        if (w.engine.time().timeSinceSceneLoad() < last) return static_cast<float>(last - from);  // restarted
+        if (!shown()) return 0;
+        last = w.engine.time().timeSinceSceneLoad();
+    }
+    ADD_FAILURE() << "the level never started again";
+    return 0;
 }
 
 }  // namespace
@@ -144,8 +169,7 @@ TEST(LevelScenesTest, HouseHotTileRestartsTheLevelUnderTheWalker) {
     SceneWorld w("level house");
     eng::GameObject& player = *w.scene().findWithTag("Player");
     player.transform().setPosition({3, 0.95f, -6});
-    w.seconds(1.5f);
-    EXPECT_LT(w.engine.time().timeSinceSceneLoad(), 1.0) << "the level should have been reloaded";
+    EXPECT_GE(secondsShownBeforeTheRestart(w, "Level HUD/HotPlateText"), game::LoseTouch::kDelay - 0.05f);
     EXPECT_EQ(w.scene().name(), "level house");
 }
 
@@ -589,7 +613,28 @@ TEST(LevelScenesTest, KitchenGasBottleOnTheFloorRestartsTheLevel) {
     EXPECT_GT(w.engine.time().timeSinceSceneLoad(), 0.9) << "standing on its stool it is safe";
     eng::GameObject& bottle = w.object("GasBottle");
     bottle.getComponent<eng::Rigidbody>()->movePosition(bottle.transform().position() + eng::Vec3{0.8f, 0, 0});
-    w.seconds(2);
-    EXPECT_LT(w.engine.time().timeSinceSceneLoad(), 1.0) << "the level should have been reloaded";
+    EXPECT_GE(secondsShownBeforeTheRestart(w, "Level HUD/BottleFellText"), game::LoseTouch::kDelay - 0.05f);
     EXPECT_EQ(w.scene().name(), "level kitchen");
+}
+
+// The bottle is there to be kept clear of: a level-1 missile at the far man leaves it
+// standing, while one at the man beside it throws him into it and loses the try.
+TEST(LevelScenesTest, KitchenMissileAtTheFarManLeavesTheBottleStanding) {
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        SceneWorld w("level kitchen", false, {}, seed);
+        w.find<game::gamecontroller>().changemissile();
+        w.seconds(0.5f);
+        eng::GameObject& bottle = w.object("GasBottle");
+        const eng::Vec3 standing = bottle.transform().position();
+        w.tapAt(w.object("Zombie/Pelvis/Spine/Chest").transform().position());
+        w.seconds(2.5f);
+        EXPECT_GT(w.engine.time().timeSinceSceneLoad(), 2.5) << "the level was lost";
+        EXPECT_LT((bottle.transform().position() - standing).length(), 0.05f);
+    }
+    SceneWorld w("level kitchen");
+    w.find<game::gamecontroller>().changemissile();
+    w.seconds(0.5f);
+    w.tapAt(w.object("Man in suit/Pelvis/Spine/Chest").transform().position());
+    EXPECT_GT(secondsShownBeforeTheRestart(w, "Level HUD/BottleFellText"), 1.0f);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/levels/TargetClock.h"
 #include "game/levels/sliderunlock.h"
 #include "game/levels/unlockLevel.h"
 #include "game/ragdolls/somadasmagnitudes.h"
@@ -125,4 +126,32 @@ TEST(DamageTargetTest, ALevelsOwnTargetIsWhatWins) {
         w.seconds(2.2f);
         EXPECT_EQ(w.index(), wins ? 10 : 9) << sum;
     }
+}
+
+// The clock shown beside the target reads 0 exactly when the time is up and the "time is
+// up" caption comes, not before: the last second reads 1 to its end.
+TEST(DamageTargetTest, TheClockReadsZeroOnlyWhenTheTimeIsUp) {
+    LevelWorld w(
+        [](eng::Scene& s, int i) {
+            if (i != 9) return;
+            target(s, 10000);
+            auto& clock = s.createObject("Clock").addComponent<game::TargetClock>();
+            clock.target = s.findComponent<game::sliderunlock>();
+            clock.text = &s.createObject("ClockText").addComponent<eng::Text>();
+        },
+        9);
+    auto& clock = w.find<game::TargetClock>();
+    w.frames(1);
+    EXPECT_EQ(clock.text->text, "TIME 60");
+    eng::GameObject& caption = w.find<game::sliderunlock>().gameovertext->gameObject();
+    std::string before;
+    ASSERT_TRUE(w.until(
+        [&] {
+            if (caption.activeSelf()) return true;
+            before = clock.text->text;
+            return false;
+        },
+        61 * 60));
+    EXPECT_EQ(before, "TIME 1");
+    EXPECT_EQ(clock.text->text, "TIME 0");
 }
