@@ -25,6 +25,9 @@ targets=(consoleLine:console_line settingsFile:settings setValue:set_value)
 cmake --build "$build" --target $(printf 'fuzz_%s ' "${targets[@]%%:*}") >/dev/null
 
 export ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+# Crashing inputs of earlier runs stay in the crashes folder; only this run's are counted.
+started="$build/.run_started"
+touch "$started"
 pids=()
 for t in "${targets[@]}"; do
     program="${t%%:*}" corpus="${t##*:}"
@@ -44,7 +47,7 @@ for t in "${targets[@]}"; do
     # Keep only the cases that reach code the kept corpus does not.
     "$build/tests/fuzz_$program" -merge=1 "tests/fuzz/corpus/$corpus" "$build/corpus/$corpus" >/dev/null 2>&1 || true
     runs=$(grep -ho 'stat::number_of_executed_units: *[0-9]*' "$build/$corpus.log" | awk '{s += $2} END {print s + 0}')
-    crashes=$(find "$build/crashes/$corpus" -type f | wc -l)
+    crashes=$(find "$build/crashes/$corpus" -type f -newer "$started" | wc -l)
     echo "$corpus: $runs executions in ${seconds}s, $crashes crashing inputs, $(ls "tests/fuzz/corpus/$corpus" | wc -l) kept cases"
     [ "$crashes" -eq 0 ] || status=1
 done
