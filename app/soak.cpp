@@ -9,8 +9,8 @@
 // first goes past the room's static bounds or into a wall, the frames before (where it was, how fast it
 // moved and turned) are printed with the taps and presses among them, to show how it got
 // out. --memory FILE writes one line per reload: the reload, the scene, the resident
-// size and the heap in use (KiB), the engine's live objects and the analytics events kept,
-// to see whether what a reload leaves levels off.
+// size and the heap in use (KiB), the engine's live objects, the analytics events and the
+// sound starts kept, to see whether what a reload leaves levels off.
 //
 // Figures, one "name value" line each at the end: frames, reloads, taps, buttons,
 // rss_first_kib, rss_last_kib, rss_growth_per_reload_kib (from the second half of the
@@ -44,6 +44,7 @@
 #include "content/creatures/CreatureScenes.h"
 #include "content/scenes/KitchenScenes.h"
 #include "engine/app/Platform.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
@@ -66,7 +67,9 @@ constexpr float kFrame = 1 / 60.f;
 
 long heapKib() {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
-    return static_cast<long>(mallinfo2().uordblks / 1024);
+    // Chunks in use, the large ones the allocator maps on their own included.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 #else
     return 0;
 #endif
@@ -308,8 +311,9 @@ int main(int argc, char** argv) {
         rss.push_back(rssKib());
         heap.push_back(heapKib());
         if (memory)
-            std::fprintf(memory, "%d %s %ld %ld %u %zu\n", reloads, name, rss.back(), heap.back(),
-                         eng::Object::liveCount(), eng::analytics(engine).events().size());
+            std::fprintf(memory, "%d %s %ld %ld %u %zu %zu\n", reloads, name, rss.back(), heap.back(),
+                         eng::Object::liveCount(), eng::analytics(engine).events().size(),
+                         engine.system<eng::AudioSystem>() ? engine.system<eng::AudioSystem>()->record().size() : 0);
         eng::PhysicsWorld* physics = eng::PhysicsWorld::of(engine);
         const Bounds bounds = staticBounds(engine.scene());
         std::vector<eng::Button*> buttons = playButtons(engine.scene());
