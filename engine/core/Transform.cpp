@@ -15,10 +15,14 @@ Quat Transform::rotation() const {
     return parent_ ? (parent_->transform().rotation() * localRotation_).normalized() : localRotation_;
 }
 
-void Transform::setPosition(Vec3 p) { localPosition_ = parent_ ? parent_->transform().inverseTransformPoint(p) : p; }
+void Transform::setPosition(Vec3 p) {
+    localPosition_ = parent_ ? parent_->transform().inverseTransformPoint(p) : p;
+    changed();
+}
 
 void Transform::setRotation(Quat q) {
     localRotation_ = parent_ ? (parent_->transform().rotation().inverse() * q).normalized() : q.normalized();
+    changed();
 }
 
 void Transform::setPositionAndRotation(Vec3 p, Quat q) {
@@ -42,10 +46,12 @@ void Transform::translate(Vec3 delta, Space space) {
 
 void Transform::rotate(Vec3 eulerDeg, Space space) {
     Quat r = Quat::euler(eulerDeg);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = (localRotation_ * r).normalized();
-    else
+        changed();
+    } else {
         setRotation(r * rotation());
+    }
 }
 
 Mat4 Transform::localToWorld() const {
@@ -85,6 +91,7 @@ void Transform::setParent(GameObject* parent, bool keepWorldPose) {
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
+    changed();  // the same local pose is another place under another parent
     owner_.refreshActive();
 }
 

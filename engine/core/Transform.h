@@ -13,6 +13,17 @@ class GameObject;
 
 enum class Space { World, Self };
 
+// Told when code changes a transform's local pose, scale or parent. The physics world
+// watches its bodies' transforms so that it need not compare every body's pose each step
+// to find those moved by code.
+class TransformWatcher {
+public:
+    virtual void transformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // The place of a scene object: a local pose relative to its parent, and the children
 // in their order. World values are computed from the chain of parents when asked.
 class Transform {
@@ -26,11 +37,23 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        changed();
+    }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q.normalized();
+        changed();
+    }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        changed();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::euler(deg); }
+    void setLocalEulerAngles(Vec3 deg) {
+        localRotation_ = Quat::euler(deg);
+        changed();
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -74,9 +97,18 @@ public:
     GameObject* find(std::string_view path) const;
     bool isChildOf(const GameObject& ancestor) const;
 
+    // One watcher at most (null: none).
+    void setWatcher(TransformWatcher* w) { watcher_ = w; }
+    TransformWatcher* watcher() const { return watcher_; }
+
 private:
+    void changed() {
+        if (watcher_) watcher_->transformChanged();
+    }
+
     friend class Scene;
     GameObject& owner_;
+    TransformWatcher* watcher_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Vec3 localPosition_;

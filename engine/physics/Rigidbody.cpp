@@ -22,6 +22,13 @@ btRigidBody* bulletBody(const Rigidbody& rb) {
     return s ? s->body.get() : nullptr;
 }
 
+// Wakes the body and tells its world, which looks only at the bodies awake after the
+// last step and those code touched since.
+void wake(const Rigidbody& rb, btRigidBody& b) {
+    b.activate(true);
+    if (detail::BodyState* s = rb.state()) s->world->noteBody(*s);
+}
+
 }  // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& o)
@@ -69,7 +76,7 @@ void Rigidbody::setVelocity(Vec3 v) {
     if (btRigidBody* b = bulletBody(*this)) {
         if (b->isKinematicObject()) return;
         b->setLinearVelocity(detail::toBt(v));
-        b->activate(true);
+        wake(*this, *b);
     } else {
         velocity_ = v;
     }
@@ -85,7 +92,7 @@ void Rigidbody::setAngularVelocity(Vec3 w) {
     if (btRigidBody* b = bulletBody(*this)) {
         if (b->isKinematicObject()) return;
         b->setAngularVelocity(detail::toBt(w));
-        b->activate(true);
+        wake(*this, *b);
     } else {
         angularVelocity_ = w;
     }
@@ -111,7 +118,7 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
         case ForceMode::Impulse: b->applyCentralImpulse(f); break;
         case ForceMode::VelocityChange: b->applyCentralImpulse(f * m); break;
     }
-    b->activate(true);
+    wake(*this, *b);
 }
 
 void Rigidbody::addRelativeForce(Vec3 force, ForceMode mode) {
@@ -136,7 +143,7 @@ void Rigidbody::addForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
         case ForceMode::Impulse: b->applyImpulse(f, rel); break;
         case ForceMode::VelocityChange: b->applyImpulse(f * m, rel); break;
     }
-    b->activate(true);
+    wake(*this, *b);
 }
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
@@ -160,7 +167,7 @@ void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
         case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
         case ForceMode::VelocityChange: b->applyTorqueImpulse(inertiaTimes(t)); break;
     }
-    b->activate(true);
+    wake(*this, *b);
 }
 
 void Rigidbody::addRelativeTorque(Vec3 torque, ForceMode mode) {
@@ -188,7 +195,10 @@ void Rigidbody::addExplosionForce(float force, Vec3 position, float radius, floa
 
 void Rigidbody::setKinematic(bool kinematic) {
     isKinematic = kinematic;
-    if (state_ && state_->body) state_->world->applySettings(*state_);
+    if (state_ && state_->body) {
+        state_->world->applySettings(*state_);
+        state_->world->noteBody(*state_);
+    }
 }
 
 void Rigidbody::movePosition(Vec3 p) {
@@ -196,6 +206,7 @@ void Rigidbody::movePosition(Vec3 p) {
     if (state_) {
         state_->hasMovePos = true;
         state_->movePos = p;
+        state_->world->noteBody(*state_);
     } else {
         transform().setPosition(p);
     }
@@ -209,6 +220,7 @@ void Rigidbody::moveRotation(Quat q) {
     if (state_) {
         state_->hasMoveRot = true;
         state_->moveRot = q.normalized();
+        state_->world->noteBody(*state_);
     } else {
         transform().setRotation(q);
     }
@@ -262,7 +274,7 @@ bool Rigidbody::isSleeping() const {
 }
 
 void Rigidbody::wakeUp() {
-    if (btRigidBody* b = bulletBody(*this)) b->activate(true);
+    if (btRigidBody* b = bulletBody(*this)) wake(*this, *b);
 }
 
 void Rigidbody::sleep() {

@@ -75,10 +75,13 @@ void WorldImpl::removeBody(Rigidbody& rb) {
     if (s->inWorld) removeObject(s->body.get());
     for (BodyState* b : bodies_)
         if (b->parentBody == s) b->parentBody = nullptr;
+    if (s->object->transform().watcher() == s) s->object->transform().setWatcher(nullptr);
     std::erase(bodies_, s);
     std::erase(pendingBodies_, s);
     std::erase(placed_, s);
     std::erase(written_, s);
+    std::erase(noted_, s);
+    relist();
     rb.setState(nullptr);
     std::erase_if(bodyStore_, [s](const auto& p) { return p.get() == s; });
 }
@@ -161,6 +164,7 @@ void WorldImpl::rebuildBody(BodyState& b) {
         info.m_angularSleepingThreshold = sleepSpin_;
         b.body = std::make_unique<btRigidBody>(info);
         b.body->setUserPointer(static_cast<Owner*>(&b));
+        obj.transform().setWatcher(&b);
         b.body->setLinearVelocity(toBt(rb.velocity_));
         b.body->setAngularVelocity(toBt(rb.angularVelocity_));
         b.spawnPose = pose;
@@ -189,6 +193,7 @@ void WorldImpl::rebuildBody(BodyState& b) {
     b.writtenLocalRot = t.localRotation();
     b.written = true;
     bodiesUnsorted_ = true;
+    noteBody(b);
 }
 
 void WorldImpl::applySettings(BodyState& b) {
@@ -317,6 +322,7 @@ void WorldImpl::sortBodies() {
     std::stable_sort(bodies_.begin(), bodies_.end(),
                      [](const BodyState* x, const BodyState* y) { return x->depth < y->depth; });
     bodiesUnsorted_ = false;
+    relist();
 }
 
 }  // namespace eng::detail

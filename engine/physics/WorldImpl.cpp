@@ -47,6 +47,7 @@ WorldImpl::~WorldImpl() {
     }
     for (auto& b : bodyStore_) {
         if (b->inWorld) world_->removeRigidBody(b->body.get());
+        if (b->object->transform().watcher() == b.get()) b->object->transform().setWatcher(nullptr);
         b->rb->setState(nullptr);
     }
     world_.reset();

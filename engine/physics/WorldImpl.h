@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -107,8 +108,13 @@ struct ColliderState : Owner {
     float volume = 0;
 };
 
-struct BodyState : Owner {
+struct BodyState : Owner, TransformWatcher {
     BodyState() : Owner(Type::Body) {}
+    BodyState(const BodyState&) = delete;
+    BodyState& operator=(const BodyState&) = delete;
+    virtual ~BodyState() = default;
+    // Code set its object's pose: the next step looks at the body.
+    void transformChanged() override;
     Rigidbody* rb = nullptr;
     GameObject* object = nullptr;
     std::unique_ptr<btRigidBody> body;
@@ -158,6 +164,18 @@ struct BodyState : Owner {
     bool frozen = false;                                 // held still for good after the second
     bool leaving = false;                                // removed below the floor limit
     uint8_t warned = 0;                                  // API values already logged (one line each)
+    size_t index = 0;                                    // in the world's list of bodies
+    bool noted = false;                                  // touched by code since the last step
+};
+
+// What the step reads of every body to tell whether to look at it at all, kept side by
+// side so that the bodies asleep and untouched cost a short read each.
+struct BodyLook {
+    const Rigidbody* fields = nullptr;
+    const btRigidBody* body = nullptr;
+    bool kinematic = false;  // as last given to Bullet
+    bool active = false;     // awake after the last step
+    bool noted = false;
 };
 
 struct JointState {
@@ -312,6 +330,11 @@ public:
     static Rigidbody* bodyOf(const btCollisionObject* o);
 
     const std::vector<BodyState*>& bodies() const { return bodies_; }
+    // Code touched the body (moved its object, asked for a move, switched it kinematic):
+    // the next step looks at it, asleep or not.
+    void noteBody(BodyState& b);
+    // Whether the world is writing the bodies' poses to their transforms (no moves by code).
+    bool writingPoses() const { return writingPoses_; }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
 
     // Contact callbacks (static, Bullet's are global function pointers).
@@ -332,6 +355,8 @@ private:
     void dropJoint(JointState& j);
     void dropJointsOf(BodyState& b);
     void sortBodies();
+    // Rebuilds looks_ and each body's index after bodies_ changed.
+    void relist();
     void preStep(float dt);
     void checkColliderFields(ColliderState& c);
     void postStep();
@@ -372,6 +397,9 @@ private:
 
     std::vector<std::unique_ptr<BodyState>> bodyStore_;
     std::vector<BodyState*> bodies_;  // parents before children
+    std::vector<BodyLook> looks_;     // one per body, in the same order
+    std::vector<BodyState*> noted_;   // bodies with `noted` set
+    bool writingPoses_ = false;
     bool bodiesUnsorted_ = false;
     std::vector<std::unique_ptr<ColliderState>> colliderStore_;
     std::vector<ColliderState*> statics_;  // static colliders and triggers with own objects
@@ -388,7 +416,8 @@ private:
     uint64_t nextOrder_ = 1;
     int springCount_ = 0;
 
-    std::vector<JointLink> links_;     // the character joints, gathered each step
+    std::vector<JointLink> links_;  // the character joints, gathered when they change
+    bool linksStale_ = true;
     PartedStep parted_;                // the step, cut into parts when jointed bodies move fast
     std::vector<BodyState*> placed_;   // drawn between steps this frame
     std::vector<BodyState*> written_;  // poses written by the last step, parents first

@@ -66,6 +66,7 @@ void WorldImpl::removeJoint(Joint& j) {
 }
 
 void WorldImpl::dropJoint(JointState& j) {
+    linksStale_ = true;
     if (j.constraint) {
         world_->removeConstraint(j.constraint.get());
         j.constraint.reset();

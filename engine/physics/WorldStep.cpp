@@ -56,15 +56,43 @@ void WorldImpl::flush() {
             }
     }
     pendingBodies_.clear();
-    if (bodiesUnsorted_) sortBodies();
+    if (bodiesUnsorted_)
+        sortBodies();
+    else
+        relist();
     for (JointState* j : pendingJoints_) {
         j->inPending = false;
-        if (j->dirty) buildJoint(*j);
+        if (!j->dirty) continue;
+        buildJoint(*j);
+        linksStale_ = true;
+        // A joint wakes its bodies.
+        if (j->a) noteBody(*j->a);
+        if (j->b) noteBody(*j->b);
     }
     pendingJoints_.clear();
     // Every body now uses its current shapes.
     retiredShapes_.clear();
     retiredMeshes_.clear();
+}
+
+void BodyState::transformChanged() {
+    if (world && !world->writingPoses()) world->noteBody(*this);
+}
+
+void WorldImpl::noteBody(BodyState& b) {
+    if (b.noted) return;
+    b.noted = true;
+    noted_.push_back(&b);
+    if (b.index < looks_.size() && bodies_[b.index] == &b) looks_[b.index].noted = true;
+}
+
+void WorldImpl::relist() {
+    looks_.resize(bodies_.size());
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        BodyState& b = *bodies_[i];
+        b.index = i;
+        looks_[i] = {b.rb, b.body.get(), b.kinematic, b.body->isActive(), b.noted};
+    }
 }
 
 void WorldImpl::preStep(float dt) {
@@ -75,19 +103,18 @@ void WorldImpl::preStep(float dt) {
     flush();
     const size_t count = bodies_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + 8 < count) __builtin_prefetch(bodies_[i + 8]);
-        if (i + 4 < count) {
-            const BodyState* ahead = bodies_[i + 4];
-            __builtin_prefetch(ahead->rb);
-            __builtin_prefetch(ahead->body.get());
-            __builtin_prefetch(&ahead->object->transform());
-        }
+        if (i + 8 < count) __builtin_prefetch(looks_[i + 8].fields);
+        // Asleep and untouched: nothing to do, and nothing of the body but its kinematic
+        // field is read (code moving its object, asking for a move or waking it notes it).
+        // Other field writes to a sleeping body apply once it wakes; it feels none of them
+        // before.
+        BodyLook& look = looks_[i];
+        if (!look.noted && !look.kinematic && !look.active && !look.fields->isKinematic) continue;
         BodyState& b = *bodies_[i];
+        look.kinematic = b.kinematic;  // setKinematic may have switched it since
         if (b.frozen || b.leaving) continue;
         btRigidBody& body = *b.body;
         const Transform& t = b.object->transform();
-        // Asleep and untouched: nothing to do. Other field writes to a sleeping body
-        // apply once it wakes; it feels none of them before.
         if (!body.isActive() && !b.hasMovePos && !b.hasMoveRot && b.rb->isKinematic == b.kinematic &&
             t.localPosition() == b.writtenLocalPos && t.localRotation() == b.writtenLocalRot)
             continue;
@@ -129,6 +156,7 @@ void WorldImpl::preStep(float dt) {
             b.writtenLocalPos = t.localPosition();
             b.writtenLocalRot = t.localRotation();
         }
+        look.kinematic = b.kinematic;
     }
     for (size_t i = 0; i < statics_.size(); ++i) {
         checkColliderFields(*statics_[i]);
@@ -150,17 +178,14 @@ void WorldImpl::preStep(float dt) {
 
 void WorldImpl::postStep() {
     written_.clear();
+    writingPoses_ = true;
     const size_t count = bodies_.size();
     for (size_t i = 0; i < count; ++i) {
-        // The bodies, their Bullet bodies and their transforms lie all over the heap:
-        // fetching a few ahead hides most of the memory latency of this pass.
-        if (i + 8 < count) __builtin_prefetch(bodies_[i + 8]);
-        if (i + 4 < count) {
-            const BodyState* ahead = bodies_[i + 4];
-            __builtin_prefetch(ahead->body.get());
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead->body.get()) + 64);
-            __builtin_prefetch(&ahead->object->transform());
-        }
+        // Asleep (or kinematic) and untouched by code: the step did not move it. Bullet
+        // has just gone over every body's activation, so that read is cheap.
+        BodyLook& look = looks_[i];
+        look.active = look.body->isActive();
+        if (!look.noted && (look.kinematic || !look.active)) continue;
         BodyState& b = *bodies_[i];
         btRigidBody& body = *b.body;
         bool moved = b.hasMovePos || b.hasMoveRot;
@@ -216,6 +241,12 @@ void WorldImpl::postStep() {
         b.written = true;
         written_.push_back(&b);
     }
+    writingPoses_ = false;
+    for (BodyState* b : noted_) {
+        b->noted = false;
+        if (b->index < looks_.size() && bodies_[b->index] == b) looks_[b->index].noted = false;
+    }
+    noted_.clear();
     if (bodiesUnsorted_) {
         sortBodies();
         // In the new order of the bodies: the same stable sort keeps the same relative order.
@@ -246,6 +277,7 @@ void WorldImpl::nonFinite(BodyState& b) {
 void WorldImpl::freeze(BodyState& b) {
     btRigidBody& body = *b.body;
     b.frozen = true;
+    linksStale_ = true;  // its joints no longer move it
     body.setMassProps(0, btVector3(0, 0, 0));
     body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.setLinearVelocity(btVector3(0, 0, 0));
@@ -284,6 +316,7 @@ void WorldImpl::belowFloor(BodyState& b) {
 
 void WorldImpl::placeForRender(float fraction) {
     placed_.clear();
+    writingPoses_ = true;
     // Only bodies the last step moved can be drawn between poses. Parents first (the
     // list is sorted so): a child body is then placed under its parent's drawn pose.
     for (BodyState* b : written_) {
@@ -297,9 +330,11 @@ void WorldImpl::placeForRender(float fraction) {
         b->placed = true;
         placed_.push_back(b);
     }
+    writingPoses_ = false;
 }
 
 void WorldImpl::restoreAfterRender() {
+    writingPoses_ = true;
     for (BodyState* b : placed_) {
         Transform& t = b->object->transform();
         t.setLocalPosition(b->writtenLocalPos);
@@ -312,6 +347,7 @@ void WorldImpl::restoreAfterRender() {
         b->placed = false;
     }
     placed_.clear();
+    writingPoses_ = false;
 }
 
 void WorldImpl::step(float dt) {
@@ -329,7 +365,10 @@ void WorldImpl::step(float dt) {
     gContactAddedCallback = &WorldImpl::onContactAdded;
     events_.clear();
     points_.clear();
-    gatherLinks();
+    if (linksStale_) {
+        gatherLinks();
+        linksStale_ = false;
+    }
     // Contacts are gathered after each part: one that begins and ends within the step
     // is still reported.
     parted_.step(*world_, links_, dt, projectBeyond_, [this] { collectEvents(); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -148,4 +149,67 @@ TEST(Sleeping, ASleepingBodyIsFoundWhereItIs) {
     ps.frames(60);
     EXPECT_GT((moved->transform().position() - before).length(), 0.1f) << "the ball hit was not pushed";
     EXPECT_LT(dropped->transform().position().x, -10.6f) << "the falling ball went through the sleeping one";
+}
+
+// Each way code touches a sleeping body between steps takes effect at the next step,
+// though the step looks only at the bodies awake after the last one and those touched.
+TEST(Sleeping, CodeTouchingASleepingBodyActsAtTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Rigidbody&)> touch;
+        Vec3 expected;       // where the ball is a few frames later
+        bool rolls = false;  // or only how far along z it has rolled at least
+    };
+    const Case cases[] = {
+        {"transform set",
+         [](Rigidbody& b) {
+             b.transform().setPosition({3, 0.5f, 0});
+         },
+         {3, 0.5f, 0}},
+        {"local position set",
+         [](Rigidbody& b) {
+             b.transform().setLocalPosition({0, 0.5f, 4});
+         },
+         {0, 0.5f, 4}},
+        {"move position",
+         [](Rigidbody& b) {
+             b.movePosition({-2, 0.5f, 0});
+         },
+         {-2, 0.5f, 0}},
+        {"kinematic field, then moved",
+         [](Rigidbody& b) {
+             b.isKinematic = true;
+             b.transform().setPosition({0, 3, 0});
+         },
+         {0, 3, 0}},
+        {"set kinematic, then moved",
+         [](Rigidbody& b) {
+             b.setKinematic(true);
+             b.transform().setPosition({0, 2, 0});
+         },
+         {0, 2, 0}},
+        {"velocity",
+         [](Rigidbody& b) {
+             b.setVelocity({0, 0, 3});
+         },
+         {0, 0.5f, 0.2f},
+         true},
+    };
+    for (const Case& c : cases) {
+        Rigidbody* ball = nullptr;
+        PhysicsScene ps([&](Scene& s) {
+            addFloor(s);
+            ball = &addBall(s, {0, 0.5f, 0});
+        });
+        ps.frames(300);
+        ASSERT_TRUE(ball->isSleeping()) << c.name;
+        c.touch(*ball);
+        ps.frames(10);
+        const Vec3 at = ball->transform().position();
+        if (c.rolls)
+            EXPECT_GT(at.z, c.expected.z) << c.name;
+        else
+            EXPECT_LT((at - c.expected).length(), 0.02f) << c.name << ": at " << at.x << " " << at.y << " " << at.z;
+        EXPECT_LT((ball->position() - at).length(), 1e-4f) << c.name << ": the body and its object disagree";
+    }
 }
