@@ -54,6 +54,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Analytics.h"
@@ -232,6 +233,37 @@ private:
     std::vector<const eng::Rigidbody*> out_;
 };
 
+// The joint open widest now: its limb, the gap, where both sides are and how fast they
+// go, and whether the limb's centre is in a wall.
+std::string widestJoint(eng::Scene& scene, const Bounds& bounds) {
+    const eng::Joint* widest = nullptr;
+    float gap = 0;
+    for (eng::Joint* j : scene.findComponents<eng::Joint>()) {
+        const eng::Rigidbody* other = j->connectedBody.get();
+        if (!other) continue;
+        const float d =
+            distance(j->transform().transformPoint(j->anchor), other->transform().transformPoint(j->connectedAnchor));
+        if (d > gap) {
+            gap = d;
+            widest = j;
+        }
+    }
+    if (!widest) return "no joint";
+    char text[512];
+    auto* limb = widest->getComponent<eng::Rigidbody>();
+    const eng::Rigidbody* parent = widest->connectedBody.get();
+    const eng::Vec3 a = limb ? limb->worldCenterOfMass() : eng::Vec3{}, b = parent->worldCenterOfMass();
+    std::snprintf(text, sizeof text,
+                  "'%s' %.3f m from its parent; limb at %.2f %.2f %.2f going %.1f m/s%s, parent at %.2f %.2f %.2f "
+                  "going %.1f m/s%s",
+                  widest->gameObject().path().c_str(), static_cast<double>(gap), static_cast<double>(a.x),
+                  static_cast<double>(a.y), static_cast<double>(a.z), static_cast<double>(limb ? limb->speed() : 0),
+                  bounds.inSolid(a, 0) ? " (in a wall)" : "", static_cast<double>(b.x), static_cast<double>(b.y),
+                  static_cast<double>(b.z), static_cast<double>(parent->speed()),
+                  bounds.inSolid(b, 0) ? " (in a wall)" : "");
+    return text;
+}
+
 void tapAt(eng::Engine& engine, eng::Vec3 world) {
     eng::Camera* cam = eng::Camera::main(engine.scene());
     if (!cam) return;
@@ -352,7 +384,7 @@ int main(int argc, char** argv) {
                 if (gap > widest)
                     widestWhere = std::string(name) + " at frame " + std::to_string(done) + ", " +
                                   std::to_string(sinceTap) + " frames after " + lastTap + " (last button " + lastPress +
-                                  ")";
+                                  "): " + widestJoint(engine.scene(), bounds);
                 widest = std::max(widest, gap);
                 auto& by = widestBy[std::string(name) + " / " + lastPress];
                 by.first = std::max(by.first, gap);
