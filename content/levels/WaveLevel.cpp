@@ -131,7 +131,7 @@ void buildWave(eng::Scene& scene) {
     scenes::WeaponRig weapons = scenes::buildWeaponRig(scene, *walker.camera);
     if (eng::GameObject* index = weapons.canvas->transform().find("LevelNumber")) index->setActive(false);
     // The pause of the levels: a wave can be paused, resumed and left for the main menu.
-    menus::addLevelMenus(scene, {walker.camera, scene.find("Weapons"), weapons.canvas});
+    menus::addLevelMenus(scene, {walker.camera, scene.find("Weapons"), weapons.canvas}, menus::kPauseUnderRestart);
 
     // The player's touch: an enemy entering this volume ends the wave.
     auto& reach = walker.player->addComponent<eng::SphereCollider>();
@@ -146,10 +146,15 @@ void buildWave(eng::Scene& scene) {
                                      eng::TextAnchor::UpperLeft, Color::rgb(255, 235, 120));
     clock.timertext = &caption(scene, canvas, "Countdown", "30", 64, {0.5f, 1}, {0, -14}, {240, 80});
     clock.Victory = &caption(scene, canvas, "Victory", "", 60, {0.5f, 0.5f}, {0, 120}, {1000, 200});
-    clock.nextlevelimage_ = &picture(scene, canvas, "WaveCleared", "WELL DONE",
+    // The end-of-wave pictures on a canvas of their own over the pause button's, taking
+    // every tap while they are up: nothing of the frozen game shows through or answers.
+    eng::GameObject& screens = levelCanvas(scene, "WaveScreens", 7);
+    clock.nextlevelimage_ = &picture(scene, screens, "WaveCleared", "WELL DONE",
                                      "Wave " + std::to_string(wave) + " survived", Color{0.05f, 0.25f, 0.1f, 0.8f});
-    clock.gameoverimage = &picture(scene, canvas, "GameOver", "GAME OVER", "They got you. The wave starts again.",
+    clock.gameoverimage = &picture(scene, screens, "GameOver", "GAME OVER", "They got you. The wave starts again.",
                                    Color{0.35f, 0.02f, 0.02f, 0.82f});
+    for (eng::GameObject* shown : {clock.nextlevelimage_.get(), clock.gameoverimage.get()})
+        shown->getComponent<eng::Image>()->raycastTarget = true;
     eng::Text& hint =
         caption(scene, canvas, "Hint", "Survive 30 seconds: tap them to knock them down, don't let them touch you!", 20,
                 {0.5f, 0}, {0, 52}, {900, 34}, eng::TextAnchor::MiddleCenter, Color::rgb(220, 230, 255));
@@ -163,7 +168,7 @@ void buildWave(eng::Scene& scene) {
     placeUpright(canvas, controls.gameObject(), {0.5f, 0}, {0, 280}, {600, 44});
 
     // What the game-over ray brings up: the line under the game-over picture.
-    eng::Text& again = caption(scene, canvas, "GetReady", "GET READY...", 34, {0.5f, 0.5f}, {0, -140}, {600, 60},
+    eng::Text& again = caption(scene, screens, "GetReady", "GET READY...", 34, {0.5f, 0.5f}, {0, -140}, {600, 60},
                                eng::TextAnchor::MiddleCenter, Color::rgb(255, 220, 120));
     again.gameObject().setTag("rewardbutton");
     again.gameObject().setActive(false);

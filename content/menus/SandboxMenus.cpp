@@ -190,9 +190,8 @@ void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character c
     }
 }
 
-void addLevelMenus(eng::Scene& scene, const SandboxPlayer& player) {
-    // Beside the level's slow-motion toggle, clear of its title and of the sticks.
-    addPauseMenus(scene, player, {{0, 1}, {178, -282}, {150, 52}});
+void addLevelMenus(eng::Scene& scene, const SandboxPlayer& player, const Place& pauseAt) {
+    addPauseMenus(scene, player, pauseAt);
 }
 
 }  // namespace content::menus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/menus/MenuKit.h"
 #include "game/menus/SceneCatalogue.h"
 
 namespace eng {
@@ -30,9 +31,17 @@ struct SandboxPlayer {
 //     two minutes of play (`ads_for_minutes`, on "Adverts").
 void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, game::catalogue::Character character);
 
-// The pause menus of a level of the sequence: the same touch pause (its "II" button
-// beside the level's slow-motion toggle), keyboard pause and stored volume, so a player
-// can always leave a level for the main menu.
-void addLevelMenus(eng::Scene& scene, const SandboxPlayer& player);
+// Where a played scene's "II" button sits, from the top-left corner: in a level of the
+// sequence beside its slow-motion toggle; in a wave under the weapons' RESTART; in a
+// shooting range under the kill count. The last two keep it in the corner, off the field
+// the enemies cross.
+inline constexpr Place kPauseBesideSlowMotion{{0, 1}, {178, -282}, {150, 52}};
+inline constexpr Place kPauseUnderRestart{{0, 1}, {18, -180}, {150, 52}};
+inline constexpr Place kPauseUnderScore{{0, 1}, {24, -112}, {150, 52}};
+
+// The pause menus of a level of the sequence: the same touch pause (its "II" button at
+// `pauseAt`), keyboard pause and stored volume, so a player can always leave a level for
+// the main menu.
+void addLevelMenus(eng::Scene& scene, const SandboxPlayer& player, const Place& pauseAt = kPauseBesideSlowMotion);
 
 }  // namespace content::menus

@@ -193,7 +193,7 @@ Range buildRange(eng::Scene& scene, int soldiers) {
 
     // The touch pause, the keyboard pause (Escape or P) and the stored volume, as in the
     // levels; pausing hides the fire area so a tap on RESUME never shoots.
-    menus::addLevelMenus(scene, {r.walker.camera, nullptr, &hud});
+    menus::addLevelMenus(scene, {r.walker.camera, nullptr, &hud}, menus::kPauseUnderScore);
     // One interstitial after two minutes of shooting, as in the sandboxes.
     scene.createObject("Adverts").addComponent<game::ads_for_minutes>();
 

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -210,7 +211,7 @@ TEST(WaveScenesTest, StandingStillGetsThePlayerCaught) {
     bool caught = false;
     for (int i = 0; i < 60 * 30 && !caught; ++i) {
         w.frames(1);
-        caught = w.engine.time().timeScale() == 0 && w.object("WaveCanvas/GameOver").activeSelf();
+        caught = w.engine.time().timeScale() == 0 && w.object("WaveScreens/GameOver").activeSelf();
     }
     ASSERT_TRUE(caught) << "the enemies should reach a player who stands still";
     w.seconds(3.2f);
@@ -439,7 +440,7 @@ TEST(WaveScenesTest, TappingTheEnemiesSurvivesTheFirstWaves) {
                 }
             }
             w.seconds(0.5f);
-            ASSERT_FALSE(w.object("WaveCanvas/GameOver").activeSelf()) << "caught after " << half / 2 << " s";
+            ASSERT_FALSE(w.object("WaveScreens/GameOver").activeSelf()) << "caught after " << half / 2 << " s";
         }
         EXPECT_EQ(w.scene().buildIndex(), index + 1);
         EXPECT_GT(knocked, 0);
@@ -515,6 +516,59 @@ TEST(LevelScenesTest, TheLevelCaptionsKeepClearOfTheButtonsWideAndUpright) {
                     EXPECT_FALSE(overlap(box, b->getComponent<eng::RectTransform>()->screenRect()))
                         << caption << " over " << b->gameObject().path();
             }
+        }
+    }
+}
+
+// In the waves and the shooting ranges the pause button keeps to the top-left corner (by
+// the screen's left edge, in its top third), off the field the enemies cross and clear
+// of every caption and button, wide and upright; a wave's game-over picture is drawn over
+// it and takes the tap, so no pause opens over the frozen game.
+TEST(WaveScenesTest, ThePauseButtonKeepsToTheCornerAndTheGameOverCoversIt) {
+    struct Case {
+        const char* scene;
+        bool waves;
+        std::vector<const char*> hud;
+    };
+    const Case cases[] = {
+        {"wave farm", true, {"WaveCanvas/WaveCaption", "WaveCanvas/Countdown", "WaveCanvas/Hint"}},
+        {"Scene04rangesoldier", false, {"Shooter HUD/Kills", "Shooter HUD/Headshots", "Shooter HUD/Ammo"}},
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{390, 844}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            SceneWorld w(c.scene, c.waves);
+            w.engine.screen().width = width;
+            w.engine.screen().height = height;
+            w.frames(2);
+            eng::GameObject& pause = w.object("Menus/PauseButton");
+            const eng::Rect box = pause.getComponent<eng::RectTransform>()->screenRect();
+            EXPECT_LE(box.x, 32);
+            EXPECT_GE(box.y, static_cast<float>(height) * 2 / 3) << "below the top third";
+            EXPECT_LE(box.yMax(), static_cast<float>(height));
+            for (const char* path : c.hud)
+                EXPECT_FALSE(overlap(box, w.object(path).getComponent<eng::RectTransform>()->screenRect())) << path;
+            for (eng::Button* b : visibleButtons(w.scene())) {
+                if (!b->gameObject().activeInHierarchy() || &b->gameObject() == &pause) continue;
+                EXPECT_FALSE(overlap(box, b->getComponent<eng::RectTransform>()->screenRect()))
+                    << b->gameObject().path();
+            }
+            if (!c.waves) continue;
+
+            // The first enemy brought to the player ends the wave; the pause button then
+            // lies under the game-over picture, and a tap on it opens nothing.
+            ASSERT_TRUE(w.until([&] { return !livingEnemies(w).empty(); }, 60 * 8));
+            eng::Rigidbody* hips = livingEnemies(w).front().enemy->enemy_rigidibodies.front().get();
+            hips->movePosition(w.scene().findWithTag("Player")->transform().position());
+            ASSERT_TRUE(w.until([&] { return w.object("WaveScreens/GameOver").activeSelf(); }, 60));
+            EXPECT_GT(w.object("WaveScreens").getComponent<eng::Canvas>()->sortOrder,
+                      w.object("Menus").getComponent<eng::Canvas>()->sortOrder);
+            w.engine.input().pointerPressed(eng::Input::kMouse, {box.x + box.width / 2, box.y + box.height / 2});
+            w.frames(1);
+            w.engine.input().pointerReleased(eng::Input::kMouse);
+            w.frames(2);
+            const eng::GameObject* resume = w.scene().findPath("Menus/PauseResume");
+            EXPECT_TRUE(!resume || !resume->activeInHierarchy()) << "the touch pause opened over the game over";
         }
     }
 }
