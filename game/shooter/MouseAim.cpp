@@ -56,10 +56,15 @@ void MouseAim::update() {
     // or a button here is a mouse in the player's hand.
     if (input.axis("Mouse X") != 0 || input.axis("Mouse Y") != 0 || input.mouseHeld()) mouseSeen_ = true;
     if (input.touchCount() > 0) touched_ = true;
-    if (inGame && !captured && input.mouseDown() && clickInGame()) capture();
+    const bool capturing = inGame && !captured && input.mouseDown() && clickInGame();
+    if (capturing) capture();
     const bool showHint = inGame && !captured && mouseSeen_ && !touched_;
     if (eng::GameObject* h = hint.get(); h && h->activeSelf() != showHint) h->setActive(showHint);
     if (!captured) return;
+    // The motion of the capturing frame is the free cursor's travel to the click (a quick
+    // move and click arrive together): read as a turn, it threw the view up or aside by
+    // as many degrees as the cursor had crossed pixels.
+    if (capturing) return;
     // The captured mouse alone turns the view: the angles are written back every frame,
     // so the walker's own mouse look (right button held) adds nothing on top.
     KVFPSControllerFree& w = *walker.get();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,60 @@ TEST(ShooterScenesTest, AClickCapturesTheMouseWhoseMotionTurnsTheViewAFixedAngle
     w.engine.loadScene("test");
     w.frames(2);
     EXPECT_FALSE(captured(w)) << "the next scene starts with the cursor free";
+}
+
+// Held fire leaves the view where it was in every range, whatever gun is in hand: a cursor
+// that crosses the screen and clicks in the same frame (xdotool, a quick hand) does not
+// turn the view when the click captures it, and a finger held on the fire area and
+// dragged does not aim.
+TEST(ShooterScenesTest, HeldFireLeavesTheViewWhereItWasWithEveryGunForTheMouseAndAFinger) {
+    struct Row {
+        const char* scene;
+        bool takeSecondGun;
+        bool finger;
+    };
+    using content::shooter::kRangeScorpion;
+    using content::shooter::kRangeSoldier;
+    using content::shooter::kRangeUmp;
+    for (const Row& row :
+         {Row{kRangeSoldier, false, false}, Row{kRangeScorpion, false, false}, Row{kRangeUmp, false, false},
+          Row{kRangeUmp, true, false}, Row{kRangeUmp, false, true}, Row{kRangeScorpion, false, true}}) {
+        SCOPED_TRACE(std::string(row.scene) + (row.takeSecondGun ? " AK" : "") + (row.finger ? " finger" : " mouse"));
+        GameWorld w(builderOf(row.scene));
+        w.frames(2);
+        if (row.takeSecondGun) pressKey(w, eng::Key::Alpha2);
+        game::HitscanGun* gun = nullptr;
+        for (game::HitscanGun* g : w.scene().findComponents<game::HitscanGun>())
+            if (g->gameObject().activeInHierarchy()) gun = g;
+        ASSERT_TRUE(gun);
+        const int magazine = gun->curAmmo;
+        eng::Input& input = w.engine.input();
+        const eng::Vec2 at = w.centre();
+        if (row.finger) {
+            input.pointerPressed(0, at);
+        } else {
+            // The cursor's travel up from the bottom of the screen and the press, as the
+            // window feeds them.
+            input.mouseMotion({0, 300});
+            input.keyChanged(eng::Key::Mouse0, true);
+            input.pointerPressed(eng::Input::kMouse, at);
+        }
+        for (int i = 0; i < 90; ++i) {
+            if (row.finger) input.pointerMoved(0, at + eng::Vec2{0, 2.f * static_cast<float>(i)});
+            w.frames(1);
+        }
+        if (row.finger) {
+            input.pointerReleased(0);
+        } else {
+            input.keyChanged(eng::Key::Mouse0, false);
+            input.pointerReleased(eng::Input::kMouse);
+        }
+        w.frames(30);
+        EXPECT_EQ(captured(w), !row.finger);
+        EXPECT_LT(gun->curAmmo, magazine) << "it fired";
+        EXPECT_NEAR(viewAngles(w).x, 0, 0.01);
+        EXPECT_NEAR(viewAngles(w).y, 0, 0.01);
+    }
 }
 
 TEST(ShooterScenesTest, TheMouseStaysFreeForAClickOnTheButtonsAndWhenTheSticksAreShown) {
