@@ -16,9 +16,11 @@ namespace {
 
 // Three columns of six buttons in cells of 280 x 80 whose left edges are at W/2 - 140,
 // W/2 + 140 and W/2 - 420; each button is 8 pixels narrower than its cell and the rows
-// are 88 pixels apart, so no two buttons touch. "More levels" under the grid and RESUME
-// over it, both centred. The whole menu reaches 352 pixels above and
-// below the centre, so on 1280x720 it fits at full size.
+// are 88 pixels apart, so no two buttons touch. "More levels" under the grid, centred,
+// and RESUME beside it at the grid's left edge: in the bottom row, RESUME keeps off the
+// level's counters along the top of the screen (the damage, the target, the clock). The
+// whole menu reaches 258 pixels above and 352 below the centre, so on 1280x720 it fits
+// at full size.
 constexpr int kColumn1 = -140, kColumn2 = 140, kColumn3 = -420;
 constexpr std::array<int, 6> kRows = {-258, -170, -82, 6, 94, 182};
 
@@ -47,7 +49,7 @@ constexpr std::array<MenuButton, 20> kButtons = {{
     cell(kColumn3, 4, "Zombie in space", "Scene17spacegravityzombie"),
     cell(kColumn3, 5, "Suit in space", "Scene18spacegravitymansuit"),
     {"More levels", -195, 272, 392, 80, catalogue::kMoreLevels},
-    {"RESUME", -195, -352, 392, 80, nullptr},
+    {"RESUME", -420, 272, 216, 80, nullptr},
 }};
 
 }  // namespace

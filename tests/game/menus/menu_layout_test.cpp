@@ -51,7 +51,7 @@ TEST(MenuLayout, ButtonsSitWhereTheLayoutPutsThemOnTheScreenItWasMadeFor) {
         {1280, 720, man, "Select Another Ragdoll", {430, 560, 400, 80}},
         // An odd width halves to the same centre.
         {1281, 720, man, "Cooking", {490, 310, 280, 80}},
-        {1280, 720, game::Pause::buttons(), "RESUME", {445, 8, 392, 80}},
+        {1280, 720, game::Pause::buttons(), "RESUME", {220, 632, 216, 80}},
         {1280, 720, game::Pause::buttons(), "Soldier sleeping", {224, 102, 272, 80}},
         {1280, 720, game::Pause::buttons(), "Alien sleeping", {784, 542, 272, 80}},
         {1280, 720, game::Pause::buttons(), "More levels", {445, 632, 392, 80}},

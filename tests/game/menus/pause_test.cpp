@@ -10,6 +10,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Settings.h"
+#include "engine/ui/RectTransform.h"
 #include "game/menus/GuiMenu.h"
 #include "game/menus/alienmenuinsidescene.h"
 #include "game/player/KVFPSControllerFree.h"
@@ -268,3 +269,27 @@ TEST_F(TouchPause, RateUsOpensTheStorePageAndCountsThePress) {
 }
 
 }  // namespace
+
+// In a level, the keyboard pause's RESUME lies clear of the level's counters and captions
+// (the damage, the title and goal, the target and its clock) and of the buttons left on
+// screen, wide and on a phone held upright, so a paused player still reads the damage.
+TEST(Pause, InALevelItsResumeButtonKeepsOffTheLevelsCounters) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{390, 844}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        MenuWorld world("level farm", {}, width, height);
+        world.key(eng::Key::Escape);
+        ASSERT_TRUE(world.find<game::Pause>().menu);
+        const auto buttons = game::Pause::buttons();
+        const eng::Screen& screen = world.engine.screen();
+        eng::Rect resume = game::menuRect(screen, buttons.back(), game::menuScale(screen, buttons));
+        resume.y = static_cast<float>(height) - resume.y - resume.height;  // as the canvas counts, from the bottom
+        for (const char* path : {"Level HUD/hurtmagsoma", "Level HUD/LevelTitle", "Level HUD/LevelGoal",
+                                 "Level HUD/DamageTarget", "Level HUD/TargetTime", "Menus/PauseButton"}) {
+            const eng::GameObject* o = world.scene().findPath(path);
+            ASSERT_NE(o, nullptr) << path;
+            const eng::Rect r = o->getComponent<eng::RectTransform>()->screenRect();
+            EXPECT_FALSE(resume.x < r.xMax() && r.x < resume.xMax() && resume.y < r.yMax() && r.y < resume.yMax())
+                << "RESUME over " << path;
+        }
+    }
+}
