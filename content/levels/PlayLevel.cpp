@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/levels/LevelFraming.h"
 #include "game/levels/RespawnLost.h"
 #include "game/levels/StayInPlay.h"
 #include "game/levels/TargetClock.h"
@@ -101,6 +102,11 @@ PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const 
     levelButtons(scene, level, number);
     // The pause menus, so a level can always be paused and left for the main menu.
     menus::addLevelMenus(scene, {level.walker.camera, scene.find("Weapons"), level.weapons.canvas});
+
+    level.framing = &level.walker.camera->addComponent<game::LevelFraming>();
+    level.framing->walker = level.walker.walker;
+    for (eng::GameObject* canvas : {level.hud, level.weapons.canvas, scene.find("Menus")})
+        if (canvas) level.framing->clearOf.emplace_back(canvas);
     return level;
 }
 

@@ -16,6 +16,7 @@ class Text;
 }  // namespace eng
 
 namespace game {
+class LevelFraming;
 class levelchange;
 class sliderunlock;
 class somadasmagnitudes;
@@ -37,6 +38,9 @@ struct PlayLevel {
     eng::GameObject* hud = nullptr;
     game::somadasmagnitudes* keeper = nullptr;
     game::levelchange* changer = nullptr;
+    // The opening view: widened on a narrow screen; a level whose goal is to hit
+    // something adds it to the framing's targets, so the view opens with it in sight.
+    game::LevelFraming* framing = nullptr;
     eng::Vec3 ragdollSpot;
     eng::Quat ragdollTurn;
 };

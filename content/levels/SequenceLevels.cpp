@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/levels/LevelFraming.h"
 #include "game/levels/Losecollision.h"
 #include "game/levels/StayInPlay.h"
 #include "game/levels/UI_trigger.h"
@@ -154,7 +155,7 @@ void buildHouseLevel(eng::Scene& scene) {
         buildPlayLevel(scene, buildHouse, 3, "THE HOUSE", "Throw a stone at the bullseye. Keep off the hot plates!");
     addPlayerBody(scene, level);
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 5});
-    bullseye(scene, {5.5f, 1.8f, 2.5f});
+    level.framing->targets.emplace_back(&bullseye(scene, {5.5f, 1.8f, 2.5f}));
     hotTiles(scene, {{3, 0, -6}, {5, 0, -3}, {7, 0, -6}, {2, 0, -1.5f}, {8, 0, -1}},
              &lossCaption(scene, level, "HotPlateText", "A HOT PLATE! - TRY AGAIN"));
 }
@@ -199,6 +200,7 @@ void buildBedroomLevel(eng::Scene& scene) {
     // On top of the wardrobe by the left wall.
     eng::GameObject& piggy =
         winBlock(scene, "PiggyBank", {-2.93f, 2.16f, 0.2f}, {0.3f, 0.3f, 0.42f}, Color::rgb(255, 140, 170));
+    level.framing->targets.emplace_back(&piggy);
     RoomKit snout(scene, piggy);
     snout.decoBox(RoomSurface::Plain, {0, 0, -0.23f}, {0.12f, 0.1f, 0.05f}, Color::rgb(220, 100, 130));
     snout.decoBox(RoomSurface::Plain, {0, 0.16f, 0}, {0.1f, 0.02f, 0.02f}, Color::rgb(40, 30, 30));
@@ -240,11 +242,13 @@ void buildBedroomLevel(eng::Scene& scene) {
                                  {320, 90}, Color{0.65f, 0.35f, 0.05f, 0.95f}, 26);
     eng::Button& nothanks =
         button(scene, offerCanvas, "NoThanks", "", {0.5f, 0.5f}, {0, -20}, {260, 60}, Color{0.2f, 0.2f, 0.22f, 0.9f});
-    placeUpright(offerCanvas, dim, {0.5f, 0.5f}, {0, 80}, {600, 600});
-    placeUpright(offerCanvas, offerTitle.gameObject(), {0.5f, 0.5f}, {0, 300}, {560, 120});
-    placeUpright(offerCanvas, slow.gameObject(), {0.5f, 0.5f}, {0, 150}, {420, 90});
-    placeUpright(offerCanvas, notime.gameObject(), {0.5f, 0.5f}, {0, 40}, {420, 90});
-    placeUpright(offerCanvas, nothanks.gameObject(), {0.5f, 0.5f}, {0, -80}, {260, 60});
+    // Held upright, the panel sits below the level's captions and the thrower's buttons
+    // (they end 610 units down) and above the sticks, so the goal and the clock still show.
+    placeUpright(offerCanvas, dim, {0.5f, 1}, {0, -622}, {600, 404});
+    placeUpright(offerCanvas, offerTitle.gameObject(), {0.5f, 1}, {0, -636}, {560, 100});
+    placeUpright(offerCanvas, slow.gameObject(), {0.5f, 1}, {0, -750}, {420, 80});
+    placeUpright(offerCanvas, notime.gameObject(), {0.5f, 1}, {0, -844}, {420, 80});
+    placeUpright(offerCanvas, nothanks.gameObject(), {0.5f, 1}, {0, -940}, {260, 56});
     eng::Text& thanksText = *nothanks.gameObject().transform().find("Title")->getComponent<eng::Text>();
     thanksText.text = "NO THANKS";
 
@@ -285,7 +289,8 @@ void buildParkLevel(eng::Scene& scene) {
     PlayLevel level = buildPlayLevel(scene, buildPark, 7, "THE PARK", "Knock him into the fountain");
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {9});
     // The water of the basin: whatever lands in it wins.
-    winBlock(scene, "FountainWater", {0, 0.66f, 0}, {4.0f, 0.1f, 4.0f}, Color::rgb(70, 150, 210), RoomSurface::Gloss);
+    level.framing->targets.emplace_back(&winBlock(scene, "FountainWater", {0, 0.66f, 0}, {4.0f, 0.1f, 4.0f},
+                                                  Color::rgb(70, 150, 210), RoomSurface::Gloss));
 }
 
 void buildSofaLevel(eng::Scene& scene) {
@@ -330,8 +335,10 @@ void buildCratesLevel(eng::Scene& scene) {
                   row % 2 ? Color::rgb(170, 120, 70) : Color::rgb(150, 105, 60));
     kit.finish();
     for (float x : {-1.0f, 1.0f}) buildCrate(scene, nullptr, tower + Vec3{x, 0, -0.6f}, 0.6f, 15);
-    standRagdolls(scene, tower + Vec3{0, 2.12f, 0}, level.ragdollTurn, {2});
-    winBlock(scene, "LandingMat", tower + Vec3{-0.4f, 0.05f, 2.3f}, {3, 0.1f, 2.2f}, Color::rgb(220, 40, 40));
+    eng::GameObject* man = standRagdolls(scene, tower + Vec3{0, 2.12f, 0}, level.ragdollTurn, {2}).front();
+    eng::GameObject& mat =
+        winBlock(scene, "LandingMat", tower + Vec3{-0.4f, 0.05f, 2.3f}, {3, 0.1f, 2.2f}, Color::rgb(220, 40, 40));
+    for (eng::GameObject* target : {man, &mat}) level.framing->targets.emplace_back(target);
 }
 
 void buildGiantLevel(eng::Scene& scene) {
@@ -354,7 +361,8 @@ void buildBarnLevel(eng::Scene& scene) {
     pitPig(scene, level.ragdollSpot + Vec3{1.5f, 0, 5}, 10);
     pitPig(scene, level.ragdollSpot + Vec3{-1.5f, 0, 5.5f}, 200);
     // The barn's open doors: a body that gets inside wins.
-    winBlock(scene, "BarnFloor", {0, 0.06f, 12}, {4, 0.08f, 3}, Color::rgb(255, 220, 90));
+    level.framing->targets.emplace_back(
+        &winBlock(scene, "BarnFloor", {0, 0.06f, 12}, {4, 0.08f, 3}, Color::rgb(255, 220, 90)));
 }
 
 }  // namespace content::levels

@@ -189,7 +189,9 @@ eng::GameObject& sideButton(eng::Scene& scene, eng::GameObject& canvas, const ch
     // The caption sits on a dark plate: over the bare room its thin letters were crossed
     // by whatever edge of a cupboard or fridge lay behind them.
     eng::GameObject& plate = scene.createObject("CaptionPlate", &o);
-    rect(plate, {0.5f, 0}, {0, -13}, {size + 6, 18});
+    // It hangs 9 units under the button, inside the 10-unit gap between rows: lower, the
+    // plate of the next-ragdoll button lay on the top of the first video's face.
+    rect(plate, {0.5f, 0}, {0, -9}, {size + 6, 16});
     auto& back = plate.addComponent<eng::Image>();
     back.color = Color{0.05f, 0.06f, 0.09f, 0.7f};
     back.cornerRadius = 6;

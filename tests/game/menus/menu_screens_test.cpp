@@ -35,8 +35,9 @@ bool apart(const eng::Rect& a, const eng::Rect& b) {
 }
 
 TEST(MenuScreens, EveryButtonLiesOnScreenAboveTheBannerAndApartFromTheOthers) {
-    const char* scenes[] = {"StartMenu",    "options",  "instructions", "_StartMenu select ragdoll", "_StartMenu1",
-                            "__test scene", "_manmenu", "_horsemenu",   "Scene10soldierkitchen"};
+    const char* scenes[] = {
+        "StartMenu", "options",    "instructions", "_StartMenu select ragdoll", "_StartMenu1", "__test scene",
+        "_manmenu",  "_horsemenu", "roster 1",     "Scene10soldierkitchen"};
     struct Size {
         int width, height;
     };
@@ -64,6 +65,12 @@ TEST(MenuScreens, EveryButtonLiesOnScreenAboveTheBannerAndApartFromTheOthers) {
                     for (const auto& [words, box] : shownTexts(w))
                         EXPECT_TRUE(apart(r, box)) << "button " << i << " over \"" << words << "\"";
                 }
+                // Their lines wrap inside the window instead of running off its sides.
+                if (menuScreen)
+                    for (const auto& [words, box] : shownTexts(w)) {
+                        EXPECT_GE(box.x, -1e-3f) << "\"" << words << "\"";
+                        EXPECT_LE(box.xMax(), static_cast<float>(size.width) + 1e-3f) << "\"" << words << "\"";
+                    }
             }
         }
 }
