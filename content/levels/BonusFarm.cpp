@@ -39,26 +39,6 @@ game::BurstBonus& addBurstBonus(eng::Scene& scene, const PlayLevel& level) {
     return bonus;
 }
 
-// The ragdoll under `root` bursts into a copy of its burst effect that reports to the
-// scene's burst score (one copy for the scene, made from the first ragdoll's effect).
-void countBursts(eng::GameObject& root, game::BurstBonus& bonus) {
-    eng::Scene& store = bonus.scene().templates();
-    eng::GameObject* counted = store.find("CountedBurst");
-    const ragdolls::GameRagdoll r = ragdolls::findGameRagdoll(root);
-    std::vector<game::GoreRig*> gore(r.gore.begin(), r.gore.end());
-    gore.insert(gore.end(), r.watchers.begin(), r.watchers.end());
-    for (game::GoreRig* g : gore) {
-        if (!counted) {
-            const eng::GameObject* effect = g->super_blood_template.get();
-            if (!effect) continue;
-            counted = &store.instantiate(*effect);
-            counted->setName("CountedBurst");
-            counted->addComponent<game::BurstCounted>();
-        }
-        g->super_blood_template = counted;
-    }
-}
-
 // The root object called `name` made last.
 eng::GameObject* newestRoot(eng::Scene& scene, std::string_view name) {
     const auto& objects = scene.objects();
@@ -91,13 +71,13 @@ void buildBonusFarm(eng::Scene& scene) {
     fresh.setName("FreshMan");
     fresh.addComponent<game::RestingRagdoll>();
     fresh.addComponent<game::StayInPlay>();
-    countBursts(fresh, bursts);
+    ragdolls::countBursts(fresh, bursts);
     std::vector<eng::GameObject*> yard = standRagdolls(scene, front, level.ragdollTurn, {0, 1, 2, 3, 4}, 1.4f, false);
     for (eng::GameObject* r :
          standRagdolls(scene, front + Vec3{0, 0, -2.5f}, level.ragdollTurn, {5, 6, 7, 9}, 1.6f, false))
         yard.push_back(r);
     for (eng::GameObject* r : yard) {
-        countBursts(*r, bursts);
+        ragdolls::countBursts(*r, bursts);
         respawnWhenLost(scene, *r);
     }
     for (int i = 0; i < 4; ++i)

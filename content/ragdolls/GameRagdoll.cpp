@@ -14,6 +14,7 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/levels/BurstBonus.h"
 #include "game/ragdolls/changematerial.h"
 #include "game/ragdolls/cratessounds.h"
 #include "game/ragdolls/head_lost.h"
@@ -180,6 +181,24 @@ GameRagdoll findGameRagdoll(eng::GameObject& root) {
     for (eng::GameObject* limb : out.parts.limbs)
         if (auto* g = limb->getComponent<game::magnitude_gore>()) out.watchers.push_back(g);
     return out;
+}
+
+void countBursts(eng::GameObject& root, game::BurstBonus& bonus) {
+    eng::Scene& store = bonus.scene().templates();
+    eng::GameObject* counted = store.find("CountedBurst");
+    const GameRagdoll r = findGameRagdoll(root);
+    std::vector<game::GoreRig*> gore(r.gore.begin(), r.gore.end());
+    gore.insert(gore.end(), r.watchers.begin(), r.watchers.end());
+    for (game::GoreRig* g : gore) {
+        if (!counted) {
+            const eng::GameObject* effect = g->super_blood_template.get();
+            if (!effect) continue;
+            counted = &store.instantiate(*effect);
+            counted->setName("CountedBurst");
+            counted->addComponent<game::BurstCounted>();
+        }
+        g->super_blood_template = counted;
+    }
 }
 
 }  // namespace content::ragdolls

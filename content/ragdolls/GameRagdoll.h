@@ -12,6 +12,7 @@ class Scene;
 }  // namespace eng
 
 namespace game {
+class BurstBonus;
 class head_lost;
 class magnitude_gore;
 }  // namespace game
@@ -75,5 +76,10 @@ GameRagdoll buildManInSuit(eng::Scene& scene, eng::Vec3 position, eng::Quat rota
 
 // Reads the parts of a built or copied game ragdoll back from its root.
 GameRagdoll findGameRagdoll(eng::GameObject& root);
+
+// The ragdoll under `root` (a scene's or a template's) bursts into a copy of its burst
+// effect that reports to the scene's burst score (one copy in the templates for the
+// scene, made from the first ragdoll's effect).
+void countBursts(eng::GameObject& root, game::BurstBonus& bonus);
 
 }  // namespace content::ragdolls

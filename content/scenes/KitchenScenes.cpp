@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/levels/BurstBonus.h"
 #include "game/player/DragRigidbody.h"
 #include "game/ragdolls/BIGcratessounds.h"
 #include "game/ragdolls/RagdollComeback.h"
@@ -188,6 +189,20 @@ KitchenParts buildKitchenCommon(eng::Scene& scene) {
     eng::GameObject& back = scene.createObject("Back");
     back.setTag("Back");
     parts.keeper = &back.addComponent<game::somadasmagnitudes>();
+
+    // A man burst to pieces (the grenade's blast does it to every man it reaches) scores a
+    // bonus of its own, as in the bonus farm: the burst takes him away in the frame of the
+    // blow, before his limbs can add up the hit, and scored 60 to 200.
+    eng::GameObject& shown = scene.createObject("BurstBonus", &hud);
+    shown.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0, 90}, {900, 80});
+    ui::addCaption(shown, "BURST +500", 54, eng::TextAnchor::MiddleCenter, Color::rgb(255, 120, 90));
+    shown.setActive(false);
+    auto& bursts = hud.addComponent<game::BurstBonus>();
+    bursts.keeper = parts.keeper;
+    bursts.caption = &shown;
+    bursts.damagetext = parts.damage;
+    ragdolls::countBursts(*comeback.ragdoll, bursts);
+    ragdolls::countBursts(*comeback.ragdollTemplate, bursts);
     return parts;
 }
 

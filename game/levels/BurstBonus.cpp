@@ -13,12 +13,16 @@ void BurstBonus::reflect(eng::Reflector& r) {
     r.field("keeper", keeper);
     r.field("caption", caption);
     r.field("bursts", bursts);
+    r.field("damagetext", damagetext);
     r.operation("award", this, &BurstBonus::award);
 }
 
 void BurstBonus::award() {
     ++bursts;
-    if (somadasmagnitudes* k = keeper.get()) k->somamagnitude += bonus;
+    if (somadasmagnitudes* k = keeper.get()) {
+        k->somamagnitude += bonus;
+        if (eng::Text* shown = damagetext.get()) shown->text = damageLine(k->somamagnitude);
+    }
     // Bursts while the caption is up add up on it: one grenade often takes several.
     streak_ = isInvoking(&BurstBonus::hideCaption) ? streak_ + 1 : 1;
     if (eng::GameObject* c = caption.get()) {

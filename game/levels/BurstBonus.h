@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 
 namespace game {
@@ -20,6 +21,9 @@ public:
     eng::Handle<somadasmagnitudes> keeper;
     eng::Handle<eng::GameObject> caption;
     int bursts = 0;  // bursts scored in this scene
+    // Where set, the damage line shown is brought up to the new sum at once: in a
+    // sandbox whose only man has just burst, no scored body is left to refresh it.
+    eng::Handle<eng::Text> damagetext;
 
     void reflect(eng::Reflector& r) override;
     // One burst: the bonus, the caption (shown afresh for its whole time, counting the

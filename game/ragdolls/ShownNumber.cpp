@@ -14,4 +14,6 @@ std::string shownNumber(float value) {
     return buf;
 }
 
+std::string damageLine(float sum) { return "DAMAGE " + shownNumber(sum); }
+
 }  // namespace game

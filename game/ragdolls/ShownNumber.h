@@ -9,4 +9,7 @@ namespace game {
 // Works for values far beyond the range of int (a lifted time limit counts down from 1e8).
 std::string shownNumber(float value);
 
+// The damage line of the sandboxes: "DAMAGE " and the sum as shownNumber gives it.
+std::string damageLine(float sum);
+
 }  // namespace game

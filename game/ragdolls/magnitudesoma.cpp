@@ -78,7 +78,7 @@ void magnitudesoma::showSum() {
     if (!text || !keeper) return;
     if (formatted_.empty() || keeper->somamagnitude != formattedSum_) {
         formattedSum_ = keeper->somamagnitude;
-        formatted_ = "DAMAGE " + shownNumber(formattedSum_);
+        formatted_ = damageLine(formattedSum_);
     }
     if (text->text != formatted_) text->text = formatted_;
 }

@@ -48,6 +48,12 @@ void missile_collision::onCollisionEnter(const eng::Collision& collision) {
     burst_ = true;
 
     leaveBehind(particleexplosion, true);
+    // A missile that has burst is no longer a body: left in the world it lay in its own
+    // blast, was flung on at the blast's speed into what it had struck and struck again,
+    // harder than its own hit (the second blow took the man's head off every time).
+    leaveBehind(missilesmoke, false);
+    leaveBehind(explosionaudio, true);
+    gameObject().setActive(false);
     // The bodies in reach are pushed away from a point half the blast radius back along
     // the missile's flight. Pushed from the burst itself, which lies inside the man the
     // missile struck, half of him went each way and his joints, which hold, sent the
@@ -68,8 +74,6 @@ void missile_collision::onCollisionEnter(const eng::Collision& collision) {
                                 }
                             }
                         });
-    leaveBehind(missilesmoke, false);
-    leaveBehind(explosionaudio, true);
     scene().destroy(gameObject(), 0.001f);
 }
 

@@ -15,11 +15,11 @@ class head_lost;
 // absent; other values keep the template's).
 //
 // onCollisionEnter: a "Finish" object lets the missile fly on. Anything else bursts it,
-// once: the explosion effect is left behind, every rigid body within the radius is sent
-// straight away from the missile at explosionforce, and a flung "Robot" body at 35 or
-// more bursts its ragdoll (head_lost) and switches the missile off, or without head_lost
-// runs missiledestruction. The loop always covers every collider. Then the smoke and the
-// explosion sound are left behind and the missile is removed 0.001 s later.
+// once: the explosion effect, the smoke and the explosion sound are left behind, the
+// missile is switched off (it is no body in its own blast), every rigid body within the
+// radius is sent away from the missile at explosionforce, and a flung "Robot" body at 35
+// or more bursts its ragdoll (head_lost), or without head_lost runs missiledestruction.
+// The loop always covers every collider. The missile is removed 0.001 s later.
 class missile_collision : public eng::ComponentOf<missile_collision> {
 public:
     static constexpr float kBurstSpeed = 35;

@@ -90,17 +90,19 @@ TEST(GameRagdollTest, EveryLimbScoresSoundsFlashesAndShareOneGoreRig) {
     }
 }
 
-TEST(GameRagdollTest, StoneAtFourKnocksTheHeadOffAndCountsTheHit) {
+TEST(GameRagdollTest, AStoneOverTheHeadOffSpeedKnocksTheHeadOffAndCountsTheHit) {
     GameWorld w(manScene(true));
     w.frames(1);
     GameRagdoll m = man(w);
     const Vec3 chest = m.parts.chest->transform().position();
-    throwAt(w, chest, 4, kHeavyStone);
+    throwAt(w, chest, 4.5f, kHeavyStone);
     ASSERT_TRUE(w.until([&] { return !m.parts.head->activeSelf(); }, 120));
+    // The loose head takes the place of the head as it goes (the hidden head then moves on
+    // with the chest it hangs from).
+    EXPECT_NEAR(distance(m.looseHead->transform().position(), m.parts.head->transform().position()), 0, 0.05f);
     w.frames(1);
     EXPECT_TRUE(m.looseHead->activeSelf());
     EXPECT_EQ(m.looseHead->transform().parent(), nullptr);
-    EXPECT_NEAR(distance(m.looseHead->transform().position(), m.parts.head->transform().position()), 0, 0.1f);
     EXPECT_TRUE(m.neckBlood->activeInHierarchy());
     EXPECT_EQ(w.plays("decapitation"), 1);
     for (game::head_lost* g : m.gore) EXPECT_TRUE(g->is_dead);

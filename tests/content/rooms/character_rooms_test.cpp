@@ -156,7 +156,7 @@ TEST(CharacterRooms, InTheOpenRoomsAFlungCharacterComesBack) {
 }
 
 // On the deck in space a missile or a blast at the chest throws the character across the
-// deck, as it does in the kitchen, and only later does he come back standing: he was
+// deck, as it does in the kitchen, and one thrown off it comes back only later: he was
 // brought back within a few steps of the throw, and seemed never to have moved.
 TEST(CharacterRooms, OnTheDeckAMissileOrABlastThrowsTheCharacterBeforeHeComesBack) {
     for (const Place& p : everyPlace()) {
@@ -182,7 +182,9 @@ TEST(CharacterRooms, OnTheDeckAMissileOrABlastThrowsTheCharacterBeforeHeComesBac
             EXPECT_EQ(stay->putBacks, 0) << "not yet back";
             s.w.seconds(5);
             ASSERT_TRUE(pelvis);
-            EXPECT_LT(distance(pelvis->transform().position(), stood), 0.1f) << "back where he stood";
+            const Vec3 from = pelvis->transform().position() - stay->transform().position();
+            EXPECT_LT(std::hypot(from.x, from.z), stay->range) << "on the deck again";
+            EXPECT_GT(pelvis->transform().position().y, stay->lowest);
         }
     }
 }

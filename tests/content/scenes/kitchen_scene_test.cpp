@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/ragdolls/GameRagdoll.h"
@@ -127,7 +128,9 @@ TEST(KitchenScene, ATapOnTheManThrowsAStoneThatHitsHimAndScores) {
     EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(k.sum()));
 }
 
-TEST(KitchenScene, AGrenadeAtHisFeetBlowsHimApart) {
+TEST(KitchenScene, AGrenadeAtHisFeetBlowsHimApartForABurstBonus) {
+    // The burst takes him away in the frame of the blow, before his limbs add up the hit:
+    // the burst itself scores, with its caption, and the figure shown is the sum.
     Kitchen k;
     k.press("GrenadeButton");
     k.w.seconds(3);
@@ -135,9 +138,19 @@ TEST(KitchenScene, AGrenadeAtHisFeetBlowsHimApart) {
     ASSERT_NE(chest, nullptr);
     k.w.tapAt(chest->transform().position());
     EXPECT_EQ(k.w.count("Grenade"), 1);
-    k.w.seconds(3);
-    EXPECT_EQ(k.chest(), nullptr);
+    ASSERT_TRUE(k.w.until([&] { return k.chest() == nullptr; }, 240));
+    k.w.frames(2);
     EXPECT_EQ(k.gore(), 0);
+    GameObject* caption = k.w.scene().findPath("HUD/BurstBonus");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->activeSelf());
+    EXPECT_EQ(caption->getComponent<Text>()->text, "BURST +500");
+    EXPECT_GT(k.sum(), 500);
+    EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(k.sum())) << "shown while no man is there";
+    k.w.seconds(3);
+    EXPECT_FALSE(caption->activeSelf()) << "the caption goes again";
+    EXPECT_NE(k.chest(), nullptr) << "a new man";
+    EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(k.sum()));
 }
 
 TEST(KitchenScene, AfterABurstANewManComesInWhereHeStoodAndTheDamageStays) {
@@ -338,34 +351,47 @@ TEST(KitchenScene, TheManStandsUntilSomethingTouchesHimThenFalls) {
 
 namespace {
 
-TEST(KitchenScene, OverFreshStartsOneStoneRarelyBurstsHimAndSometimesTakesHisHead) {
-    int heads = 0, bursts = 0;
+TEST(KitchenScene, AtTheLowestLevelOneStoneKnocksHimDownAndAFewMoreTakeHisHead) {
+    // Losing his head is an event: the first stone at his chest scores and knocks him
+    // over but rarely takes it; stone after stone at him as he falls and lies, it comes
+    // off in most starts. No stone bursts him.
+    int firstHeads = 0, heads = 0, bursts = 0;
     constexpr int kStarts = 20;
+    constexpr int kStones = 8;
     for (uint64_t seed = 1; seed <= kStarts; ++seed) {
         PlatformOptions options;
         options.seed = seed;
         Kitchen k(content::scenes::kKitchenSandbox, {}, options);
         k.press("StoneButton");
         k.w.seconds(3);
-        ASSERT_NE(k.chest(), nullptr);
-        const float before = k.sum();
-        k.w.tapAt(k.chest()->transform().position());
-        k.w.seconds(1);
-        EXPECT_GT(k.sum() - before, 40) << seed;  // the stone struck him
-        if (!k.chest())
-            ++bursts;
-        else if (k.w.find<game::head_lost>().is_dead)
-            ++heads;
+        for (int stone = 1; stone <= kStones; ++stone) {
+            ASSERT_NE(k.chest(), nullptr);
+            const float before = k.sum();
+            k.w.tapAt(k.chest()->transform().position());
+            k.w.seconds(stone == 1 ? 1 : 0.6f);
+            if (stone == 1) {
+                EXPECT_GT(k.sum() - before, 40) << seed;  // the stone struck him
+            }
+            if (!k.chest()) {
+                ++bursts;
+                break;
+            }
+            if (k.w.find<game::head_lost>().is_dead) {
+                firstHeads += stone == 1;
+                ++heads;
+                break;
+            }
+        }
     }
-    EXPECT_LE(bursts, 1);
-    EXPECT_GE(heads, 3);
-    EXPECT_LT(heads, kStarts);  // not every time
+    EXPECT_EQ(bursts, 0);
+    EXPECT_LE(firstHeads, kStarts / 5);
+    EXPECT_GE(heads, kStarts / 2);
 }
 
 TEST(KitchenScene, OneStoneDoesMoreTheHigherTheStoneLevel) {
     // One stone at his chest over fresh starts at every stone level: the damage and the
     // chance that his head comes off rise level by level, no level bursts him or takes
-    // his head off every time, and the first level sometimes does. A start draws the
+    // his head off every time; at the first level it rarely does, at the top often. A start draws the
     // same rock at every level (its seed), only thrown faster, so a start that loses his
     // head at one level loses it at the next: the count may drop by one where the faster
     // stone meets him a little differently, never more.
@@ -409,8 +435,8 @@ TEST(KitchenScene, OneStoneDoesMoreTheHigherTheStoneLevel) {
         lastHeads = heads;
         lastDamage = damage;
     }
-    EXPECT_GE(firstHeads, 1);
-    EXPECT_GE(lastHeads, firstHeads + 4);
+    EXPECT_LE(firstHeads, kStarts / 5);
+    EXPECT_GE(lastHeads, std::max(firstHeads + 4, kStarts / 2));
     EXPECT_GT(lastDamage, firstDamage * 1.3f);
 }
 
@@ -443,6 +469,29 @@ TEST(KitchenScene, TwentyStonesAtHisChestAddUpADamageThatIsShownAndGrows) {
         EXPECT_GT(last - first, 15 * 40) << "seed " << seed;
     }
     EXPECT_GE(whole, kStarts - 2);
+}
+
+TEST(KitchenScene, AMissileAtHisChestTakesHisHeadOffInSomeStartsNotAll) {
+    // The missile's own blow decides: 2 kg at some 31 m/s, about the head-off speed once
+    // it has given him its share. (Caught in its own blast, the burst missile was flung on
+    // into him at the blast's speed and struck again: his head came off every time.)
+    constexpr int kStarts = 12;
+    int heads = 0;
+    for (uint64_t seed = 1; seed <= kStarts; ++seed) {
+        PlatformOptions options;
+        options.seed = seed;
+        Kitchen k(content::scenes::kKitchenSandbox, {}, options);
+        k.press("MissileButton");
+        k.w.seconds(3);
+        ASSERT_NE(k.chest(), nullptr);
+        k.w.tapAt(k.chest()->transform().position());
+        k.w.seconds(1.5f);
+        ASSERT_NE(k.chest(), nullptr) << seed;
+        EXPECT_GT(k.sum(), 200) << seed;
+        heads += k.w.find<game::head_lost>().is_dead;
+    }
+    EXPECT_GE(heads, 2);
+    EXPECT_LE(heads, kStarts - 2);
 }
 
 TEST(KitchenScene, LevelOneMissilesFlingHimAwayWithoutBurstingHimAndKeepHimInView) {

@@ -109,11 +109,11 @@ int copiesOf(Scene& s, const char* name) {
 TEST(HeadLostTest, HitAboveThresholdTakesTheHeadOffOnceAndForAll) {
     GameWorld w([](Scene& s) {
         GoreRagdoll<game::head_lost>::build(s);
-        stoneAt(s, 4);
+        stoneAt(s, 5);
     });
     auto& g = w.find<game::head_lost>();
     w.frames(1);
-    EXPECT_FLOAT_EQ(g.mag, 3);
+    EXPECT_FLOAT_EQ(g.mag, game::head_lost::kHeadOffSpeed);
     EXPECT_FLOAT_EQ(g.mag_explode_body, 30);
     ASSERT_TRUE(w.until([&] { return g.is_dead; }, 120));
     const double offAt = w.engine.time().frameTime();
@@ -146,7 +146,7 @@ TEST(HeadLostTest, BelowThresholdNothingAndHardHitBurstsAtTheStone) {
     {
         GameWorld w([](Scene& s) {
             GoreRagdoll<game::head_lost>::build(s);
-            stoneAt(s, 2.5f);
+            stoneAt(s, 3.5f);
         });
         w.seconds(1.5f);
         EXPECT_FALSE(w.find<game::head_lost>().is_dead);
@@ -301,7 +301,7 @@ TEST(HeadLostTest, MissingReferenceStopsTheHeadOffAtItsStep) {
     GameWorld w([](Scene& s) {
         game::head_lost& g = GoreRagdoll<game::head_lost>::build(s);
         g.head_two.reset();
-        stoneAt(s, 4);
+        stoneAt(s, 5);
     });
     w.seconds(1.5f);
     auto& g = w.find<game::head_lost>();
