@@ -1,5 +1,6 @@
 #include "content/creatures/PlayerKit.h"
 
+#include "content/menus/MenuKit.h"
 #include "content/ui/Caption.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/menus/BackKey.h"
+#include "game/menus/mainmenuscript.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 
 namespace content::creatures {
@@ -20,6 +23,12 @@ PlayerKit buildPlayerKit(eng::Scene& scene, eng::Vec3 feet, float yawDegrees) {
     hud.addComponent<eng::Canvas>().sortOrder = 3;
     kit.hud = &hud;
     scenes::buildDamageText(scene, hud);
+    // The way home, as in the other creature scenes: HOME in the top-left corner, above
+    // the weapons' RESTART, and Escape or a phone's back button.
+    auto& home = hud.addComponent<game::mainmenuscript>();
+    menus::button(scene, hud, "Home", "HOME", {{0, 1}, {18, -24}, {150, 60}}, menus::colors::kBack, 26)
+        .onClick.add(&home, &game::mainmenuscript::backtomainmenu);
+    hud.addComponent<game::BackKey>();
     eng::GameObject& back = scene.createObject("Back");
     back.setTag("Back");
     back.addComponent<game::somadasmagnitudes>().setEnabled(false);

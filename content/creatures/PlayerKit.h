@@ -9,7 +9,8 @@ namespace content::creatures {
 
 // What the player brings into a creature, statue or breakables scene: the first-person
 // walker, the five tap-fired weapons with their buttons and sliders, the "DAMAGE "
-// display and the score keeper on "Back" (switched off: these scenes keep no time).
+// display, the score keeper on "Back" (switched off: these scenes keep no time), and the
+// way home (a HOME button and the back key).
 struct PlayerKit {
     player::WalkerRig walker;
     scenes::WeaponRig weapons;

@@ -184,3 +184,20 @@ TEST(MainMenuScenes, TheBackKeyLeadsHomeFromEveryMenuScreen) {
 }
 
 }  // namespace
+
+// The creature yards lead home like the other creature scenes: by their HOME button and
+// by the back key (Escape, a phone's back button).
+TEST(MainMenuScenes, TheCreatureYardsLeadHomeByTheirButtonAndTheBackKey) {
+    for (const char* yard : {"creaturepark", "statuegarden", "breakablesyard"}) {
+        for (bool key : {false, true}) {
+            SCOPED_TRACE(std::string(yard) + (key ? " by the back key" : " by HOME"));
+            MenuWorld world(yard);
+            if (key)
+                world.key(eng::Key::Escape);
+            else
+                world.press("Home");
+            world.frames(1);
+            EXPECT_EQ(world.sceneName(), game::catalogue::kStartMenu);
+        }
+    }
+}
