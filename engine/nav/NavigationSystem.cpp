@@ -27,6 +27,28 @@ constexpr float kCell = 0.2f, kCellHeight = 0.1f;
 constexpr float kAgentHeight = 1.8f, kAgentClimb = 0.4f, kAgentRadius = 0.3f, kMaxSlope = 45;
 const float kSearch[3] = {2, 4, 2};  // half extents of nearest-point searches
 
+// The crowd's obstacle avoidance tries velocities on rings round the desired one, refined
+// round the best a few times (samples: (divisions * rings + 1) * depth), each scored
+// against every neighbour and nearby wall. Detour's default of 7 * 2 refined 5 times
+// (75 samples) was a fifth of the crowded wave's frame. An agent with other agents in
+// reach takes 45 samples (7 * 2, 3 times: it still finds the gap between two others);
+// one alone, steering round walls only, 22 (5 * 2, twice).
+constexpr unsigned char kAvoidAlone = 0, kAvoidInCompany = 1;
+dtObstacleAvoidanceParams avoidance(unsigned char divisions, unsigned char rings, unsigned char depth) {
+    dtObstacleAvoidanceParams p{};
+    p.velBias = 0.4f;
+    p.weightDesVel = 2.0f;
+    p.weightCurVel = 0.75f;
+    p.weightSide = 0.75f;
+    p.weightToi = 2.5f;
+    p.horizTime = 2.5f;
+    p.gridSize = 33;
+    p.adaptiveDivs = divisions;
+    p.adaptiveRings = rings;
+    p.adaptiveDepth = depth;
+    return p;
+}
+
 struct Geometry {
     std::vector<float> verts;
     std::vector<int> tris;
@@ -183,6 +205,9 @@ struct NavigationSystem::Impl {
         query = dtAllocNavMeshQuery();
         crowd = dtAllocCrowd();
         if (dtStatusFailed(query->init(mesh, 2048)) || !crowd->init(kMaxAgents, 1.0f, mesh)) return fail();
+        const dtObstacleAvoidanceParams alone = avoidance(5, 2, 2), inCompany = avoidance(7, 2, 3);
+        crowd->setObstacleAvoidanceParams(kAvoidAlone, &alone);
+        crowd->setObstacleAvoidanceParams(kAvoidInCompany, &inCompany);
         filter.setIncludeFlags(0xffff);
         filter.setExcludeFlags(0);
         return true;
@@ -271,7 +296,8 @@ void NavigationSystem::animate(float dt) {
         p.separationWeight = 2;
         p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-        p.obstacleAvoidanceType = 3;
+        const dtCrowdAgent* placed = a.crowdIndex() >= 0 ? crowd.getAgent(a.crowdIndex()) : nullptr;
+        p.obstacleAvoidanceType = placed && placed->nneis == 0 ? kAvoidAlone : kAvoidInCompany;
         if (a.crowdIndex() < 0) {
             Vec3 at;
             dtPolyRef ref = 0;

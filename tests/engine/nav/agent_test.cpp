@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -82,4 +86,44 @@ TEST(NavMeshAgentTest, DisabledAgentStandsStillAndAnUnreachableTargetIsRefused) 
     EXPECT_LT(distance(y.agent->transform().position(), {-4, 0, 6}), 0.5f);
     // Far off the mesh: nothing to walk to.
     EXPECT_FALSE(y.agent->setDestination({0, 50, 0}));
+}
+
+// Eight walkers on a ring each cross to the opposite point, all through the middle at
+// once: the crowd steers them round one another and every one arrives. Without the
+// avoidance only the crowd's push apart of overlapping agents is left, and they meet
+// 0.63 m apart, centre to centre.
+TEST(NavMeshAgentTest, WalkersCrossingAtOnceKeepApartAndAllArrive) {
+    Yard y({-5, 0, -9});
+    constexpr int kWalkers = 8;
+    const Vec3 centre{-5, 0, -2};
+    std::vector<NavMeshAgent*> walkers{y.agent};
+    for (int i = 1; i < kWalkers; ++i) {
+        auto& o = y.scene().createObject("Walker");
+        walkers.push_back(&o.addComponent<NavMeshAgent>());
+    }
+    std::vector<Vec3> goals;
+    for (int i = 0; i < kWalkers; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kWalkers;
+        const Vec3 offset{3.5f * std::cos(a), 0, 3.5f * std::sin(a)};
+        walkers[static_cast<size_t>(i)]->transform().setPosition(centre + offset);
+        goals.push_back(centre - offset);
+    }
+    y.frames(1);
+    for (int i = 0; i < kWalkers; ++i)
+        ASSERT_TRUE(walkers[static_cast<size_t>(i)]->setDestination(goals[static_cast<size_t>(i)]));
+    float closest = 100;
+    for (int f = 0; f < 60 * 15; ++f) {
+        y.frames(1);
+        for (int i = 0; i < kWalkers; ++i)
+            for (int j = i + 1; j < kWalkers; ++j) {
+                Vec3 a = walkers[static_cast<size_t>(i)]->transform().position();
+                Vec3 b = walkers[static_cast<size_t>(j)]->transform().position();
+                closest = std::min(closest, distance(Vec3{a.x, 0, a.z}, Vec3{b.x, 0, b.z}));
+            }
+    }
+    EXPECT_GT(closest, 0.75f) << "two walkers of radius 0.4 walked into each other";
+    for (int i = 0; i < kWalkers; ++i)
+        EXPECT_LT(distance(walkers[static_cast<size_t>(i)]->transform().position(), goals[static_cast<size_t>(i)]),
+                  0.5f)
+            << "walker " << i;
 }
