@@ -4,6 +4,7 @@
 #include "content/characters/EnemyLocomotion.h"
 #include "engine/core/GameObject.h"
 #include "game/creatures/LookAt.h"
+#include "game/ragdolls/magnitudesoma.h"
 #include "game/ragdolls/navmeshspeed.h"
 #include "game/ragdolls/navmeshtarget.h"
 
@@ -26,6 +27,9 @@ WalkingEnemyParts buildChasingEnemy(eng::Scene& scene, const HumanoidLook& look,
         auto& k = limb->addComponent<EnemyKnockdown>();
         k.enemy = &root;
         k.knockSpeed = settings.knockSpeed;
+        // Scored like any ragdoll once knocked down (EnemyKnockdown switches it on): while
+        // it walks, its kinematic feet touch the ground every step.
+        limb->addComponent<game::magnitudesoma>().setEnabled(false);
     }
     return e;
 }

@@ -15,7 +15,7 @@ struct ChaseSettings {
 // `navmeshtarget` sends its agent after the main camera, `LookAt` turns its head along
 // the path its locomotion feeds (and it punches once it stands by the player), and
 // EnemyKnockdown on every body makes a hard hit
-// knock it down as a ragdoll.
+// knock it down as a ragdoll, scored from then on like any ragdoll (magnitudesoma).
 WalkingEnemyParts buildChasingEnemy(eng::Scene& scene, const HumanoidLook& look, const ChaseSettings& settings = {},
                                     eng::GameObject* parent = nullptr);
 

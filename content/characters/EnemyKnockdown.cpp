@@ -5,6 +5,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/creatures/LookAt.h"
+#include "game/ragdolls/magnitudesoma.h"
 #include "game/ragdolls/navmeshtarget.h"
 
 namespace content {
@@ -23,6 +24,8 @@ void EnemyKnockdown::onCollisionEnter(const eng::Collision& collision) {
     if (auto* look = root->getComponent<game::LookAt>()) scene().destroy(*look);
     switchToRagdoll(*root);
     for (auto* k : root->getComponentsInChildren<EnemyKnockdown>(true)) k->setEnabled(false);
+    // From now on its fall, tumble and landing add to the damage, as a thrown body's do.
+    for (auto* m : root->getComponentsInChildren<game::magnitudesoma>(true)) m->setEnabled(true);
     // While it walked its bodies were kinematic, so the hit bounced off as off a wall;
     // the struck body now takes the blow the hitter brought (its momentum along the hit).
     if (auto* struck = getComponent<eng::Rigidbody>())

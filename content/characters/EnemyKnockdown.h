@@ -9,7 +9,8 @@ namespace content {
 // its hit points: on each of its bodies, a contact with a moving body (a stone, a thrown
 // creature, a flying crate) at `knockSpeed` or more turns the whole enemy into a ragdoll
 // (switchToRagdoll) and ends its chase and its look-at. The enemy then falls from the
-// pose it had, the struck body taking the hitter's momentum along the hit.
+// pose it had, the struck body taking the hitter's momentum along the hit, and its scored
+// bodies (magnitudesoma, switched off while it walked) start adding to the damage.
 class EnemyKnockdown : public eng::ComponentOf<EnemyKnockdown> {
 public:
     eng::Handle<eng::GameObject> enemy;  // the enemy's root

@@ -6,13 +6,20 @@
 #include "content/creatures/CreatureScenes.h"
 #include "content/creatures/PlayerKit.h"
 #include "content/creatures/ThrownCreature.h"
+#include "content/creatures/WalkerBlows.h"
 #include "content/creatures/Yard.h"
 #include "content/ragdolls/GameRagdoll.h"
 #include "content/rooms/Breakables.h"
+#include "content/sounds/Sounds.h"
+#include "content/ui/Caption.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/creatures/Spawn_manager.h"
 #include "game/creatures/instantiateragdolls.h"
 
@@ -61,6 +68,29 @@ const std::array<ThrowButton, 10> kButtons = {{
     {"ElfButton", "GREEN ELF", &game::instantiateragdolls::elfverdeinstantiate, Color::rgb(80, 190, 90)},
 }};
 
+// The walkers' punches land on the player: a red flash over the whole view (under the
+// buttons, taking no taps), a count of the blows under the damage and a thump.
+void walkerBlows(eng::Scene& scene, const PlayerKit& kit) {
+    auto& blows = kit.walker.player->addComponent<WalkerBlows>();
+    blows.camera = kit.walker.camera;
+    eng::GameObject& veil = scene.createObject("HurtFlash", kit.hud);
+    veil.transform().setSiblingIndex(0);
+    veil.addComponent<eng::RectTransform>().stretch();
+    auto& red = veil.addComponent<eng::Image>();
+    red.color = Color{0.8f, 0.05f, 0.02f, 0};
+    red.raycastTarget = false;
+    blows.flash = &red;
+    eng::GameObject& count = scene.createObject("HitsTaken", kit.hud);
+    auto& at = count.addComponent<eng::RectTransform>();
+    at.place({0.5f, 1}, {0, -66}, {520, 34});
+    at.pivot = {0.5f, 1};
+    blows.counter = &ui::addCaption(count, "", 24, eng::TextAnchor::UpperCenter, Color::rgb(255, 150, 130));
+    auto& voice = kit.walker.player->addComponent<eng::AudioSource>();
+    voice.playOnAwake = false;
+    voice.clip = sounds::get("flesh_hit_3");
+    blows.voice = &voice;
+}
+
 eng::GameObject& spot(eng::Scene& scene, const char* name, eng::Vec3 at, float yawDeg) {
     eng::GameObject& o = scene.createObject(name);
     o.transform().setPosition(at);
@@ -94,6 +124,7 @@ void buildCreaturePark(eng::Scene& scene) {
         eng::GameObject& o = hudButton(scene, *kit.hud, b.name, b.title, at, {140, 50}, b.tint);
         o.getComponent<eng::Button>()->onClick.add(&thrower, b.op);
     }
+    walkerBlows(scene, kit);
     hintLine(scene, *kit.hud, "Throw a creature with a button on the left - tap to fire - walkers come for you");
 
     // Walkers on two timetables from gates ahead on either side, in view from the start

@@ -2,13 +2,19 @@
 // taps at what is on screen, time passing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "content/creatures/CreatureScenes.h"
 #include "content/creatures/RubbleClearance.h"
+#include "content/creatures/WalkerBlows.h"
 #include "engine/anim/Animation.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/breakables/physics_destruction.h"
 #include "game/creatures/instantiateragdolls.h"
 #include "game/ragdolls/navmeshtarget.h"
@@ -96,13 +102,15 @@ TEST(CreatureParkTest, WalkersComeOnTheirTimetablesChaseThePlayerAndFallWhenHit)
     EXPECT_LT(flatDistance(skeleton->transform().position(), feet), skeletonFrom - 12) << "a trot at 2 m/s";
     w.seconds(5.5f);
     EXPECT_EQ(w.count("Zombie"), 2) << "the next zombie 15 s after the first";
-    // Once it has arrived the skeleton waits at arm's length, not inside the camera.
-    w.seconds(4);
+    // Once it has arrived the skeleton swings at the player from arm's length, not from
+    // inside the camera (each blow shoves him back, and it walks up again).
+    auto* clips = skeleton->getComponent<eng::Animation>();
+    auto swinging = [&] { return clips->isPlaying("attack01") || clips->isPlaying("attack02"); };
+    for (int i = 0; i < 60 * 6 && !swinging(); ++i) w.frames(1);
+    EXPECT_TRUE(swinging()) << "swinging at the player";
     const float close = flatDistance(skeleton->transform().position(), playerFeet(w));
     EXPECT_GT(close, 1.6f);
     EXPECT_LT(close, 2.8f);
-    auto* clips = skeleton->getComponent<eng::Animation>();
-    EXPECT_TRUE(clips->isPlaying("attack01") || clips->isPlaying("attack02")) << "swinging at the player";
     eng::Vec3 toPlayer = playerFeet(w) - skeleton->transform().position();
     toPlayer.y = 0;
     EXPECT_GT(eng::dot(skeleton->transform().forward(), toPlayer.normalized()), 0.95f) << "facing the player";
@@ -128,6 +136,63 @@ TEST(CreatureParkTest, WalkersComeOnTheirTimetablesChaseThePlayerAndFallWhenHit)
     EXPECT_LT(chest->transform().position().y, 0.6f) << "lying on the grass";
     EXPECT_TRUE(zombie->transform().find("Pelvis")->getComponent<eng::Rigidbody>()->isKinematic)
         << "the other walkers go on";
+}
+
+// A walker that has reached the player lands its punches: each blow shoves the player
+// back (the walker then walks up again and strikes again), flashes the view red for a
+// moment and is counted on the screen; walkers still on their way strike nobody.
+TEST(CreatureParkTest, AWalkerThatReachesThePlayerPunchesHimBackAndTheBlowsShow) {
+    GameWorld w(content::creatures::buildCreaturePark);
+    auto& blows = w.find<content::creatures::WalkerBlows>();
+    auto* red = w.named("HurtFlash")->getComponent<eng::Image>();
+    auto* counter = w.named("HitsTaken")->getComponent<eng::Text>();
+    w.seconds(18);
+    EXPECT_EQ(blows.hits, 0) << "nobody has arrived yet";
+    EXPECT_EQ(red->color.a, 0);
+    EXPECT_EQ(counter->text, "");
+
+    // The skeleton (2 m/s from 24 m off) arrives some 20 s after it set out.
+    int frames = 0;
+    eng::Vec3 before = playerFeet(w);
+    while (blows.hits == 0 && frames < 60 * 20) {
+        before = playerFeet(w);
+        w.frames(1);
+        ++frames;
+    }
+    ASSERT_EQ(blows.hits, 1) << "no blow within 20 s of the skeleton's arrival";
+    eng::GameObject* skeleton = w.named("Skeleton");
+    const float gapAtBlow = flatDistance(skeleton->transform().position(), before);
+    EXPECT_LT(gapAtBlow, 2.8f) << "struck from arm's length";
+    EXPECT_NEAR(red->color.a, blows.flashAlpha, 0.05f) << "the view flashes red";
+    EXPECT_EQ(counter->text, "HITS TAKEN 1");
+    w.seconds(0.4f);
+    EXPECT_GT(flatDistance(skeleton->transform().position(), playerFeet(w)), gapAtBlow + 0.8f) << "shoved back";
+    w.seconds(0.3f);
+    EXPECT_EQ(red->color.a, 0) << "the red is gone in half a second";
+
+    w.seconds(6);
+    EXPECT_GE(blows.hits, 2) << "it walks up and strikes again";
+    EXPECT_EQ(counter->text, "HITS TAKEN " + std::to_string(blows.hits));
+}
+
+// A walker knocked down scores its fall like any ragdoll (a missile's blast or a hard
+// hit), while one that walks, however long, adds nothing.
+TEST(CreatureParkTest, AKnockedDownWalkerScoresItsFallAndAWalkingOneNothing) {
+    GameWorld w(content::creatures::buildCreaturePark);
+    w.seconds(16);
+    auto& keeper = w.find<game::somadasmagnitudes>();
+    ASSERT_GE(w.count("Zombie"), 1);
+    EXPECT_EQ(keeper.somamagnitude, 0) << "walking over the grass is no damage";
+
+    eng::GameObject* zombie = w.named("Zombie");
+    eng::GameObject* pelvis = zombie->transform().find("Pelvis");
+    ASSERT_NE(pelvis, nullptr);
+    w.tapAt(pelvis->transform().position());  // the missile, the weapon in hand at the start
+    w.seconds(3);
+    EXPECT_FALSE(pelvis->getComponent<eng::Rigidbody>()->isKinematic) << "knocked down";
+    EXPECT_GT(keeper.somamagnitude, 5) << "its fall and landing scored";
+    EXPECT_EQ(w.named("hurtmagsoma")->getComponent<eng::Text>()->text,
+              "DAMAGE " + std::to_string(static_cast<int>(std::lround(keeper.somamagnitude))));
 }
 
 // A statue stands on the circle from the start and the next ones follow; a stone thrown
