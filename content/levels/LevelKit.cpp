@@ -73,14 +73,36 @@ eng::GameObject& marker(eng::Scene& scene, const char* name, eng::Vec3 at, eng::
     return o;
 }
 
-void placeUpright(eng::GameObject& canvasObject, eng::GameObject& widget, eng::Vec2 anchor, eng::Vec2 position,
-                  eng::Vec2 size) {
+namespace {
+
+game::PortraitLayout& portraitLayout(eng::GameObject& canvasObject) {
     auto* layout = canvasObject.getComponent<game::PortraitLayout>();
     if (!layout) {
         layout = &canvasObject.addComponent<game::PortraitLayout>();
         layout->canvas = canvasObject.getComponent<eng::Canvas>();
     }
-    if (auto* rt = widget.getComponent<eng::RectTransform>()) layout->add(*rt, {anchor, position, size});
+    return *layout;
+}
+
+}  // namespace
+
+eng::GameObject& uprightPlate(eng::Scene& scene, eng::GameObject& canvasObject, const char* name, eng::Vec2 position,
+                              eng::Vec2 size) {
+    eng::GameObject& o = scene.createObject(name, &canvasObject);
+    auto& rt = o.addComponent<eng::RectTransform>();
+    rt.place({0, 1}, position, size);
+    auto& plate = o.addComponent<eng::Image>();
+    plate.color = eng::Color{0.04f, 0.05f, 0.08f, 0.55f};
+    plate.cornerRadius = 12;
+    plate.raycastTarget = false;
+    portraitLayout(canvasObject).addUprightOnly(rt, {{0, 1}, position, size});
+    return o;
+}
+
+void placeUpright(eng::GameObject& canvasObject, eng::GameObject& widget, eng::Vec2 anchor, eng::Vec2 position,
+                  eng::Vec2 size) {
+    if (auto* rt = widget.getComponent<eng::RectTransform>())
+        portraitLayout(canvasObject).add(*rt, {anchor, position, size});
 }
 
 }  // namespace content::levels

@@ -46,6 +46,12 @@ eng::AudioSource& switchedSound(eng::GameObject& object, const char* clip, float
 void placeUpright(eng::GameObject& canvasObject, eng::GameObject& widget, eng::Vec2 anchor, eng::Vec2 position,
                   eng::Vec2 size);
 
+// A dark rounded plate on `canvasObject`, shown only on a phone held upright, at
+// `position` with `size` from the top left, for captions that lie over the middle of the
+// view there. Made before the captions it lies under, so they draw over it.
+eng::GameObject& uprightPlate(eng::Scene& scene, eng::GameObject& canvasObject, const char* name, eng::Vec2 position,
+                              eng::Vec2 size);
+
 // An object with only a position and a turn: a place a scene puts things.
 eng::GameObject& marker(eng::Scene& scene, const char* name, eng::Vec3 at, eng::Quat turn = eng::Quat::identity());
 

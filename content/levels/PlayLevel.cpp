@@ -85,6 +85,9 @@ PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const 
     // weapons' own label of the build index is put away, so the screen shows one number.
     if (eng::GameObject* index = level.weapons.canvas->transform().find("LevelNumber")) index->setActive(false);
     const std::string numbered = number > 0 ? "LEVEL " + std::to_string(number) + ": " + title : "BONUS: " + title;
+    // Held upright, the title and goal lie over the middle of the view (the farm's red
+    // barn, the house's roof): a plate under them keeps them readable.
+    uprightPlate(scene, *level.hud, "TitlePlate", {12, -402}, {362, 108});
     eng::Text& damage = scenes::buildDamageText(scene, *level.hud);
     eng::Text& titleText = caption(scene, *level.hud, "LevelTitle", numbered, 26, {0, 1}, {24, -18}, {520, 36},
                                    eng::TextAnchor::UpperLeft, Color::rgb(255, 255, 255));
@@ -94,7 +97,7 @@ PlayLevel buildPlayLevel(eng::Scene& scene, RoomBuilder room, int number, const 
     // to the top left, the title and goal under the buttons of the left side.
     placeUpright(*level.hud, damage.gameObject(), {0, 1}, {18, -12}, {340, 56});
     placeUpright(*level.hud, titleText.gameObject(), {0, 1}, {22, -410}, {340, 34});
-    placeUpright(*level.hud, goalText.gameObject(), {0, 1}, {22, -446}, {340, 84});
+    placeUpright(*level.hud, goalText.gameObject(), {0, 1}, {22, -446}, {340, 60});
 
     eng::GameObject& changer = scene.createObject("LevelChanger");
     level.changer = &changer.addComponent<game::levelchange>();

@@ -26,6 +26,9 @@ public:
     eng::Handle<eng::Canvas> canvas;
 
     void add(eng::RectTransform& rect, const Place& upright);
+    // A widget shown only while the canvas is upright, at `upright` (a plate behind
+    // captions that, held upright, lie over the busy middle of the view).
+    void addUprightOnly(eng::RectTransform& rect, const Place& upright);
     // Whether the canvas is laid out upright now.
     bool upright() const { return upright_; }
 
@@ -38,6 +41,7 @@ private:
         eng::Handle<eng::RectTransform> rect;
         eng::Vec2 anchorMin, anchorMax, pivot, position, size;  // as authored
         Place upright;
+        bool onlyUpright = false;
     };
     std::vector<Entry> entries_;
     bool upright_ = false;
