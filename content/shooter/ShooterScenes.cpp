@@ -61,8 +61,13 @@ constexpr Vec3 kSpawnPoints[] = {{-3.6f, 0, 13}, {3.6f, 0, 12}, {0, 0, 14}, {-1.
 
 // The walker's capsule in the ranges, caps included; the eye is one metre above its middle.
 constexpr float kWalkerHeight = 1.6f;
-// The ammunition box, from the player's starting spot: on the counter, to the left.
-constexpr Vec3 kAmmoBoxFromFeet = {-0.75f, 0.6f, 1.2f};
+// The ammunition box, from the player's starting spot: on the counter at the left end of
+// his booth (its walls stand 1.2 m to either side), and how near across the floor he must
+// come to take ammunition from it. From where he starts and shoots, 1.5 m off, and
+// anywhere along the middle of the booth he is out of reach and the reserve runs down: he
+// steps over to the box for more.
+constexpr Vec3 kAmmoBoxFromFeet = {-0.9f, 0.6f, 1.2f};
+constexpr float kAmmoBoxReach = 0.9f;
 // The firing line's counter, from the player's starting spot: its middle, top and depth,
 // across the hall's full inside width.
 constexpr float kCounterFromFeet = 1.2f;
@@ -124,6 +129,7 @@ void ammoBox(eng::Scene& scene, eng::GameObject& hud, Vec3 feet) {
     sound.playOnAwake = false;
     sound.spatialBlend = 1;
     auto& crate = box.addComponent<game::AmmoCrate>();
+    crate.reach = kAmmoBoxReach;
     crate.refill = sounds::get("reload");
     eng::Text& hint = hudText(scene, hud, "AmmoHint", {0.5f, 0.5f}, {0, -90}, {640, 90}, 34);
     hint.alignment = eng::TextAnchor::MiddleCenter;

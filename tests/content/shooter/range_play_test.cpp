@@ -47,6 +47,28 @@ void click(GameWorld& w) {
 
 }  // namespace
 
+TEST(RangePlayTest, TheReserveRunsDownAtTheFiringSpotAndTheAmmoBoxFillsItForAPlayerWhoGoesThere) {
+    // The box stood within the top-up reach of the spot the player starts and shoots from,
+    // so the reserve never went down and the ammunition count meant nothing.
+    GameWorld w(builderOf(content::shooter::kRangeSoldier));
+    w.frames(2);
+    auto& gun = w.find<game::SnaiperRifle>();
+    eng::Text& counter = *w.named("Ammo")->getComponent<eng::Text>();
+    ASSERT_EQ(counter.text, "12/48");
+    gun.curAmmo = 0;  // the magazine fired off
+    pressKey(w, eng::Key::R);
+    w.seconds(gun.reloadTime + 1);
+    EXPECT_EQ(counter.text, "12/36") << "reloaded from the reserve where he stands";
+
+    eng::GameObject& player = *w.scene().findWithTag("Player");
+    const Vec3 box = w.named("Ammo box")->transform().position();
+    const Vec3 at = player.transform().position();
+    // Up to the counter beside the box, at the end of his booth.
+    player.transform().setPosition({box.x + 0.2f, at.y, box.z - 0.6f});
+    w.seconds(0.5f);
+    EXPECT_EQ(counter.text, "12/48") << "topped up at the box";
+}
+
 TEST(RangePlayTest, HeldFireEmptiesTheRiflesMagazineAtItsRateAndReloadDrawsOnTheReserve) {
     GameWorld w(builderOf(content::shooter::kRangeSoldier));
     w.frames(2);
