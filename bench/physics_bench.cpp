@@ -175,7 +175,8 @@ struct RawScene {
         if (defaults)
             world->stepSimulation(kDefaultStep, 1, kDefaultStep);
         else {
-            parted.step(*world, links, kStep, eng::PhysicsWorld::kDefaultJointProjection);
+            parted.step(static_cast<eng::detail::SweptWorld&>(*world), links, kStep,
+                        eng::PhysicsWorld::kDefaultJointProjection);
         }
     }
     // Sleeping off for every body: the figure for ragdolls in motion.

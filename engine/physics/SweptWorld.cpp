@@ -1,6 +1,5 @@
 // The motion of each step: speeds cut to their caps, fast bodies swept against static
-// surfaces, stretched joints projected back, and steps cut into parts while jointed
-// bodies move fast.
+// surfaces, and stretched joints projected back.
 #include "engine/physics/SweptWorld.h"
 
 #include <algorithm>
@@ -20,8 +19,11 @@ void SweptWorld::limitSpeeds(btRigidBody& b) const {
     if (v.length2() > kMaxSpeed * kMaxSpeed) b.setLinearVelocity(v * (kMaxSpeed / v.length()));
 }
 
-btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted) {
-    const btScalar motion2 = (predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2();
+btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted, btScalar parts) {
+    // In a step cut into parts, no contact is found between the parts: a body that would
+    // go further than its threshold over the whole step is swept in every part, else it
+    // went into a wall a little each part, deeper than a whole step takes it.
+    const btScalar motion2 = (predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2() * parts * parts;
     const btScalar threshold2 = body.getCcdSquareMotionThreshold();
     if (threshold2 == 0 || !(threshold2 < motion2)) return 1;
     // The body's own shape along its whole motion, turning included: a sphere at
@@ -33,81 +35,145 @@ btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted)
     const btConvexShape* swept =
         own ? static_cast<const btConvexShape*>(body.getCollisionShape()) : static_cast<btConvexShape*>(&sphere);
     StaticSweep sweep(&body, body.getWorldTransform().getOrigin(), predicted.getOrigin(), *getDispatcher());
-    sweep.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration;
+    // The depth a step may go into a surface, shared among its parts.
+    sweep.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration / parts;
     sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
     sweep.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
     btTransform to = predicted;
     if (!own) to.setBasis(body.getWorldTransform().getBasis());
     convexSweepTest(swept, body.getWorldTransform(), to, sweep);
-    return sweep.hasHit() ? sweep.m_closestHitFraction : 1;
+    if (!sweep.hasHit()) return 1;
+    hitNormal_ = sweep.m_hitNormalWorld;
+    hitPoint_ = sweep.m_hitPointWorld;
+    return sweep.m_closestHitFraction;
 }
 
-void SweptWorld::integrateTransforms(btScalar timeStep) {
+namespace {
+
+// The fraction of its motion below which a swept body counts as touching the surface at
+// the start.
+constexpr btScalar kAlreadyTouching = 0.01f;
+
+}  // namespace
+
+template <class Body>
+void SweptWorld::move(Body* const* bodies, int count, btScalar timeStep) {
     // First how far along its step each fast body goes before it would cross a static
     // surface; then the bodies of one island (linked by joints or touching) all go the
     // least of their islands' fractions. A limb stopped at a wall while the rest of its
     // ragdoll flew on for the whole step pulled the joints apart; stopped together they
-    // keep their shape, and the solver meets the wall at the next step.
-    const int count = m_nonStaticRigidBodies.size();
+    // keep their shape, and the solver meets the wall at the next step. A body of an
+    // island cut into parts goes one part of the step.
     fractions_.assign(static_cast<size_t>(count), 1);
     islandFractions_.clear();
     for (int i = 0; i < count; ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
-        body.setHitFraction(1);
-        if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
-        limitSpeeds(body);
+        btRigidBody* body = btRigidBody::upcast(bodies[i]);
+        if (!body) continue;
+        body->setHitFraction(1);
+        if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+        limitSpeeds(*body);
         btTransform predicted;
-        body.predictIntegratedTransform(timeStep, predicted);
-        const btScalar f = freeMotion(body, predicted);
+        const auto parts = static_cast<btScalar>(partsOf(body->getIslandTag()));
+        body->predictIntegratedTransform(timeStep / parts, predicted);
+        btScalar f = freeMotion(*body, predicted, parts);
+        // A body stopped at the very start of its motion lies against the surface
+        // already. Where its point on it goes in no deeper than a part may (a limb
+        // rolling or lifting off the floor while its centre still goes down), it crosses
+        // nothing: it goes on, and the contact there holds it. Where that point goes in
+        // faster, that speed goes, as a contact without bounce would take it, and it
+        // stops there this once. Stopped by its centre's motion alone, step after step,
+        // a limb rolling on the floor held its whole ragdoll in the air, and a missile
+        // that had come close to it, while gravity piled up speed in every limb.
+        if (f < kAlreadyTouching) {
+            const btVector3 at = hitPoint_ - body->getCenterOfMassPosition();
+            const btScalar into = body->getVelocityInLocalPoint(at).dot(hitNormal_);
+            if (into * timeStep / parts >= -getDispatchInfo().m_allowedCcdPenetration / parts)
+                f = 1;
+            else
+                body->applyImpulse(hitNormal_ * (-into / body->computeImpulseDenominator(hitPoint_, hitNormal_)), at);
+        }
         fractions_[static_cast<size_t>(i)] = f;
-        if (f < 1 && body.getIslandTag() >= 0) {
-            const auto tag = static_cast<size_t>(body.getIslandTag());
+        if (f < 1 && body->getIslandTag() >= 0) {
+            const auto tag = static_cast<size_t>(body->getIslandTag());
             if (islandFractions_.size() <= tag) islandFractions_.resize(tag + 1, 1);
             islandFractions_[tag] = std::min(islandFractions_[tag], f);
         }
     }
     for (int i = 0; i < count; ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
-        if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
+        btRigidBody* body = btRigidBody::upcast(bodies[i]);
+        if (!body || !body->isActive() || body->isStaticOrKinematicObject()) continue;
         btScalar f = fractions_[static_cast<size_t>(i)];
-        const int tag = body.getIslandTag();
+        const int tag = body->getIslandTag();
         if (tag >= 0 && static_cast<size_t>(tag) < islandFractions_.size())
             f = std::min(f, islandFractions_[static_cast<size_t>(tag)]);
         btTransform predicted;
-        body.predictIntegratedTransform(timeStep * f, predicted);
-        if (f < 1) body.setHitFraction(0);
-        body.proceedToTransform(predicted);
+        body->predictIntegratedTransform(timeStep / static_cast<btScalar>(partsOf(tag)) * f, predicted);
+        if (f < 1) body->setHitFraction(0);
+        body->proceedToTransform(predicted);
     }
+}
+
+template void SweptWorld::move(btCollisionObject* const*, int, btScalar);
+
+void SweptWorld::integrateTransforms(btScalar timeStep) {
+    if (m_nonStaticRigidBodies.size() > 0) move(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
 }
 
 namespace {
 
-// How deep the body lies in a static or kinematic surface right now (0 when it does not).
-btScalar deepestIn(btCollisionWorld& world, const btCollisionObject& body) {
-    btScalar deepest = 0;
-    btDispatcher& dispatcher = *world.getDispatcher();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
-        const btCollisionObject* other = nullptr;
-        if (m.getBody0() == &body) other = m.getBody1();
-        if (m.getBody1() == &body) other = m.getBody0();
-        if (!other || !other->isStaticOrKinematicObject()) continue;
-        for (int k = 0; k < m.getNumContacts(); ++k) deepest = std::min(deepest, m.getContactPoint(k).getDistance());
+// How deep bodies lie in static or kinematic surfaces, from a set of contacts. Gathered
+// once, the first time a projection moves a limb: a search of every contact of the world
+// for each limb moved made the projection grow with the square of the ragdolls awake.
+class StaticDepths {
+public:
+    StaticDepths(btPersistentManifold* const* manifolds, int count) : manifolds_(manifolds), count_(count) {}
+
+    // How deep the body lies right now (0 when it does not).
+    btScalar of(const btCollisionObject& body) {
+        if (!gathered_) gather();
+        auto at = std::lower_bound(depths_.begin(), depths_.end(), &body,
+                                   [](const Depth& d, const btCollisionObject* b) { return d.body < b; });
+        return at != depths_.end() && at->body == &body ? -at->deepest : 0;
     }
-    return -deepest;
-}
+
+private:
+    struct Depth {
+        const btCollisionObject* body;
+        btScalar deepest;
+    };
+    void gather() {
+        gathered_ = true;
+        for (int i = 0; i < count_; ++i) {
+            const btPersistentManifold& m = *manifolds_[i];
+            btScalar deepest = 0;
+            for (int k = 0; k < m.getNumContacts(); ++k)
+                deepest = std::min(deepest, m.getContactPoint(k).getDistance());
+            if (deepest == 0) continue;
+            if (m.getBody1()->isStaticOrKinematicObject()) depths_.push_back({m.getBody0(), deepest});
+            if (m.getBody0()->isStaticOrKinematicObject()) depths_.push_back({m.getBody1(), deepest});
+        }
+        std::sort(depths_.begin(), depths_.end(), [](const Depth& x, const Depth& y) {
+            return x.body < y.body || (x.body == y.body && x.deepest < y.deepest);
+        });
+    }
+
+    btPersistentManifold* const* manifolds_;
+    int count_;
+    bool gathered_ = false;
+    std::vector<Depth> depths_;  // by body, its deepest first
+};
 
 // How far the body's shape can be moved along `shift` without entering a static surface
 // (a wall, the floor): what it meets stops the part of the move into it, and the rest
 // slides along it, so a limb in a corner still goes the way it can.
-btVector3 freeShift(btCollisionWorld& world, btRigidBody& body, const btVector3& shift) {
+btVector3 freeShift(btCollisionWorld& world, btRigidBody& body, const btVector3& shift, StaticDepths& depths) {
     const btCollisionShape* shape = body.getCollisionShape();
     btSphereShape sphere(body.getCcdSweptSphereRadius());
     if (!shape->isConvex() && body.getCcdSweptSphereRadius() <= 0) return shift;
     const btConvexShape* swept =
         shape->isConvex() ? static_cast<const btConvexShape*>(shape) : static_cast<btConvexShape*>(&sphere);
     const btTransform start = body.getWorldTransform();
-    const btScalar allowed = deepestIn(world, body) > btScalar(0.03f) ? btScalar(0) : btScalar(0.03f);
+    const btScalar allowed = depths.of(body) > btScalar(0.03f) ? btScalar(0) : btScalar(0.03f);
     btVector3 done(0, 0, 0), rest = shift;
     for (int surface = 0; surface < 3 && rest.length2() > btScalar(1e-8f); ++surface) {
         btTransform from = start, to = start;
@@ -142,12 +208,24 @@ void wake(btRigidBody& body) {
 }  // namespace
 
 void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links, btScalar beyond) {
+    btDispatcher& dispatcher = *world.getDispatcher();
+    projectJoints(world, links, beyond, dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds());
+}
+
+void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links, btScalar beyond,
+                   btPersistentManifold* const* contacts, int numContacts) {
+    StaticDepths depths(contacts, numContacts);
     // The solver lets a joint stretch when a blast flings one side much faster than the
     // other can follow; left alone the limbs drift metres apart. A limb whose anchor is
     // further than `beyond` from its parent's is moved back onto it, and the two
     // share one velocity at the anchor. Joints were added parents first, so one pass
     // mostly suffices; a limb moved back may have pulled its own children's anchors
-    // away, which the next pass mends.
+    // away, which the next pass mends. A limb that cannot go back (lying in the floor)
+    // holds its parent, which came to it, where it came: else the parent's own joint
+    // pulled it back down in the next pass and the two joints took turns being open,
+    // 5 cm, for as long as the man lay so. Its parent's parent comes to it instead.
+    std::vector<const btRigidBody*> held;
+    auto isHeld = [&held](const btRigidBody& b) { return std::find(held.begin(), held.end(), &b) != held.end(); };
     for (int pass = 0; pass < 4; ++pass) {
         bool moved = false;
         for (const JointLink& j : links) {
@@ -161,16 +239,19 @@ void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links,
             // Never into a wall or the floor: the limb goes back only as far as it can,
             // and its parent comes the rest of the way toward it, as far as it can.
             btTransform tr = ra.getWorldTransform();
-            tr.setOrigin(tr.getOrigin() + freeShift(world, ra, gap));
-            ra.setWorldTransform(tr);
-            ra.setInterpolationWorldTransform(tr);
+            if (!isHeld(ra)) {
+                tr.setOrigin(tr.getOrigin() + freeShift(world, ra, gap, depths));
+                ra.setWorldTransform(tr);
+                ra.setInterpolationWorldTransform(tr);
+            }
             const btVector3 rest = (tr * j.anchorA) - pb;
             if (rest.length2() > btScalar(1e-8f) && rb && !rb->isStaticOrKinematicObject()) {
                 btTransform tb = rb->getWorldTransform();
-                tb.setOrigin(tb.getOrigin() + freeShift(world, *rb, rest));
+                tb.setOrigin(tb.getOrigin() + freeShift(world, *rb, rest, depths));
                 rb->setWorldTransform(tb);
                 rb->setInterpolationWorldTransform(tb);
                 pb = rb->getWorldTransform() * j.anchorB;
+                if (rest.length2() > btScalar(1e-6f) && !isHeld(*rb)) held.push_back(rb);
             }
             btVector3 va = ra.getVelocityInLocalPoint(pb - tr.getOrigin());
             btVector3 vb = rb ? rb->getVelocityInLocalPoint(pb - rb->getCenterOfMassPosition()) : btVector3(0, 0, 0);
@@ -190,99 +271,6 @@ void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links,
         }
         if (!moved) break;
     }
-}
-
-int stepPartsFor(const std::vector<JointLink>& links, btScalar dt) {
-    // How fast each side of a joint swings its anchor about its centre (a limb spinning
-    // about its own length barely moves the anchor), and how fast the two sides part at
-    // the anchor (a blast flinging them apart), which the joint closes by turning the
-    // limb at that speed over the lever from its centre.
-    auto swing = [](const btVector3& w, const btVector3& arm, btScalar lever) { return w.cross(arm).length() / lever; };
-    btScalar fastest = 0;   // radians per second
-    btScalar swinging = 0;  // radians per second
-    btScalar parting = 0;   // metres per second
-    for (const JointLink& j : links) {
-        const btRigidBody& a = *j.a;
-        if (!a.isActive()) continue;
-        const btVector3 armA = a.getWorldTransform().getBasis() * j.anchorA;
-        const btScalar leverA = std::max(armA.length(), btScalar(0.1f));
-        btScalar rate = swing(a.getAngularVelocity(), armA, leverA);
-        btVector3 va = a.getVelocityInLocalPoint(armA), vb(0, 0, 0);
-        if (j.b) {
-            const btVector3 armB = j.b->getWorldTransform().getBasis() * j.anchorB;
-            vb = j.b->getVelocityInLocalPoint(armB);
-            rate = std::max(rate, swing(j.b->getAngularVelocity(), armB, std::max(armB.length(), btScalar(0.1f))));
-        }
-        const btScalar apart = (vb - va).length();
-        swinging = std::max(swinging, rate);
-        parting = std::max(parting, apart);
-        fastest = std::max(fastest, std::max(rate, apart / leverA));
-    }
-    if (!(parting > kPartingToCut) && !(swinging * dt > kSwingToCut)) return 1;
-    const btScalar turn = fastest * dt;
-    if (!(turn > kMaxTurnPerPart)) return 1;
-    return std::min(kMaxStepParts, static_cast<int>(std::ceil(turn / kMaxTurnPerPart)));
-}
-
-int PartedStep::step(btDiscreteDynamicsWorld& world, const std::vector<JointLink>& links, btScalar dt,
-                     btScalar projectBeyond, const std::function<void()>& afterPart) {
-    const int parts = stepPartsFor(links, dt);
-    held_.clear();
-    if (parts > 1) {
-        // Bullet clears the forces after each step it takes, and takes a kinematic body's
-        // velocity from its move over one step: both are held for the whole step here.
-        // Kinematic bodies of no mass count as static to Bullet: all objects are looked at.
-        btCollisionObjectArray& objects = world.getCollisionObjectArray();
-        for (int i = 0; i < objects.size(); ++i) {
-            btRigidBody* b = btRigidBody::upcast(objects[i]);
-            if (!b) continue;
-            if (b->isKinematicObject()) {
-                if (!(b->getWorldTransform() == b->getInterpolationWorldTransform()))
-                    held_.push_back({b, btVector3(0, 0, 0), btVector3(0, 0, 0), b->getInterpolationWorldTransform(),
-                                     b->getWorldTransform()});
-            } else if (!b->isStaticObject() && b->isActive() &&
-                       !(b->getTotalForce().isZero() && b->getTotalTorque().isZero())) {
-                held_.push_back({b, b->getTotalForce(), b->getTotalTorque(), btTransform::getIdentity(),
-                                 btTransform::getIdentity()});
-            }
-        }
-    }
-    const btScalar part = dt / static_cast<btScalar>(parts);
-    // A joint's limits mend their error by a fixed share in each step the solver takes,
-    // at a speed of that share over the step: over n parts a limit pressed open (a
-    // ragdoll lying tangled on the floor) was mended n times as fast, which flung the
-    // limbs into the air and cut the next step into more parts still. Each part takes
-    // 1/n of the share, so the whole step mends what it mended uncut. The joints' own
-    // anchors keep their full share: a blast's gap is what the parts are for.
-    cones_.clear();
-    if (parts > 1)
-        for (int i = 0; i < world.getNumConstraints(); ++i)
-            if (auto* c = dynamic_cast<btConeTwistConstraint*>(world.getConstraint(i))) {
-                cones_.push_back({c, c->getBiasFactor()});
-                c->setLimit(c->getSwingSpan1(), c->getSwingSpan2(), c->getTwistSpan(), c->getLimitSoftness(),
-                            c->getBiasFactor() / static_cast<btScalar>(parts), c->getRelaxationFactor());
-            }
-    for (int k = 0; k < parts; ++k) {
-        for (const Held& h : held_) {
-            if (h.body->isKinematicObject()) {
-                const btScalar t = static_cast<btScalar>(k + 1) / static_cast<btScalar>(parts);
-                btTransform at(h.from.getRotation().slerp(h.to.getRotation(), t),
-                               h.from.getOrigin().lerp(h.to.getOrigin(), t));
-                h.body->setWorldTransform(k + 1 == parts ? h.to : at);
-            } else if (k > 0) {
-                h.body->applyCentralForce(h.force);
-                h.body->applyTorque(h.torque);
-            }
-        }
-        world.stepSimulation(part, 0);
-        if (projectBeyond > 0 && !links.empty()) projectJoints(world, links, projectBeyond);
-        if (afterPart) afterPart();
-    }
-    for (const Cone& c : cones_)
-        c.constraint->setLimit(c.constraint->getSwingSpan1(), c.constraint->getSwingSpan2(),
-                               c.constraint->getTwistSpan(), c.constraint->getLimitSoftness(), c.bias,
-                               c.constraint->getRelaxationFactor());
-    return parts;
 }
 
 }  // namespace eng::detail

@@ -199,6 +199,11 @@ void WorldImpl::noteTriggerPoints(const btPersistentManifold& m, bool triggerFir
 }
 
 void WorldImpl::collectEvents() {
+    collectStarted();
+    collectPredicted();
+}
+
+void WorldImpl::collectStarted() {
     // A body of several colliders may bring more of them into a trigger while its first
     // contact with it lasts.
     for (const TriggerManifold& tm : triggerManifolds_) {
@@ -231,6 +236,10 @@ void WorldImpl::collectEvents() {
         }
         if (!told) addContact(*m, relative, false);
     }
+    started_.clear();
+}
+
+void WorldImpl::collectPredicted() {
     // A predicted contact the solver acted on is an impact even when the bodies never
     // touch afterwards: a stone glancing off the top of a limb is turned before it
     // reaches it, and one that struck a limb moving away may follow it at a small gap.
@@ -266,7 +275,6 @@ void WorldImpl::collectEvents() {
             break;
         }
     }
-    started_.clear();
 }
 
 bool WorldImpl::touching(const btCollisionObject* a, const btCollisionObject* b) const {

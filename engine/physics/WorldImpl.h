@@ -372,6 +372,10 @@ private:
     void refuse(const GameObject& o, const std::string& field, float value, const char* outcome, float replacement);
     void forgetTriggerPairs(const btCollisionObject* o);
     void collectEvents();
+    // The contacts that began (after each part of a step cut into parts, so that one
+    // that begins and ends within the step is still told), and the predicted ones.
+    void collectStarted();
+    void collectPredicted();
     // Adds the contact report of a manifold's points, unless a side is a mover or both
     // are triggers; notes trigger entries.
     void addContact(btPersistentManifold& m, const btVector3& relative, bool predictive);

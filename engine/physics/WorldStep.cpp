@@ -369,9 +369,10 @@ void WorldImpl::step(float dt) {
         gatherLinks();
         linksStale_ = false;
     }
-    // Contacts are gathered after each part: one that begins and ends within the step
-    // is still reported.
-    parted_.step(*world_, links_, dt, projectBeyond_, [this] { collectEvents(); });
+    // Contacts that began are gathered after each part too: one that begins and ends
+    // within the step is still reported.
+    parted_.step(static_cast<SweptWorld&>(*world_), links_, dt, projectBeyond_, [this] { collectStarted(); });
+    collectEvents();
     gContactStartedCallback = oldStarted;
     gContactEndedCallback = oldEnded;
     gContactAddedCallback = oldAdded;

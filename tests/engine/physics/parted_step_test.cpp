@@ -57,3 +57,51 @@ TEST(PartedStep, ForcesAndKinematicMovesActThroughAStepCutIntoParts) {
     ASSERT_GT(whole.ballSpeed, 2.f);
     EXPECT_NEAR(parted.ballSpeed, whole.ballSpeed, 0.25f * whole.ballSpeed);
 }
+
+namespace {
+
+// A ball pushed by a steady force in free space, far from a ragdoll whose arm may be
+// flung every frame, and a steady push on that ragdoll's pelvis. Returns the ball's
+// place and the ragdoll's momentum along the push.
+struct Motion {
+    Vec3 ball;
+    float momentum = 0;
+};
+
+Motion push(bool flingArm, float pelvisForce) {
+    ragdoll::Built man;
+    Rigidbody* ball = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        PhysicsWorld::of(s.engine())->setGravity({0, 0, 0});
+        ball = &addBall(s, {0, 0, 0}, 0.3f);
+        man = ragdoll::build(s, {50, 0, 0});
+    });
+    for (int i = 0; i < 30; ++i) {
+        ball->addForce({2, 1, 0});
+        man.bodies[0]->addForce({pelvisForce, 0, 0});
+        // Flung across the push, keeping what the push gave it.
+        if (flingArm) man.bodies[8]->setVelocity({man.bodies[8]->velocity().x, 45, 0});
+        ps.frames(1);
+    }
+    Motion m{ball->transform().position(), 0};
+    for (Rigidbody* b : man.bodies) m.momentum += b->mass * b->velocity().x;
+    return m;
+}
+
+}  // namespace
+
+// Only the island whose joints work hard takes its step in parts. The ball far from it
+// takes each step whole and ends where it ends in a world where nothing is cut, to the
+// bit: cut along with the ragdoll, its push acted over smaller steps and it came out
+// elsewhere. The push on the cut ragdoll itself acts through all of its parts: it
+// gives the ragdoll the momentum it gives him when nothing is flung.
+TEST(PartedStep, OnlyTheIslandThatNeedsItIsCutAndItsForcesActThroughEveryPart) {
+    const Motion calm = push(false, 0), flung = push(true, 0);
+    EXPECT_EQ(flung.ball.x, calm.ball.x);
+    EXPECT_EQ(flung.ball.y, calm.ball.y);
+    EXPECT_EQ(flung.ball.z, calm.ball.z);
+    const float whole = push(false, 200).momentum - calm.momentum;
+    const float parted = push(true, 200).momentum - flung.momentum;
+    ASSERT_GT(whole, 10.f);
+    EXPECT_NEAR(parted, whole, 0.02f * whole);
+}

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/SweptWorld.h"
+
+using namespace eng::detail;
+
+namespace {
+
+// Three boxes jointed in a chain over a floor: the grandparent high up, the parent below
+// it, and the child lying 2.5 cm into the floor with its joint's anchor 5 cm above its
+// parent's. The child cannot go down to its parent, so the parent must come up, and the
+// grandparent with it.
+struct Chain {
+    Chain() {
+        world = std::make_unique<SweptWorld>(&dispatcher, &broadphase, &solver, &config);
+        floor.setCollisionShape(&floorShape);
+        floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+        world->addCollisionObject(&floor);
+        const std::array<btVector3, 3> at{btVector3(0.4f, 0.8f, 0), btVector3(0.4f, 0.3f, 0),
+                                          btVector3(0.2f, 0.075f, 0)};
+        btVector3 inertia;
+        boxShape.calculateLocalInertia(1, inertia);
+        for (size_t i = 0; i < at.size(); ++i) {
+            btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &boxShape, inertia);
+            info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), at[i]);
+            bodies[i] = std::make_unique<btRigidBody>(info);
+            bodies[i]->setActivationState(DISABLE_DEACTIVATION);
+            world->addRigidBody(bodies[i].get());
+        }
+        // Parents first, as the game's ragdolls list their joints.
+        links.push_back({bodies[1].get(), bodies[0].get(), btVector3(0, 0.2f, 0), btVector3(0, -0.3f, 0)});
+        links.push_back({bodies[2].get(), bodies[1].get(), btVector3(0, 0, 0), btVector3(-0.2f, -0.275f, 0)});
+        world->performDiscreteCollisionDetection();
+    }
+    ~Chain() {
+        for (auto& b : bodies) world->removeRigidBody(b.get());
+        world->removeCollisionObject(&floor);
+    }
+    float widestGap() const {
+        float widest = 0;
+        for (const JointLink& j : links) {
+            const btVector3 gap = j.b->getWorldTransform() * j.anchorB - j.a->getWorldTransform() * j.anchorA;
+            widest = std::max(widest, static_cast<float>(gap.length()));
+        }
+        return widest;
+    }
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<SweptWorld> world;
+    btBoxShape floorShape{btVector3(20, 0.5f, 20)};
+    btCollisionObject floor;
+    btBoxShape boxShape{btVector3(0.1f, 0.1f, 0.1f)};
+    std::array<std::unique_ptr<btRigidBody>, 3> bodies;
+    std::vector<JointLink> links;
+};
+
+}  // namespace
+
+// The parent that came up to the child stays there and its own parent comes to it. Before,
+// the parent's own joint pulled it back down in the next pass, the two joints took turns
+// being open by 5 cm, and a man lying so kept a gap for as long as he lay.
+TEST(JointProjection, ALimbThatCannotGoBackHoldsItsParentsToIt) {
+    Chain c;
+    ASSERT_NEAR(c.widestGap(), 0.05f, 1e-4f);
+    const btVector3 child = c.bodies[2]->getWorldTransform().getOrigin();
+    projectJoints(*c.world, c.links, 0.01f);
+    EXPECT_LT(c.widestGap(), 0.01f);
+    // The child, already in the floor, went no deeper.
+    EXPECT_GE(c.bodies[2]->getWorldTransform().getOrigin().y(), child.y() - 1e-4f);
+    EXPECT_GT(c.bodies[0]->getWorldTransform().getOrigin().y(), 0.84f);
+}
