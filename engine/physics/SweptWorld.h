@@ -119,7 +119,7 @@ private:
                       const btContactSolverInfo& info);
     // The contacts of an island between its parts: its pairs' found again, its
     // predicted ones brought up to date.
-    void gatherPairs(btPersistentManifold** manifolds, int count);
+    void gatherPairs(btPersistentManifold** manifolds, int count, int island);
     void findContacts();
     const std::vector<JointLink>& linksOf(int island);
     int partsOf(int island) const {
@@ -150,7 +150,10 @@ private:
     bool linksGathered_ = false;
     std::vector<const btPersistentManifold*> predicted_;  // sorted, gathered when first asked for
     bool predictedGathered_ = false;
+    std::vector<std::vector<btBroadphasePair*>> islandPairs_;  // per island tag, gathered when first asked for
+    bool pairsGathered_ = false;
     std::vector<btBroadphasePair*> pairs_;              // of the island being cut
+    int island_ = -1;                                   // the island being cut
     std::vector<btPersistentManifold*> predictedHere_;  // of the island being cut
     btManifoldArray found_;
     btAlignedObjectArray<btPersistentManifold*> contacts_;  // of the island being cut, this part
@@ -168,7 +171,7 @@ inline constexpr btScalar kSwingToCut = 0.5f;       // radians in one step
 // A part's solver iterations: its share of the step's, at least this many. Small steps
 // hold joints better than many iterations do, and a cut step's solving then costs about
 // what one whole step's does.
-inline constexpr int kMinPartIterations = 2;
+inline constexpr int kMinPartIterations = 3;
 
 // Into how many equal parts a step of `dt` is cut so that no awake jointed body of these
 // links turns further than kMaxTurnPerPart in one part, counting the turn a joint will

@@ -50,7 +50,7 @@ void SweptWorld::solveConstraints(btContactSolverInfo& info) {
 
     islandParts_.clear();
     wholeParts_ = 1;
-    linksGathered_ = predictedGathered_ = false;
+    linksGathered_ = predictedGathered_ = pairsGathered_ = false;
     mostParts_ = 1;
     batches_.world = this;
     batches_.info = &info;
@@ -149,7 +149,7 @@ void SweptWorld::solveInParts(btCollisionObject** bodies, int numBodies, btPersi
                    c.getBiasFactor() / static_cast<btScalar>(parts), c.getRelaxationFactor());
     }
     const std::vector<JointLink>& links = island >= 0 ? linksOf(island) : *links_;
-    gatherPairs(manifolds, numManifolds);
+    gatherPairs(manifolds, numManifolds, island);
     // A predicted point the solver acted on in any part is an impact: it keeps the
     // impulse of all the parts, as it would have from one whole step.
     size_t points = 0;
@@ -186,7 +186,7 @@ void SweptWorld::solveInParts(btCollisionObject** bodies, int numBodies, btPersi
     }
 }
 
-void SweptWorld::gatherPairs(btPersistentManifold** manifolds, int count) {
+void SweptWorld::gatherPairs(btPersistentManifold** manifolds, int count, int island) {
     // The broadphase pairs behind the island's contacts, each once, and its predicted
     // contacts, which belong to no pair. Taken before the first part: finding a pair's
     // contacts again may free some of the manifolds (a compound body's child that no
@@ -211,8 +211,33 @@ void SweptWorld::gatherPairs(btPersistentManifold** manifolds, int count) {
         btBroadphaseProxy* b = const_cast<btCollisionObject*>(m->getBody1())->getBroadphaseHandle();
         if (btBroadphasePair* pair = a && b ? cache.findPair(a, b) : nullptr) pairs_.push_back(pair);
     }
+    // And the pairs of its bodies that had not touched yet: a limb flung against another
+    // of its own, or onto the floor, meets it within the step.
+    if (island >= 0) {
+        if (!pairsGathered_) {
+            for (auto& p : islandPairs_) p.clear();
+            btBroadphasePairArray& all = cache.getOverlappingPairArray();
+            for (int i = 0; i < all.size(); ++i) {
+                const auto* x = static_cast<const btCollisionObject*>(all[i].m_pProxy0->m_clientObject);
+                const auto* y = static_cast<const btCollisionObject*>(all[i].m_pProxy1->m_clientObject);
+                const int tx = x->getIslandTag(), ty = y->getIslandTag();
+                for (int tag : {tx, ty == tx ? -1 : ty}) {
+                    if (tag < 0) continue;
+                    if (islandPairs_.size() <= static_cast<size_t>(tag))
+                        islandPairs_.resize(static_cast<size_t>(tag) + 1);
+                    islandPairs_[static_cast<size_t>(tag)].push_back(&all[i]);
+                }
+            }
+            pairsGathered_ = true;
+        }
+        if (static_cast<size_t>(island) < islandPairs_.size()) {
+            const auto& own = islandPairs_[static_cast<size_t>(island)];
+            pairs_.insert(pairs_.end(), own.begin(), own.end());
+        }
+    }
     std::sort(pairs_.begin(), pairs_.end());
     pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+    island_ = island;
 }
 
 void SweptWorld::findContacts() {
@@ -228,8 +253,16 @@ void SweptWorld::findContacts() {
         if (!pair->m_algorithm) continue;
         found_.resize(0);
         pair->m_algorithm->getAllContactManifolds(found_);
-        for (int i = 0; i < found_.size(); ++i)
-            if (dispatcher.needsResponse(found_[i]->getBody0(), found_[i]->getBody1())) contacts_.push_back(found_[i]);
+        // Only with the island's own bodies or what does not move: another island's body
+        // is solved with its own island, and meets this one at the next step.
+        auto ours = [this](const btCollisionObject* o) {
+            return o->isStaticOrKinematicObject() || island_ < 0 || o->getIslandTag() == island_;
+        };
+        for (int i = 0; i < found_.size(); ++i) {
+            const btCollisionObject* a = found_[i]->getBody0();
+            const btCollisionObject* b = found_[i]->getBody1();
+            if (ours(a) && ours(b) && dispatcher.needsResponse(a, b)) contacts_.push_back(found_[i]);
+        }
     }
     for (btPersistentManifold* m : predictedHere_) {
         const btTransform& a = m->getBody0()->getWorldTransform();
