@@ -57,15 +57,44 @@ int PartedStep::step(SweptWorld& world, const std::vector<JointLink>& links, btS
     // stepped as Bullet steps it. Otherwise each body notes how hard its joints work, and
     // each island is cut as its own bodies ask.
     rates_.clear();
-    if (stepPartsFor(links, dt) > 1) {
-        const int objects = world.getNumCollisionObjects();
-        rates_.resize(static_cast<size_t>(objects));
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    const int count = objects.size();
+    jointed_.assign(static_cast<size_t>(count), 0);
+    for (const JointLink& j : links)
+        for (const btRigidBody* b : {j.a, j.b})
+            if (b && b->getWorldArrayIndex() >= 0 && b->getWorldArrayIndex() < count)
+                jointed_[static_cast<size_t>(b->getWorldArrayIndex())] = 1;
+    // A free body spinning fast (a prop a blast flung) meets what it hits along its turn
+    // as a limb does: it is cut too, with what it touches. (A jointed body counts by its
+    // joints' swing: a limb spinning about its own length moves nothing.)
+    auto spinning = [this, &objects](int i) {
+        const btRigidBody* b = btRigidBody::upcast(objects[i]);
+        if (jointed_[static_cast<size_t>(i)] || !b || !b->isActive() || b->isStaticOrKinematicObject())
+            return JointRates{};
+        // Turning about an axis it is round about changes nothing of its shape: a
+        // ball, or a capsule rolling along its length, is not cut for it.
+        btVector3 spin = b->getAngularVelocity();
+        const btCollisionShape& shape = *b->getCollisionShape();
+        if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) return JointRates{};
+        if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+            const btVector3 axis =
+                b->getWorldTransform().getBasis().getColumn(static_cast<const btCapsuleShape&>(shape).getUpAxis());
+            spin -= axis * spin.dot(axis);
+        }
+        const btScalar w = spin.length();
+        return JointRates{w, 0, w};
+    };
+    bool cut = stepPartsFor(links, dt) > 1;
+    for (int i = 0; i < count && !cut; ++i) cut = spinning(i).parts(dt) > 1;
+    if (cut) {
+        rates_.resize(static_cast<size_t>(count));
         for (const JointLink& j : links) {
             const JointRates r = JointRates::of(j);
             for (const btRigidBody* b : {j.a, j.b})
-                if (b && b->getWorldArrayIndex() >= 0 && b->getWorldArrayIndex() < objects)
+                if (b && b->getWorldArrayIndex() >= 0 && b->getWorldArrayIndex() < count)
                     rates_[static_cast<size_t>(b->getWorldArrayIndex())].add(r);
         }
+        for (int i = 0; i < count; ++i) rates_[static_cast<size_t>(i)].add(spinning(i));
     }
     world.cutIslandsBy(rates_, links, projectBeyond, afterPart ? &afterPart : nullptr);
     world.stepSimulation(dt, 0);

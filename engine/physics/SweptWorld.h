@@ -195,6 +195,7 @@ public:
 
 private:
     std::vector<JointRates> rates_;  // per body of the world, by its array index
+    std::vector<char> jointed_;      // per body of the world: held by a joint
 };
 
 // Moves the first body of each link whose anchors are further apart than `beyond` back

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/SweptWorld.h"
 #include "tests/engine/physics/ClassicRagdoll.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -104,4 +105,47 @@ TEST(PartedStep, OnlyTheIslandThatNeedsItIsCutAndItsForcesActThroughEveryPart) {
     const float parted = push(true, 200).momentum - flung.momentum;
     ASSERT_GT(whole, 10.f);
     EXPECT_NEAR(parted, whole, 0.02f * whole);
+}
+
+// A free body spinning fast has its step cut, as a limb does, so that a prop a blast
+// flung meets the wall it tumbles into along its turn (a gas bottle spinning at 35 rad/s
+// was kicked up onto the wall cabinets in one whole step). Turning about an axis it is
+// round about changes nothing of its shape: a ball, or a capsule rolling along its
+// length (a limb come off, rolling over the deck at 100 rad/s), is left whole.
+TEST(PartedStep, AFreeBodyTumblingFastIsCutButOneRollingIsNot) {
+    struct Case {
+        const char* what;
+        btCollisionShape* shape;
+        btVector3 spin;  // in the body's own frame, radians per second
+        bool cut;
+    };
+    btBoxShape box(btVector3(0.16f, 0.45f, 0.16f));
+    btSphereShape ball(0.2f);
+    btCapsuleShape capsule(0.05f, 0.4f);  // along its local y
+    const Case cases[] = {
+        {"box tumbling", &box, {35, 0, 0}, true},
+        {"box turning slowly", &box, {10, 0, 0}, false},
+        {"ball spinning", &ball, {100, 0, 0}, false},
+        {"capsule rolling along its length", &capsule, {0, 100, 0}, false},
+        {"capsule tumbling end over end", &capsule, {0, 0, 100}, true},
+    };
+    for (const Case& c : cases) {
+        btDefaultCollisionConfiguration config;
+        btCollisionDispatcher dispatcher(&config);
+        btDbvtBroadphase broadphase;
+        btSequentialImpulseConstraintSolver solver;
+        eng::detail::SweptWorld world(&dispatcher, &broadphase, &solver, &config);
+        world.setGravity(btVector3(0, 0, 0));
+        btVector3 inertia;
+        c.shape->calculateLocalInertia(5, inertia);
+        const btTransform turned(btQuaternion(btVector3(1, 1, 0).normalized(), 0.7f), btVector3(0, 1, 0));
+        btRigidBody body(btRigidBody::btRigidBodyConstructionInfo(5, nullptr, c.shape, inertia));
+        body.setWorldTransform(turned);
+        body.setAngularVelocity(turned.getBasis() * c.spin);
+        world.addRigidBody(&body);
+        eng::detail::PartedStep step;
+        const int parts = step.step(world, {}, 0.02f, 0);
+        EXPECT_EQ(parts > 1, c.cut) << c.what << ": " << parts << " parts";
+        world.removeRigidBody(&body);
+    }
 }
