@@ -12,6 +12,7 @@
 #include "game/SavedKeys.h"
 #include "game/monetization/NoVideoNotice.h"
 #include "game/weapons/LauncherFrame.h"
+#include "game/weapons/gamecontroller.h"
 
 namespace game {
 
@@ -175,8 +176,10 @@ void ragdollinstantiate::HandleShowResult(eng::ShowResult result) {
         engine().time().setTimeScale(1);
         eng::analytics(engine()).customEvent("cop_rewardcompleted", "cop_rewardcompleted", cop_rewardcompletedint);
         ++cop_rewardcompletedint;
+        moveOn(kPoliceRagdoll);
+        return;
     }
-    moveOn();
+    moveOn(-1);
 }
 
 void ragdollinstantiate::HandleShowResult3(eng::ShowResult result) {
@@ -195,16 +198,25 @@ void ragdollinstantiate::HandleShowResult3(eng::ShowResult result) {
         eng::analytics(engine()).customEvent("woman_rewardcompleted", "woman_rewardcompleted",
                                              woman_rewardcompletedint);
         ++woman_rewardcompletedint;
+        moveOn(kWomanRagdoll);
+        return;
     }
-    moveOn();
+    moveOn(-1);
 }
 
-void ragdollinstantiate::moveOn() {
+void ragdollinstantiate::moveOn(int granted) {
     actual_scene_build = scene().buildIndex();
-    if (inLevelSequence(actual_scene_build))
+    if (inLevelSequence(actual_scene_build)) {
         engine().loadScene(actual_scene_build + 1);
-    else
-        engine().loadScene(scene().name());
+        return;
+    }
+    // Outside the levels the player stays in the scene: opening it again threw away the
+    // damage he had run up (the sum starts afresh with the scene) for a ragdoll that can
+    // be his at once. What the video earned is chosen now, with the thrower in hand.
+    if (granted < 0) return;
+    ragdoll_reward[static_cast<size_t>(slotOf(granted))] = 1;
+    take(granted);
+    if (auto* weapons = scene().findComponent<gamecontroller>(true)) weapons->changetoRAGDOLL();
 }
 
 }  // namespace game

@@ -23,9 +23,10 @@ namespace game {
 //
 // `ShowAd` and `ShowAd_woman` each ask for one rewarded video. A finished one grants the
 // police ragdoll (3) or the woman (5): their keys, and the ragdoll's reward slot as well,
-// without which the grant would unlock nothing. Any result then moves on: to the next
-// build index in the level sequence (3..24), else back into this scene, where the new
-// ragdoll is there at the next start.
+// without which the grant would unlock nothing. In the level sequence (3..24) any result
+// then moves on to the next build index. Elsewhere the scene goes on: a granted ragdoll
+// is unlocked and chosen at once and the thrower taken in hand (the weapon switch's
+// `changetoRAGDOLL`); reloading the scene, as it did, threw the player's damage away.
 class ragdollinstantiate : public eng::ComponentOf<ragdollinstantiate> {
 public:
     static constexpr int kRagdolls = 14;
@@ -70,8 +71,9 @@ private:
     // Shows the picture of the current choice alone, changing nothing else.
     void showChosenPicture();
     void requestVideo(void (ragdollinstantiate::*handler)(eng::ShowResult));
-    // After a reward's result: the next level in the sequence, else this scene again.
-    void moveOn();
+    // After a reward's result: the next level in the sequence, else `granted` (a ragdoll
+    // index, -1 for none) unlocked and chosen here.
+    void moveOn(int granted);
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ConsoleBox.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,7 @@
 #include "game/ragdolls/somadasmagnitudes.h"
 #include "game/weapons/WeaponStrength.h"
 #include "game/weapons/gamecontroller.h"
+#include "game/weapons/ragdollinstantiate.h"
 #include "game/weapons/stoneinstantiate.h"
 #include "tests/game/GameWorld.h"
 #include "tests/game/weapons/WeaponPieces.h"
@@ -236,6 +238,31 @@ TEST(KitchenScene, AManLyingOnTheFloorJustBelowTheViewIsReplaced) {
     EXPECT_NEAR(k.chest()->transform().position().z, stood.z, 0.3f) << "a new man in his place";
     EXPECT_EQ(k.gore(), 4);
     EXPECT_GE(k.sum(), damage);
+}
+
+TEST(KitchenScene, AFinishedPoliceVideoPutsTheOfficerInHandAndKeepsTheDamage) {
+    // The kitchen opened again after the video, and the damage run up went back to 0.
+    PlatformOptions options;
+    options.adMode = AdMode::Finish;
+    Kitchen k(content::scenes::kKitchenSandbox, {}, options);
+    k.press("StoneButton");
+    k.w.seconds(1);
+    k.w.tapAt(k.chest()->transform().position());
+    k.w.seconds(1);
+    const float damage = k.sum();
+    ASSERT_GT(damage, 40);
+    const Scene* before = &k.w.scene();
+    k.w.engine.system<AdService>()->initialize("test", false);  // as the game's start does
+    k.press("PoliceVideoButton");
+    ASSERT_TRUE(k.w.until([&] { return game::get(k.w.prefs(), game::kRagdollCop, 0) == 1; }, 60 * 60));
+    k.w.frames(3);
+    EXPECT_EQ(&k.w.scene(), before) << "not reloaded";
+    EXPECT_GE(k.sum(), damage);
+    EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(k.sum()));
+    EXPECT_TRUE(k.live("explosionPLASMA")) << "the ragdoll thrower in hand";
+    EXPECT_FALSE(k.live("explosionPLASMAsmall")) << "the stone put away";
+    EXPECT_EQ(k.w.find<game::ragdollinstantiate>().ragdoll_number, game::ragdollinstantiate::kPoliceRagdoll);
+    EXPECT_EQ(game::get(k.w.prefs(), game::kRagdollRewards[0], 0), 1) << "kept for the next visit";
 }
 
 TEST(KitchenScene, ThePointExplosionGoesOffWhereTheTapLanded) {

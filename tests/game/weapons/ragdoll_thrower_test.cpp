@@ -244,13 +244,13 @@ TEST(RagdollThrowerTest, ASkippedOrFailedVideoGrantsNothingButStillStepsOn) {
     }
 }
 
-TEST(RagdollThrowerTest, OutsideTheLevelsAFinishedWomanVideoReloadsTheSceneWithHerUnlocked) {
+TEST(RagdollThrowerTest, OutsideTheLevelsAFinishedWomanVideoUnlocksHerWhereThePlayerIs) {
     RewardWorld r(30, AdMode::Finish);
     ASSERT_EQ(r.builds, 1);
     thrower(r.w).ShowAd_woman();
     r.w.frames(3);
     EXPECT_EQ(r.nextLoads, 0);
-    EXPECT_EQ(r.builds, 2);  // this scene again
+    EXPECT_EQ(r.builds, 1) << "the scene goes on";
     EXPECT_EQ(stored(r.w, game::kRagdollWoman), 1);
     EXPECT_EQ(stored(r.w, game::kRagdollCharacter), 5);
     EXPECT_EQ(stored(r.w, game::kWeaponNumber), 4) << "the thrower is in hand, to throw her at once";
