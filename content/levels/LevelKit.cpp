@@ -50,9 +50,12 @@ eng::GameObject& picture(eng::Scene& scene, eng::GameObject& canvas, const char*
     auto& bg = o.addComponent<eng::Image>();
     bg.color = tint;
     bg.raycastTarget = false;
-    caption(scene, o, "Title", title, 96, {0.5f, 0.5f}, {0, 40}, {1200, 140});
-    caption(scene, o, "Line", line, 30, {0.5f, 0.5f}, {0, -60}, {1100, 60}, eng::TextAnchor::MiddleCenter,
-            eng::Color::rgb(255, 235, 170));
+    eng::Text& big = caption(scene, o, "Title", title, 96, {0.5f, 0.5f}, {0, 40}, {1200, 140});
+    eng::Text& small = caption(scene, o, "Line", line, 30, {0.5f, 0.5f}, {0, -60}, {1100, 60},
+                               eng::TextAnchor::MiddleCenter, eng::Color::rgb(255, 235, 170));
+    // Held upright both wrap inside the screen.
+    placeUpright(canvas, big.gameObject(), {0.5f, 0.5f}, {0, 70}, {620, 220});
+    placeUpright(canvas, small.gameObject(), {0.5f, 0.5f}, {0, -100}, {600, 100});
     o.setActive(false);
     return o;
 }

@@ -53,6 +53,8 @@ game::fundodopoco& buildPit(eng::Scene& scene, Vec3 at, game::somadasmagnitudes*
     eng::Text& bonus = caption(scene, canvas, "PitBonus", "PIT BONUS +1000", 54, {0.5f, 0.5f}, {0, 160}, {900, 80},
                                eng::TextAnchor::MiddleCenter, Color::rgb(255, 210, 70));
     bonus.gameObject().setActive(false);
+    // Held upright: wrapped inside the screen, above where a win or loss line shows.
+    placeUpright(canvas, bonus.gameObject(), {0.5f, 0.5f}, {0, -60}, {620, 120});
     pit.pocotext = &bonus.gameObject();
     return pit;
 }

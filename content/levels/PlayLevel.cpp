@@ -150,6 +150,8 @@ eng::Text& lossCaption(eng::Scene& scene, const PlayLevel& level, const char* na
     eng::Text& lost = caption(scene, *level.hud, name, text, 64, {0.5f, 0.5f}, {0, 90}, {1100, 110},
                               eng::TextAnchor::MiddleCenter, Color::rgb(255, 110, 90));
     lost.gameObject().setActive(false);
+    // Held upright: wrapped inside the screen, over the ground below the middle of the view.
+    placeUpright(*level.hud, lost.gameObject(), {0.5f, 0.5f}, {0, -250}, {620, 200});
     return lost;
 }
 
@@ -163,8 +165,10 @@ game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, V
     slider.minValue = 0;
     slider.maxValue = damage;
     slider.interactable = false;  // it shows the damage; the player cannot drag it
-    caption(scene, o, "Goal", "TARGET " + std::to_string(static_cast<int>(damage)), 16, {0.5f, 0.5f}, {0, 0},
-            {440, 24});
+    // Over the whole bar, whatever size it takes (narrower held upright).
+    caption(scene, o, "Goal", "TARGET " + std::to_string(static_cast<int>(damage)), 16, {0.5f, 0.5f}, {0, 0}, {440, 24})
+        .getComponent<eng::RectTransform>()
+        ->stretch();
 
     auto& target = o.addComponent<game::sliderunlock>();
     target.unlockslider = &slider;
@@ -176,6 +180,7 @@ game::sliderunlock& addDamageTarget(eng::Scene& scene, const PlayLevel& level, V
     eng::Text& win = caption(scene, hud, "WinLevelText", "LEVEL COMPLETE!", 72, {0.5f, 0.5f}, {0, 90}, {1000, 110},
                              eng::TextAnchor::MiddleCenter, Color::rgb(120, 255, 140));
     win.gameObject().setActive(false);
+    placeUpright(hud, win.gameObject(), {0.5f, 0.5f}, {0, -250}, {620, 200});
     target.winleveltext = &win;
     target.gameovertext = &lossCaption(scene, level, "GameOverText", "TIME IS UP - TRY AGAIN");
 

@@ -218,6 +218,7 @@ void buildBedroomLevel(eng::Scene& scene) {
     placeUpright(hud, keeper.hightext->gameObject(), {0, 1}, {18, -572}, {340, 30});
     keeper.newrecord = &caption(scene, hud, "NewRecord", "", 60, {0.5f, 0.5f}, {0, 80}, {800, 90},
                                 eng::TextAnchor::MiddleCenter, Color::rgb(255, 200, 40));
+    placeUpright(hud, keeper.newrecord->gameObject(), {0.5f, 0.5f}, {0, -250}, {620, 160});
     keeper.damagetext = scene.findPath("Level HUD/hurtmagsoma")->getComponent<eng::Text>();
     keeper.congratulationsparticles = &winEffect(scene, level.ragdollSpot);
     keeper.applause = sounds::get("applause");

@@ -146,6 +146,7 @@ void buildWave(eng::Scene& scene) {
                                      eng::TextAnchor::UpperLeft, Color::rgb(255, 235, 120));
     clock.timertext = &caption(scene, canvas, "Countdown", "30", 64, {0.5f, 1}, {0, -14}, {240, 80});
     clock.Victory = &caption(scene, canvas, "Victory", "", 60, {0.5f, 0.5f}, {0, 120}, {1000, 200});
+    placeUpright(canvas, clock.Victory->gameObject(), {0.5f, 0.5f}, {0, -250}, {620, 200});
     // The end-of-wave pictures on a canvas of their own over the pause button's, taking
     // every tap while they are up: nothing of the frozen game shows through or answers.
     eng::GameObject& screens = levelCanvas(scene, "WaveScreens", 7);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/content/levels/SceneWorld.h"
 
 namespace {
@@ -96,6 +97,33 @@ TEST(LevelHudUpright, TheTitleAndGoalSitOnAPlateOnlyUpright) {
             w.engine.screen().height = 720;
             w.frames(1);
             EXPECT_FALSE(plate.activeInHierarchy()) << "on its side again, turn " << turn;
+        }
+    }
+}
+
+// Every caption a level or a wave can show (the win and loss lines, the clock, the wave's
+// screens), held upright: its box lies inside the window, so its words wrap there instead
+// of running off both sides.
+TEST(LevelHudUpright, EveryCaptionALevelCanShowWrapsInsideTheWindow) {
+    struct Case {
+        const char* scene;
+        bool waves;
+    };
+    for (const Case c :
+         {Case{"level farm", false}, Case{"level desert", false}, Case{"level house", false},
+          Case{"level kitchen", false}, Case{"level bedroom", false}, Case{"level range", false},
+          Case{"level park", false}, Case{"level sofa", false}, Case{"level crates", false}, Case{"level giant", false},
+          Case{"level barn", false}, Case{"level space", false}, Case{"wave farm", true}}) {
+        SCOPED_TRACE(c.scene);
+        SceneWorld w(c.scene, c.waves);
+        w.engine.screen().width = 390;
+        w.engine.screen().height = 844;
+        w.frames(1);
+        for (eng::Text* t : w.scene().findComponents<eng::Text>(true)) {
+            if (t->gameObject().getComponentInParent<eng::Button>()) continue;  // a button's own label
+            const eng::Rect r = t->getComponent<eng::RectTransform>()->screenRect();
+            EXPECT_TRUE(r.x >= -0.5f && r.xMax() <= 390.5f)
+                << t->gameObject().path() << " \"" << t->text << "\" spans " << r.x << " to " << r.xMax();
         }
     }
 }
