@@ -43,6 +43,7 @@ constexpr std::array kAll = {
     entry(kRagdollCharacter),
     entry(kAdvanceLevel),
     entry(kLevelContinue),
+    entry(kFurthestLevel),
     entry(kHighScore),
     entry(kScore),
     entry(kHeadshots),

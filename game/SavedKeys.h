@@ -61,6 +61,9 @@ inline constexpr SavedKey<int> kRagdollCharacter{"ragdoll_character"};
 // level progress
 inline constexpr SavedKey<int> kAdvanceLevel{"advancelevel"};
 inline constexpr SavedKey<int> kLevelContinue{"levelcontinue"};
+// The furthest screen of the main build's level sequence reached (a build index, 3 to
+// 24); "levelcontinue" also counts the waves, so it cannot say where the sequence stands.
+inline constexpr SavedKey<int> kFurthestLevel{"furthestlevel"};
 // scores
 inline constexpr SavedKey<float> kHighScore{"highscore"};
 inline constexpr SavedKey<int> kScore{"score"};

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/menus/fadein.h"
 #include "game/monetization/ContinueButton.h"
 #include "game/monetization/oncelifetimead.h"
@@ -34,11 +35,13 @@ void buildAdvanceScreen(eng::Scene& scene) {
 void addContinueButton(eng::Scene& scene, eng::GameObject& canvas, eng::Button& play) {
     const auto* playRect = play.gameObject().getComponent<eng::RectTransform>();
     const menus::Place at{playRect->anchorMin, playRect->anchoredPosition, playRect->sizeDelta};
-    // It leads on past the farm to the desert, the second level of the sequence.
+    // It leads on to the furthest level reached, the desert at least; its caption names
+    // the level when the menu opens.
     eng::Button& button =
         menus::button(scene, canvas, "Continue", "LEVEL 2 \xE2\x96\xB6", at, Color::rgb(226, 150, 30), 28);
     auto& entry = canvas.addComponent<game::ContinueButton>();
     entry.button = &button.gameObject();
+    entry.label = button.gameObject().getComponentInChildren<eng::Text>(true);
     entry.play = play.gameObject().getComponent<eng::RectTransform>();
     button.onClick.add(&entry, &game::ContinueButton::open);
 }

@@ -27,7 +27,11 @@ void levelchange::start() {
     level = scene().buildIndex();
     // A screen of the sequence reached, by its buttons, by a win or from the menu, is
     // progress: the main menu offers the way on past the first level from it.
-    if (level >= kFirstLevel && level <= kLastLevel) raiseLevelContinue(engine(), level);
+    if (level >= kFirstLevel && level <= kLastLevel) {
+        raiseLevelContinue(engine(), level);
+        eng::Preferences& prefs = eng::prefs(engine());
+        if (get(prefs, kFurthestLevel, 0) < level) set(prefs, kFurthestLevel, level);
+    }
     eng::analytics(engine()).customEvent("actual_level", "actual_level", actual_level);
 }
 

@@ -111,9 +111,13 @@ TEST(LevelChangeTest, AScreenReachedRaisesTheFurthestLevel) {
          {Case{-1, 3, 3}, Case{5, 9, 9}, Case{9, 5, 9}, Case{-1, 24, 24}, Case{-1, 2, -1}, Case{7, 30, 7}}) {
         SCOPED_TRACE(std::to_string(c.stored) + " at " + std::to_string(c.index));
         LevelWorld w(withChanger, c.index, [&](LevelWorld& lw) {
-            if (c.stored >= 0) lw.prefs().setInt("levelcontinue", c.stored);
+            if (c.stored < 0) return;
+            lw.prefs().setInt("levelcontinue", c.stored);
+            lw.prefs().setInt("furthestlevel", c.stored);
         });
         w.frames(1);
+        // Both the furthest level of the game and that of the level sequence.
         EXPECT_EQ(w.prefs().getInt("levelcontinue", -1), c.expected);
+        EXPECT_EQ(w.prefs().getInt("furthestlevel", -1), c.expected);
     }
 }

@@ -162,6 +162,36 @@ TEST(AdvertPlacement, TheWayOnShowsOnlyPastTheFirstLevel) {
     }
 }
 
+// The way on names and opens the furthest play level the player reached in the sequence
+// (a screen between two levels counts as the next level); no further than the desert, it
+// goes through the advance screen as a first return does. The waves' progress
+// ("levelcontinue" far past the sequence) does not move it.
+TEST(AdvertPlacement, TheWayOnLeadsToTheFurthestLevelReached) {
+    struct Case {
+        int furthest;  // "furthestlevel", -1 unwritten
+        const char* label;
+        const char* scene;
+    };
+    for (const Case& c :
+         {Case{-1, "LEVEL 2", "advance"}, Case{5, "LEVEL 2", "advance"}, Case{8, "LEVEL 4", "level kitchen"},
+          Case{9, "LEVEL 4", "level kitchen"}, Case{24, "LEVEL 11", "level barn"}}) {
+        SCOPED_TRACE(c.furthest);
+        SceneWorld w("StartMenu");
+        game::set(w.prefs(), game::kAdvanceLevel, 1);
+        game::set(w.prefs(), game::kLevelContinue, 30);
+        if (c.furthest >= 0) game::set(w.prefs(), game::kFurthestLevel, c.furthest);
+        w.engine.loadSceneNow("StartMenu");
+        w.frames(1);
+        eng::GameObject& button = w.object("Main Menu/Continue");
+        ASSERT_TRUE(button.activeInHierarchy());
+        const std::string& label = button.getComponentInChildren<eng::Text>()->text;
+        EXPECT_EQ(label.substr(0, label.find(' ', 6)), c.label);
+        button.getComponent<eng::Button>()->press();
+        w.frames(2);
+        EXPECT_EQ(w.scene().name(), c.scene);
+    }
+}
+
 // A ragdoll already unlocked is offered for a video no more: the reward screens' cards
 // say so, and the thrower's video buttons are gone, wherever the slot was unlocked.
 TEST(AdvertPlacement, AnUnlockedRagdollIsOfferedNoMore) {
