@@ -12,7 +12,7 @@ void EarnedOffer::reflect(eng::Reflector& r) {
     r.field("taken", taken);
 }
 
-void EarnedOffer::start() {
+void EarnedOffer::refresh() {
     if (rewardSlot < 0 || static_cast<size_t>(rewardSlot) >= kRagdollRewards.size()) return;
     if (get(eng::prefs(engine()), kRagdollRewards[static_cast<size_t>(rewardSlot)], 0) != 1) return;
     if (eng::GameObject* o = offer.get()) o->setActive(false);

@@ -10,6 +10,7 @@
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
 #include "game/SavedKeys.h"
+#include "game/monetization/EarnedOffer.h"
 #include "game/monetization/NoVideoNotice.h"
 #include "game/weapons/LauncherFrame.h"
 #include "game/weapons/gamecontroller.h"
@@ -215,6 +216,7 @@ void ragdollinstantiate::moveOn(int granted) {
     // be his at once. What the video earned is chosen now, with the thrower in hand.
     if (granted < 0) return;
     ragdoll_reward[static_cast<size_t>(slotOf(granted))] = 1;
+    for (EarnedOffer* offer : scene().findComponents<EarnedOffer>(true)) offer->refresh();
     take(granted);
     if (auto* weapons = scene().findComponent<gamecontroller>(true)) weapons->changetoRAGDOLL();
 }

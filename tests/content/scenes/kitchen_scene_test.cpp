@@ -263,6 +263,8 @@ TEST(KitchenScene, AFinishedPoliceVideoPutsTheOfficerInHandAndKeepsTheDamage) {
     EXPECT_FALSE(k.live("explosionPLASMAsmall")) << "the stone put away";
     EXPECT_EQ(k.w.find<game::ragdollinstantiate>().ragdoll_number, game::ragdollinstantiate::kPoliceRagdoll);
     EXPECT_EQ(game::get(k.w.prefs(), game::kRagdollRewards[0], 0), 1) << "kept for the next visit";
+    EXPECT_FALSE(k.w.scene().findPath("Weapons UI/PoliceVideoButton")->activeSelf()) << "offered no more";
+    EXPECT_TRUE(k.w.scene().findPath("Weapons UI/WomanVideoButton")->activeSelf());
 }
 
 TEST(KitchenScene, ThePointExplosionGoesOffWhereTheTapLanded) {
