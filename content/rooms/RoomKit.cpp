@@ -138,10 +138,14 @@ RoomKit& RoomKit::box(Vec3 inner, RoomSurface floor, Color floorColor, RoomSurfa
     const bool wasShell = shell_;
     shell_ = true;
     solid(floor, {0, -t / 2, 0}, {inner.x + 2 * t, t, inner.z + 2 * t}, floorColor);
-    solid(wall, {0, h / 2, hz + t / 2}, {inner.x + 2 * t, h, t}, wallColor);
-    solid(wall, {0, h / 2, -hz - t / 2}, {inner.x + 2 * t, h, t}, wallColor);
-    solid(wall, {hx + t / 2, h / 2, 0}, {t, h, inner.z}, wallColor);
-    solid(wall, {-hx - t / 2, h / 2, 0}, {t, h, inner.z}, wallColor);
+    // The walls run through the floor, the ceiling and each other's ends: where two boxes
+    // only met, a limb flung into the seam was pushed out of one into the other and
+    // back, and hung there (a man held up in the corner under the ceiling).
+    const float wh = h + 2 * t;
+    solid(wall, {0, h / 2, hz + t / 2}, {inner.x + 2 * t, wh, t}, wallColor);
+    solid(wall, {0, h / 2, -hz - t / 2}, {inner.x + 2 * t, wh, t}, wallColor);
+    solid(wall, {hx + t / 2, h / 2, 0}, {t, wh, inner.z + 2 * t}, wallColor);
+    solid(wall, {-hx - t / 2, h / 2, 0}, {t, wh, inner.z + 2 * t}, wallColor);
     if (ceiling) solid(RoomSurface::Plain, {0, h + t / 2, 0}, {inner.x + 2 * t, t, inner.z + 2 * t}, ceilingColor);
     shell_ = wasShell;
     // Skirting boards where the walls meet the floor.
