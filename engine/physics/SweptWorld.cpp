@@ -9,6 +9,20 @@
 
 namespace eng::detail {
 
+namespace {
+
+// Whether a loose body of several colliders is swept collider by collider: all of them
+// convex, and few enough that a fast chair or pan costs a handful of sweeps.
+bool sweepsEveryChild(const btCompoundShape& compound) {
+    constexpr int kMostSwept = 8;
+    if (compound.getNumChildShapes() < 2 || compound.getNumChildShapes() > kMostSwept) return false;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        if (!compound.getChildShape(i)->isConvex()) return false;
+    return true;
+}
+
+}  // namespace
+
 void SweptWorld::limitSpeeds(btRigidBody& b) const {
     // After the solver, before the motion: the spin a blast or a joint gave the body is
     // cut to its cap, and a speed beyond any the game uses to the engine's limit.
@@ -19,7 +33,7 @@ void SweptWorld::limitSpeeds(btRigidBody& b) const {
     if (v.length2() > kMaxSpeed * kMaxSpeed) b.setLinearVelocity(v * (kMaxSpeed / v.length()));
 }
 
-btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted, btScalar parts) {
+btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted, btScalar parts, bool jointed) {
     // In a step cut into parts, no contact is found between the parts: a body that would
     // go further than its threshold over the whole step is swept in every part, else it
     // went into a wall a little each part, deeper than a whole step takes it.
@@ -28,23 +42,37 @@ btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted,
     if (threshold2 == 0 || !(threshold2 < motion2)) return 1;
     // The body's own shape along its whole motion, turning included: a sphere at
     // its centre let the ends of a long limb through a ceiling as it flew end
-    // first or spun. A body of several colliders sweeps a sphere a little
-    // thinner than itself, turned as it starts the step.
-    btSphereShape sphere(body.getCcdSweptSphereRadius());
-    const bool own = body.getCollisionShape()->isConvex();
-    const btConvexShape* swept =
-        own ? static_cast<const btConvexShape*>(body.getCollisionShape()) : static_cast<btConvexShape*>(&sphere);
-    StaticSweep sweep(&body, body.getWorldTransform().getOrigin(), predicted.getOrigin(), *getDispatcher());
+    // first or spun. A loose body of several colliders sweeps each of them, the closest
+    // crossing counting: a sphere as thin as the body let the rim of a flat pan (its
+    // handle a second box) flung at a wall 15 cm into it before its centre met the
+    // wall. A limb held by a joint, and any other shape, sweeps a sphere a little
+    // thinner than itself, turned as it starts the step: its ragdoll stops with it.
+    const btTransform& from = body.getWorldTransform();
+    StaticSweep sweep(&body, from.getOrigin(), predicted.getOrigin(), *getDispatcher());
     // The depth a step may go into a surface, shared among its parts.
     sweep.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration / parts;
     sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
     sweep.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
-    btTransform to = predicted;
-    if (!own) to.setBasis(body.getWorldTransform().getBasis());
-    convexSweepTest(swept, body.getWorldTransform(), to, sweep);
+    const btCollisionShape* shape = body.getCollisionShape();
+    if (shape->isConvex()) {
+        convexSweepTest(static_cast<const btConvexShape*>(shape), from, predicted, sweep);
+    } else if (shape->isCompound() && !jointed && sweepsEveryChild(*static_cast<const btCompoundShape*>(shape))) {
+        const auto& compound = *static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            const btTransform& local = compound.getChildTransform(i);
+            convexSweepTest(static_cast<const btConvexShape*>(compound.getChildShape(i)), from * local,
+                            predicted * local, sweep);
+        }
+    } else {
+        btSphereShape sphere(body.getCcdSweptSphereRadius());
+        btTransform to = predicted;
+        to.setBasis(from.getBasis());
+        convexSweepTest(&sphere, from, to, sweep);
+    }
     if (!sweep.hasHit()) return 1;
     hitNormal_ = sweep.m_hitNormalWorld;
     hitPoint_ = sweep.m_hitPointWorld;
+    hitObject_ = sweep.m_hitCollisionObject;
     return sweep.m_closestHitFraction;
 }
 
@@ -56,6 +84,22 @@ constexpr btScalar kAlreadyTouching = 0.01f;
 
 }  // namespace
 
+btScalar SweptWorld::depthAt(btRigidBody& body, const btTransform& pose, const btCollisionObject& surface) {
+    struct Deepest : btCollisionWorld::ContactResultCallback {
+        btScalar deepest = 0;
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            deepest = std::min(deepest, point.getDistance());
+            return 0;
+        }
+    } result;
+    const btTransform start = body.getWorldTransform();
+    body.setWorldTransform(pose);
+    contactPairTest(&body, const_cast<btCollisionObject*>(&surface), result);
+    body.setWorldTransform(start);
+    return -result.deepest;
+}
+
 template <class Body>
 void SweptWorld::move(Body* const* bodies, int count, btScalar timeStep) {
     // First how far along its step each fast body goes before it would cross a static
@@ -66,6 +110,14 @@ void SweptWorld::move(Body* const* bodies, int count, btScalar timeStep) {
     // island cut into parts goes one part of the step.
     fractions_.assign(static_cast<size_t>(count), 1);
     islandFractions_.clear();
+    jointed_.assign(static_cast<size_t>(getNumCollisionObjects()), 0);
+    for (int i = 0; i < getNumConstraints(); ++i) {
+        const btTypedConstraint& joint = *getConstraint(i);
+        for (const btRigidBody* side : {&joint.getRigidBodyA(), &joint.getRigidBodyB()}) {
+            const int at = side->getWorldArrayIndex();
+            if (at >= 0 && at < getNumCollisionObjects()) jointed_[static_cast<size_t>(at)] = 1;
+        }
+    }
     for (int i = 0; i < count; ++i) {
         btRigidBody* body = btRigidBody::upcast(bodies[i]);
         if (!body) continue;
@@ -75,7 +127,9 @@ void SweptWorld::move(Body* const* bodies, int count, btScalar timeStep) {
         btTransform predicted;
         const auto parts = static_cast<btScalar>(partsOf(body->getIslandTag()));
         body->predictIntegratedTransform(timeStep / parts, predicted);
-        btScalar f = freeMotion(*body, predicted, parts);
+        const int at = body->getWorldArrayIndex();
+        const bool jointed = at >= 0 && static_cast<size_t>(at) < jointed_.size() && jointed_[static_cast<size_t>(at)];
+        btScalar f = freeMotion(*body, predicted, parts, jointed);
         // A body stopped at the very start of its motion lies against the surface
         // already. Where its point on it goes in no deeper than a part may (a limb
         // rolling or lifting off the floor while its centre still goes down), it crosses
@@ -87,7 +141,12 @@ void SweptWorld::move(Body* const* bodies, int count, btScalar timeStep) {
         if (f < kAlreadyTouching) {
             const btVector3 at = hitPoint_ - body->getCenterOfMassPosition();
             const btScalar into = body->getVelocityInLocalPoint(at).dot(hitNormal_);
-            if (into * timeStep / parts >= -getDispatchInfo().m_allowedCcdPenetration / parts)
+            // (Unless the whole step would take it deeper into that surface than a step
+            // may go: a flat pan spinning against a wall touches it at one corner moving
+            // slowly while its far corner swings in, 27 cm in two steps.)
+            const btScalar allowed = getDispatchInfo().m_allowedCcdPenetration;
+            if (into * timeStep / parts >= -allowed / parts &&
+                !(hitObject_ && depthAt(*body, predicted, *hitObject_) > allowed))
                 f = 1;
             else
                 body->applyImpulse(hitNormal_ * (-into / body->computeImpulseDenominator(hitPoint_, hitNormal_)), at);

@@ -133,11 +133,15 @@ private:
     void limitSpeeds(btRigidBody& b) const;
     // The fraction of its motion to `predicted` a body goes before crossing a static
     // surface, in a step cut into `parts`.
-    btScalar freeMotion(btRigidBody& body, const btTransform& predicted, btScalar parts);
+    btScalar freeMotion(btRigidBody& body, const btTransform& predicted, btScalar parts, bool jointed);
     btVector3 hitNormal_{0, 1, 0}, hitPoint_{0, 0, 0};  // of the last sweep that met a surface
+    const btCollisionObject* hitObject_ = nullptr;
+    // How deep the body would lie in `surface` at `pose` (0 when it would not touch it).
+    btScalar depthAt(btRigidBody& body, const btTransform& pose, const btCollisionObject& surface);
 
     Batches batches_;
     std::vector<btScalar> fractions_, islandFractions_;  // per body, per island
+    std::vector<char> jointed_;                          // per collision object: held by a joint
     const std::vector<JointRates>* rates_ = nullptr;
     const std::vector<JointLink>* links_ = nullptr;
     const std::function<void()>* afterPart_ = nullptr;
