@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/levels/LevelFraming.h"
 #include "game/levels/WaveKnockdown.h"
 #include "game/levels/collisiongameover.h"
 #include "game/levels/raycastcollision.h"
@@ -127,6 +128,8 @@ void buildWave(eng::Scene& scene) {
     const bool fenced = builder == buildFarm || builder == buildHouse;
     const float yaw = (spot ? spot->transform().rotation().eulerAngles().y : 0) + (fenced ? 180.f : 0.f);
     player::WalkerRig walker = player::buildWalker(scene, feet, yaw);
+    // Held upright the view widens, so the enemies coming in from the sides show sooner.
+    walker.camera->addComponent<game::LevelFraming>();
     // The sandbox weapons in hand, their buttons down the right side, the chosen one ready.
     scenes::WeaponRig weapons = scenes::buildWeaponRig(scene, *walker.camera);
     if (eng::GameObject* index = weapons.canvas->transform().find("LevelNumber")) index->setActive(false);

@@ -16,6 +16,7 @@
 #include "game/levels/StayInPlay.h"
 #include "game/levels/ragdoll_spawner.h"
 #include "game/player/KVFPSControllerFree.h"
+#include "tests/content/levels/SceneWorld.h"
 #include "tests/game/menus/MenuWorld.h"
 
 namespace {
@@ -160,4 +161,22 @@ TEST(LevelFraming, TheRosterRagdollShowsWholeOnEveryScreen) {
             EXPECT_GE(seen.box.y, 0);
             EXPECT_LE(seen.box.y + seen.box.height, static_cast<float>(height));
         }
+}
+
+// A wave's view widens held upright, so the enemies walking in from the sides show, and
+// keeps its built view on a screen held on its side.
+TEST(LevelFraming, AWaveViewWidensHeldUpright) {
+    SceneWorld w("wave farm", true);
+    const eng::Camera& camera = *eng::Camera::main(w.scene());
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 60);
+    w.engine.screen().width = 390;
+    w.engine.screen().height = 844;
+    w.frames(1);
+    const float across =
+        2 * std::atan(std::tan(camera.fieldOfView * 3.14159265f / 360) * camera.aspect()) * 180 / 3.14159265f;
+    EXPECT_GE(across, 40);
+    w.engine.screen().width = 844;
+    w.engine.screen().height = 390;
+    w.frames(1);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 60);
 }
