@@ -1,5 +1,6 @@
 #include "game/menus/GuiMenu.h"
 
+#include "engine/core/EnabledInScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Gui.h"
@@ -34,8 +35,12 @@ void GuiMenu::close() {
     menu_off();
 }
 
+void GuiMenu::onEnable() { eng::EnabledInScene<GuiMenu>::add(*this); }
+
+void GuiMenu::onDisable() { eng::EnabledInScene<GuiMenu>::remove(*this); }
+
 GuiMenu* shownMenu(const eng::Scene& scene) {
-    for (GuiMenu* m : scene.findComponents<GuiMenu>())
+    for (GuiMenu* m : eng::EnabledInScene<GuiMenu>::of(scene))
         if (m->menu) return m;
     return nullptr;
 }

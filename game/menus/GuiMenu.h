@@ -48,6 +48,8 @@ public:
 
     void reflect(eng::Reflector& r) override;
     void onGUI() override;
+    void onEnable() override;
+    void onDisable() override;
 
     void menu_off();
     // Does nothing for the members that have no menu_on.

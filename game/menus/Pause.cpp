@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/EnabledInScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Gui.h"
@@ -137,9 +138,13 @@ void Pause::menu_off() {
     view::showCursor(engine(), cursorWasShown_);
 }
 
+void Pause::onEnable() { eng::EnabledInScene<Pause>::add(*this); }
+
+void Pause::onDisable() { eng::EnabledInScene<Pause>::remove(*this); }
+
 bool pauseShown(const eng::Scene& scene) {
     if (scene.findWithTag("resume")) return true;
-    for (const Pause* p : scene.findComponents<Pause>())
+    for (const Pause* p : eng::EnabledInScene<Pause>::of(scene))
         if (p->menu) return true;
     return false;
 }

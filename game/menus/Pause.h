@@ -27,6 +27,8 @@ public:
     void reflect(eng::Reflector& r) override;
     void update() override;
     void onGUI() override;
+    void onEnable() override;
+    void onDisable() override;
 
     // The menu's buttons, in drawing order: the grid, "More levels", then RESUME.
     static std::span<const MenuButton> buttons();

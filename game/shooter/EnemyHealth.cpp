@@ -1,9 +1,7 @@
 #include "game/shooter/EnemyHealth.h"
 
-#include <algorithm>
-#include <unordered_map>
-
 #include "engine/anim/Animation.h"
+#include "engine/core/EnabledInScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -32,30 +30,12 @@ void EnemyHealth::reflect(eng::Reflector& r) {
     r.field("enemycolliders", enemycolliders);
 }
 
-namespace {
+void EnemyHealth::onEnable() { eng::EnabledInScene<EnemyHealth>::add(*this); }
 
-std::unordered_map<const eng::Scene*, std::vector<EnemyHealth*>>& enabledHealths() {
-    static std::unordered_map<const eng::Scene*, std::vector<EnemyHealth*>> byScene;
-    return byScene;
-}
-
-}  // namespace
-
-void EnemyHealth::onEnable() { enabledHealths()[&scene()].push_back(this); }
-
-void EnemyHealth::onDisable() {
-    auto& all = enabledHealths();
-    auto it = all.find(&scene());
-    if (it == all.end()) return;
-    std::erase(it->second, this);
-    if (it->second.empty()) all.erase(it);
-}
+void EnemyHealth::onDisable() { eng::EnabledInScene<EnemyHealth>::remove(*this); }
 
 const std::vector<EnemyHealth*>& EnemyHealth::inScene(const eng::Scene& scene) {
-    static const std::vector<EnemyHealth*> none;
-    const auto& all = enabledHealths();
-    auto it = all.find(&scene);
-    return it == all.end() ? none : it->second;
+    return eng::EnabledInScene<EnemyHealth>::of(scene);
 }
 
 void EnemyHealth::start() {

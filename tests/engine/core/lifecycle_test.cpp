@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnabledInScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 using namespace eng;
 
@@ -250,3 +252,44 @@ TEST_F(LifecycleTest, PausedUpdatesComeBackInTheirPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+class Listed : public ComponentOf<Listed> {
+public:
+    void onEnable() override { EnabledInScene<Listed>::add(*this); }
+    void onDisable() override { EnabledInScene<Listed>::remove(*this); }
+};
+
+}  // namespace
+
+// A scene's list of the enabled components of a type follows each way one starts or
+// stops counting: disabled and enabled, its object deactivated and activated, removed
+// with its object, and the whole scene unloaded for another.
+TEST_F(LifecycleTest, EnabledListsFollowEnablingActivationRemovalAndUnloading) {
+    load([](Scene& s) {
+        for (const char* name : {"a", "b", "c"}) s.createObject(name).addComponent<Listed>();
+    });
+    Scene& scene = engine.scene();
+    auto listed = [&] {
+        std::vector<std::string> names;
+        for (const Listed* l : EnabledInScene<Listed>::of(engine.scene())) names.push_back(l->gameObject().name());
+        return names;
+    };
+    GameObject* a = scene.find("a");
+    GameObject* b = scene.find("b");
+    GameObject* c = scene.find("c");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"a", "b", "c"}));
+    b->getComponent<Listed>()->setEnabled(false);
+    c->setActive(false);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"a"}));
+    b->getComponent<Listed>()->setEnabled(true);
+    c->setActive(true);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"a", "b", "c"}));
+    scene.destroy(*a);
+    engine.frame(1 / 60.f);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"b", "c"}));
+    engine.scenes().add("other", [](Scene& s) { s.createObject("d").addComponent<Listed>(); });
+    ASSERT_TRUE(engine.loadSceneNow("other"));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"d"}));
+}
