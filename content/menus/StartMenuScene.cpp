@@ -43,6 +43,18 @@ void addMusic(eng::Scene& scene) {
 void buildStartMenu(eng::Scene& scene) {
     constexpr std::array cast = {Character::Zombie, Character::Man, Character::Knight};
     const Stage stage = buildStage(scene, game::catalogue::Park, cast, 3.8f, 0.0f, 2.3f);
+    // On a screen held on its side the buttons fill the middle: the man steps out from
+    // behind them to stand by the zombie on the right, the knight alone on the left.
+    // (Held upright, the framing below puts him under the buttons wherever he stands.)
+    {
+        const eng::Vec3 zombie = stage.cast[0]->transform().position();
+        const eng::Vec3 knight = stage.cast[2]->transform().position();
+        const eng::Vec3 middle = (zombie + knight) * 0.5f;
+        const eng::Vec3 right = (zombie - knight).normalized();
+        stage.cast[0]->transform().setPosition(middle + right * 2.8f);
+        stage.cast[1]->transform().setPosition(middle + right * 1.95f);
+        stage.cast[2]->transform().setPosition(middle - right * 2.2f);
+    }
     addMusic(scene);
 
     eng::GameObject& ui = canvas(scene, "Main Menu", 5);

@@ -105,6 +105,24 @@ TEST(MenuFraming, OnAnUprightPhoneTheMainMenuManStandsBelowTheButtonsAndOnItsSid
     const eng::Vec3 placed = camera->transform().position();
     wide.frames(3);
     EXPECT_NEAR((camera->transform().position() - placed).length(), 0, 1e-4f);
+    // On its side the man stands clear of the buttons too, from his shoes to his hair
+    // and from shoulder to shoulder, rather than behind PLAY.
+    {
+        const auto* framing = wide.scene().findComponent<game::MenuFraming>();
+        ASSERT_NE(framing, nullptr);
+        const std::vector<eng::Rect> buttons = canvasButtonRects(wide);
+        const eng::Vec3 feet = framing->subject->transform().position();
+        const eng::Vec3 across = framing->subject->transform().right() * 0.25f;
+        for (const float up : {0.02f, 0.5f, 1.0f})
+            for (const float side : {-1.f, 0.f, 1.f}) {
+                const eng::Vec3 p =
+                    camera->worldToScreenPoint(feet + eng::Vec3::up() * (up * framing->subjectHeight) + across * side);
+                const eng::Vec2 seen{p.x, 720 - p.y};
+                SCOPED_TRACE("wide, at " + std::to_string(up) + " of his height, side " + std::to_string(side));
+                EXPECT_TRUE(inside({0, 0, 1280, 720}, seen));
+                for (const eng::Rect& r : buttons) EXPECT_FALSE(inside(r, seen));
+            }
+    }
 
     MenuWorld phone(game::catalogue::kStartMenu, {}, 390, 844);
     phone.frames(3);
