@@ -353,7 +353,7 @@ int main(int argc, char** argv) {
         int sinceTap = -1;
         trace.clear();
         for (int f = 0; f < cycle && done < frames; ++f) {
-            if (f % 70 == 35) {
+            if (f % 70 == 35 && done + 1 < frames) {
                 // A tap on one of the bodies in view, with the weapon of the moment.
                 std::vector<eng::Rigidbody*> bodies = engine.scene().findComponents<eng::Rigidbody>();
                 if (!bodies.empty()) {
