@@ -41,6 +41,7 @@ void DragRigidbody::update() {
         handleBody.setKinematic(true);
     }
     eng::SpringJoint& joint = *springJoint;
+    joint.gameObject().setActive(true);
     eng::Transform& handle = joint.transform();
     handle.setPosition(hit.point);
     joint.anchor = attachToCenterOfMass ? handle.inverseTransformPoint(body->worldCenterOfMass()) : eng::Vec3{};
@@ -80,6 +81,10 @@ eng::Routine DragRigidbody::DragObject(float d) {
         joint->setConnectedBody(nullptr);
         joint->refresh();
     }
+    // Between grabs the handle is out of the world: a kinematic body left where the last
+    // grab ended wakes whatever sleeps there, and a new man who came in where the old
+    // one was grabbed folded up at once.
+    joint->gameObject().setActive(false);
 }
 
 }  // namespace game

@@ -10,7 +10,8 @@ namespace game {
 // The body hangs on a spring from an unseen kinematic handle, "Rigidbody dragger", that
 // stays under the finger at the distance at which the body was touched, until the finger
 // is lifted; while held, the body's drag and angular drag are `drag` and `angularDrag`,
-// and it gets its own back on release. The handle is made at the first grab and kept.
+// and it gets its own back on release. The handle is made at the first grab and kept,
+// inactive between grabs.
 //
 // It reacts to the same press as the tap-fired weapons and tests no tags: in a scene with
 // both, one tap both fires and grabs. It looks through the camera on its own object, else

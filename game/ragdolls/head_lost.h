@@ -19,12 +19,12 @@ public:
     // body still moving at 30 m/s once the hit is solved: a stone thrown square at the
     // man gives up its speed to him, but one glancing off a falling man keeps 15 to 30 m/s,
     // and at 15 one start in four ended with the man burst by his second stone. The head
-    // comes off at 4: a missile's own blow (2 kg at 28 to 34 m/s) then does it about
-    // two times in five, and the first stone at the chest never at the lowest stone
-    // level (the second to sixth does), a third of the time at the third level and two
-    // in three at the top; at 3 every missile and a third of the lowest level's first
-    // stones took it, and losing the head was no event.
-    static constexpr float kHeadOffSpeed = 4;
+    // comes off at 3.6: a missile's own blow (2 kg at 28 to 34 m/s, 3.3 to 3.7 on the
+    // chest) then does it about half the time, and the first stone at the chest one time
+    // in twelve at the lowest stone level, rising to four in five at the top; at 3 every
+    // missile and a third of the lowest level's first stones took it, and losing the head
+    // was no event.
+    static constexpr float kHeadOffSpeed = 3.6f;
     static constexpr float kBurstSpeed = 30;
     static constexpr float kFirstLevelHeadOffSpeed = 2;
     static constexpr float kFirstLevelBurstSpeed = 10;

@@ -174,6 +174,10 @@ TEST(KitchenScene, AfterABurstANewManComesInWhereHeStoodAndTheDamageStays) {
     // kept, not restarted.
     EXPECT_LT(distance(chest->transform().position(), stood), 0.3f);
     EXPECT_GE(k.sum(), burst);
+    // The tap that threw the grenade also grabbed the old man; the grab's handle, left in
+    // the world where his chest was, woke the new man at once and he folded up.
+    k.w.seconds(2);
+    EXPECT_GT(chest->transform().position().y, stood.y - 0.1f) << "he stands until something touches him";
     EXPECT_LT(k.sum(), burst + 5);
     // He is hit and scores like the first.
     k.press("StoneButton");
@@ -525,6 +529,7 @@ TEST(KitchenScene, AMissileAtHisChestTakesHisHeadOffInSomeStartsNotAll) {
 
 TEST(KitchenScene, LevelOneMissilesFlingHimAwayWithoutBurstingHimAndKeepHimInView) {
     constexpr int kStarts = 8;
+    float total = 0;
     for (uint64_t seed = 1; seed <= kStarts; ++seed) {
         PlatformOptions options;
         options.seed = seed;
@@ -551,10 +556,14 @@ TEST(KitchenScene, LevelOneMissilesFlingHimAwayWithoutBurstingHimAndKeepHimInVie
                 EXPECT_GT(distance(now, eye), distance(first, eye) + 1) << seed;
             }
             EXPECT_GT(dot(now - eye, cam->transform().forward()), 2) << "seed " << seed << " shot " << shot;
-            EXPECT_GT(k.sum() - before, 200) << "seed " << seed << " shot " << shot;
+            // Every missile hurts him; one that meets an arm held across a lying man flings
+            // him less hard (95 in one of these starts) than one at his chest (300 to 700).
+            EXPECT_GT(k.sum() - before, 80) << "seed " << seed << " shot " << shot;
+            total += k.sum() - before;
         }
         EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(k.sum())) << seed;
     }
+    EXPECT_GT(total / (kStarts * 4), 400) << "on average (580 measured)";
 }
 
 }  // namespace

@@ -30,7 +30,12 @@ Vec2 screenOf(GameWorld& w, Vec3 p) {
     return {s.x, s.y};
 }
 
-GameObject* dragger(GameWorld& w) { return w.scene().find("Rigidbody dragger"); }
+// The handle, active or not (it is put away between grabs).
+GameObject* dragger(GameWorld& w) {
+    for (const auto& o : w.scene().objects())
+        if (o->name() == "Rigidbody dragger" && !o->destroying()) return o.get();
+    return nullptr;
+}
 int draggers(GameWorld& w) { return w.count("Rigidbody dragger"); }
 Rigidbody& box(GameWorld& w) { return *w.scene().find("Box")->getComponent<Rigidbody>(); }
 
@@ -112,4 +117,34 @@ TEST(DragRigidbodyTest, ABodyDestroyedWhileHeldIsLetGoQuietly) {
     w.frames(2);
     ASSERT_NE(dragger(w), nullptr);  // the handle stays for the next grab
     EXPECT_FALSE(dragger(w)->getComponent<SpringJoint>()->connectedBody);
+}
+
+TEST(DragRigidbodyTest, BetweenGrabsTheHandleIsOutOfTheWorldSoWhatSleepsWhereItWasSleepsOn) {
+    // Left in the world where the last grab ended, the unseen kinematic handle woke any
+    // sleeping body that came there: a new man brought in where the old one was grabbed
+    // folded up at once.
+    GameWorld w(dragScene);
+    w.frames(1);
+    w.tap(screenOf(w, {0, 1, 10}));
+    w.seconds(1);
+    ASSERT_NE(dragger(w), nullptr);
+    EXPECT_FALSE(dragger(w)->activeSelf());
+    const Vec3 at = dragger(w)->transform().position();
+    box(w).transform().setPosition({2, 1, 12});  // out of the way
+    GameObject& sleeper = w.scene().createObject("Sleeper");
+    sleeper.transform().setPosition(at);
+    sleeper.addComponent<BoxCollider>().size = {0.4f, 0.4f, 0.4f};
+    auto& body = sleeper.addComponent<Rigidbody>();
+    body.useGravity = false;
+    w.frames(1);
+    body.sleep();
+    w.frames(10);
+    EXPECT_TRUE(body.isSleeping());
+    // The next grab takes the handle out again and holds.
+    w.engine.input().pointerPressed(Input::kMouse, screenOf(w, box(w).worldCenterOfMass()));
+    w.frames(2);
+    EXPECT_TRUE(dragger(w)->activeSelf());
+    EXPECT_TRUE(dragger(w)->getComponent<SpringJoint>()->connectedBody);
+    w.engine.input().pointerReleased(Input::kMouse);
+    w.frames(1);
 }
