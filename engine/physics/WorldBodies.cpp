@@ -1,6 +1,7 @@
 // Rigid bodies in the Bullet world: registration, the compound of their colliders, and
 // their field values given to Bullet.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -229,6 +230,9 @@ void WorldImpl::applySettings(BodyState& b) {
         rb.maxAngularVelocity = maxAngular = kept;
     }
     b.maxAngular = maxAngular;
+    // Also on the Bullet body, which the step reads anyway: looking the cap up through
+    // the body's state cost a cache miss per body per part.
+    body.setUserIndex2(std::bit_cast<int>(maxAngular));
     if (mass != b.mass || rb.isKinematic != b.kinematic) {
         bool wasKinematic = b.kinematic;
         bool firstTime = b.mass < 0;

@@ -1,6 +1,7 @@
 // Contacts and trigger entries: noted from Bullet's callbacks during the step, copied out
 // after it and delivered to the components of both sides.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -40,9 +41,10 @@ float combine(float a, Combine ma, float b, Combine mb) {
 WorldImpl* WorldImpl::stepping_ = nullptr;
 
 btScalar DynamicsWorld::spinCap(const btRigidBody& b) const {
-    auto* owner = static_cast<Owner*>(b.getUserPointer());
-    return owner && owner->type == Owner::Type::Body ? static_cast<BodyState*>(owner)->maxAngular
-                                                     : SweptWorld::spinCap(b);
+    // A body's cap as applySettings left it on the Bullet body; Bullet's -1 (a NaN's
+    // bits, never a cap) until then.
+    const int bits = b.getUserIndex2();
+    return bits == -1 ? SweptWorld::spinCap(b) : std::bit_cast<float>(bits);
 }
 
 void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {

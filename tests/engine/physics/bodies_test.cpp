@@ -327,3 +327,24 @@ TEST(Bodies, RemovingAJointLetsTheLimbGo) {
     EXPECT_LT(leftLeg->transform().position().y, 3.65f - 3.f);     // fell away freely
     EXPECT_NEAR(rightLeg->transform().position().y, 3.65f, 0.1f);  // the other still hangs on
 }
+
+// Each body's spin is held to its own cap, also one written to the field after the body
+// joined the world.
+TEST(Bodies, EachBodySpinsNoFasterThanItsCap) {
+    Rigidbody *slow = nullptr, *fast = nullptr, *later = nullptr;
+    PhysicsScene ps([&](Scene& s) {
+        slow = &addBall(s, {0, 5, 0}, 0.5f, "Slow");
+        fast = &addBall(s, {3, 5, 0}, 0.5f, "Fast");
+        later = &addBall(s, {6, 5, 0}, 0.5f, "Later");
+        for (Rigidbody* b : {slow, fast, later}) b->useGravity = false;
+        slow->maxAngularVelocity = 7;
+        fast->maxAngularVelocity = 60;
+    });
+    ps.frames(1);
+    later->maxAngularVelocity = 15;
+    for (Rigidbody* b : {slow, fast, later}) b->setAngularVelocity({0, 400, 0});
+    ps.frames(3);
+    EXPECT_NEAR(slow->angularVelocity().length(), 7, 0.1f);
+    EXPECT_NEAR(fast->angularVelocity().length(), 60, 0.5f);
+    EXPECT_NEAR(later->angularVelocity().length(), 15, 0.2f);
+}
