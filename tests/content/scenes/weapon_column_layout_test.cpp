@@ -1,6 +1,6 @@
 // The weapon column's side buttons (the throw toggle, the next ragdoll and the two ragdoll
-// videos) with the captions under them: none lies on another or on a weapon button, on a
-// wide screen and on a phone held upright.
+// videos) with the captions under them: none lies on another or on a weapon button, on
+// wide screens and on a phone held upright or on its side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +40,8 @@ std::vector<Box> columnBoxes(eng::Scene& scene) {
 
 TEST(WeaponColumnLayout, NoSideButtonOrItsCaptionLiesOnAnother) {
     for (const char* name : {"Scene19mansuitedkitchen", "level house"})
-        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{390, 844}}) {
+        for (const auto& [width, height] :
+             {std::pair{1280, 720}, std::pair{390, 844}, std::pair{844, 390}, std::pair{1920, 1080}}) {
             SCOPED_TRACE(std::string(name) + " at " + std::to_string(width) + "x" + std::to_string(height));
             MenuWorld w(name, {}, width, height);
             const std::vector<Box> boxes = columnBoxes(w.scene());
