@@ -113,7 +113,7 @@ void LevelFraming::widen() {
 
 float LevelFraming::margin() const {
     const eng::Screen& screen = engine().screen();
-    return 0.04f * static_cast<float>(std::min(screen.width, screen.height));
+    return 0.08f * static_cast<float>(std::min(screen.width, screen.height));
 }
 
 std::vector<eng::Rect> LevelFraming::buttonRects() const {
