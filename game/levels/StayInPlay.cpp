@@ -1,5 +1,6 @@
 #include "game/levels/StayInPlay.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,6 +12,8 @@ void StayInPlay::reflect(eng::Reflector& r) {
     r.field("lowest", lowest);
     r.field("highest", highest);
     r.field("outsideFor", outsideFor);
+    r.field("outOfViewFor", outOfViewFor);
+    r.field("awayFromHome", awayFromHome);
     r.field("putBacks", putBacks);
 }
 
@@ -30,6 +33,25 @@ bool StayInPlay::outside() const {
         if (at.y < lowest || at.y > highest || dx * dx + dz * dz > range * range) return true;
     }
     return false;
+}
+
+bool StayInPlay::lostFromView() const {
+    const eng::Rigidbody* body = nullptr;
+    for (const Pose& p : poses_)
+        if (const eng::Rigidbody* b = p.body.get(); b && b->transform().isChildOf(gameObject())) {
+            body = b;
+            break;
+        }
+    const eng::Camera* camera = eng::Camera::main(scene());
+    if (!body || !camera) return false;
+    const eng::Vec3 at = body->position();
+    const float dx = at.x - home_.x;
+    const float dz = at.z - home_.z;
+    if (dx * dx + dz * dz <= awayFromHome * awayFromHome) return false;
+    const eng::Vec3 seen = camera->worldToScreenPoint(at);
+    const eng::Screen& screen = engine().screen();
+    return seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > static_cast<float>(screen.width) ||
+           seen.y > static_cast<float>(screen.height);
 }
 
 void StayInPlay::putBack() {
@@ -56,9 +78,12 @@ void StayInPlay::fixedUpdate() {
         return;
     }
     if (settle_ != 0) return;
-    outside_ = outside() ? outside_ + engine().time().fixedDeltaTime() : 0;
-    if (outside_ < outsideFor) return;
+    const float dt = engine().time().fixedDeltaTime();
+    outside_ = outside() ? outside_ + dt : 0;
+    unseen_ = lostFromView() ? unseen_ + dt : 0;
+    if (outside_ < outsideFor && unseen_ < outOfViewFor) return;
     outside_ = 0;
+    unseen_ = 0;
     putBack();
 }
 

@@ -21,6 +21,13 @@ namespace game {
 // no longer be won. The wait lets the player see the throw: a blast flings a man past
 // the range within a few steps, and put back at once he seemed never to have moved.
 //
+// The same when it lies out of the player's view (behind the main camera or off the
+// screen) for `outOfViewFor` seconds away from its place (its first body more than
+// `awayFromHome` metres across the floor from where it stood): a blast can leave a man
+// on the floor in a corner of the room the camera does not see, inside the area, and
+// the level looks empty and can no longer be won. One standing in his place while the
+// player looks away stays.
+//
 // The poses are taken when the scene starts; a part that came off (a lost head) is no
 // longer below this object and stays where it is.
 class StayInPlay : public eng::ComponentOf<StayInPlay> {
@@ -28,8 +35,10 @@ public:
     float range = 14;
     float lowest = -3;
     float highest = 30;
-    float outsideFor = 2;  // s out of the area before it is put back
-    int putBacks = 0;      // how often it was brought back (the console, tests)
+    float outsideFor = 2;    // s out of the area before it is put back
+    float outOfViewFor = 3;  // s out of view, away from its place, before it is put back
+    float awayFromHome = 1;  // m across the floor
+    int putBacks = 0;        // how often it was brought back (the console, tests)
 
     void reflect(eng::Reflector& r) override;
     void start() override;
@@ -42,12 +51,14 @@ private:
         eng::Quat rotation;
     };
     bool outside() const;
+    bool lostFromView() const;
     void putBack();
 
     std::vector<Pose> poses_;
     eng::Vec3 home_;
     int settle_ = 0;     // fixed steps until the bodies put back are sent to sleep
     float outside_ = 0;  // s it has been out of the area
+    float unseen_ = 0;   // s it has been out of view away from its place
 };
 
 }  // namespace game

@@ -124,6 +124,39 @@ TEST(LevelScenesTest, FarmMenThrownOutOfTheYardComeBackStanding) {
     }
 }
 
+// A man left lying inside the room but out of the player's view, away from his place
+// (where a blast threw the kitchen's zombie: to the right of the view, against the
+// counter), is put back in his place 3 s later, not at once; one standing in his place
+// while the player looks away stays.
+TEST(LevelScenesTest, AManLyingOutOfViewIsPutBackButOneInHisPlaceStays) {
+    for (bool thrown : {true, false}) {
+        SCOPED_TRACE(thrown ? "thrown out of view" : "looked away from");
+        SceneWorld w("level kitchen");
+        w.find<game::sliderunlock>().setEnabled(false);  // no win or time-out meanwhile
+        w.seconds(0.5f);
+        auto& zombie = *w.object("Zombie").getComponent<game::StayInPlay>();
+        eng::GameObject& pelvis = w.object("Zombie/Pelvis");
+        const eng::Vec3 standing = pelvis.transform().position();
+        if (thrown) {
+            const eng::Vec3 lying = eng::Vec3{5.3f, 0.1f, 0.6f} - standing;  // hips on the floor
+            for (auto* body : zombie.gameObject().getComponentsInChildren<eng::Rigidbody>()) {
+                body->transform().setPosition(body->transform().position() + lying);
+                body->setVelocity({});
+            }
+        } else {
+            w.scene().findWithTag("Player")->transform().setRotation(eng::Quat::euler(0, 180, 0));
+        }
+        w.frames(2);
+        const eng::Vec3 seen = eng::Camera::main(w.scene())->worldToScreenPoint(pelvis.transform().position());
+        EXPECT_TRUE(seen.z <= 0 || seen.x > 1280 || seen.x < 0) << "in view at " << seen.x;
+        w.seconds(2);
+        EXPECT_EQ(zombie.putBacks, 0) << "not at once";
+        w.seconds(2);
+        EXPECT_EQ(zombie.putBacks, thrown ? 1 : 0);
+        EXPECT_LT((pelvis.transform().position() - standing).length(), 0.05f) << "standing in his place";
+    }
+}
+
 // Levels won by damage can be won by a player who keeps hitting the men, a tap a second:
 // thrown men come back, lost ones are replaced. Blasts send the farm's men into the pit
 // (all three within seconds, and more are needed), and the space level's floating men
