@@ -55,25 +55,91 @@ btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted,
     sweep.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
     const btCollisionShape* shape = body.getCollisionShape();
     if (shape->isConvex()) {
-        convexSweepTest(static_cast<const btConvexShape*>(shape), from, predicted, sweep);
+        sweepStatic(*static_cast<const btConvexShape*>(shape), from, predicted, sweep);
     } else if (shape->isCompound() && !jointed && sweepsEveryChild(*static_cast<const btCompoundShape*>(shape))) {
         const auto& compound = *static_cast<const btCompoundShape*>(shape);
         for (int i = 0; i < compound.getNumChildShapes(); ++i) {
             const btTransform& local = compound.getChildTransform(i);
-            convexSweepTest(static_cast<const btConvexShape*>(compound.getChildShape(i)), from * local,
-                            predicted * local, sweep);
+            sweepStatic(*static_cast<const btConvexShape*>(compound.getChildShape(i)), from * local, predicted * local,
+                        sweep);
         }
     } else {
         btSphereShape sphere(body.getCcdSweptSphereRadius());
         btTransform to = predicted;
         to.setBasis(from.getBasis());
-        convexSweepTest(&sphere, from, to, sweep);
+        sweepStatic(sphere, from, to, sweep);
     }
     if (!sweep.hasHit()) return 1;
     hitNormal_ = sweep.m_hitNormalWorld;
     hitPoint_ = sweep.m_hitPointWorld;
     hitObject_ = sweep.m_hitCollisionObject;
     return sweep.m_closestHitFraction;
+}
+
+void SweptWorld::performDiscreteCollisionDetection() {
+    btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+    partnersGathered_ = false;
+}
+
+void SweptWorld::gatherPartners() {
+    const int count = getNumCollisionObjects();
+    partnerStart_.assign(static_cast<size_t>(count) + 1, 0);
+    btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
+    auto each = [&pairs](auto&& note) {
+        for (int i = 0; i < pairs.size(); ++i) {
+            auto* x = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+            auto* y = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+            if (y->isStaticOrKinematicObject() && !x->isStaticOrKinematicObject()) note(*x, y);
+            if (x->isStaticOrKinematicObject() && !y->isStaticOrKinematicObject()) note(*y, x);
+        }
+    };
+    each([&](const btCollisionObject& body, btCollisionObject*) {
+        ++partnerStart_[static_cast<size_t>(body.getWorldArrayIndex()) + 1];
+    });
+    for (size_t i = 1; i < partnerStart_.size(); ++i) partnerStart_[i] += partnerStart_[i - 1];
+    partners_.resize(static_cast<size_t>(partnerStart_.back()));
+    std::vector<int> filled(partnerStart_.begin(), partnerStart_.end() - 1);
+    each([&](const btCollisionObject& body, btCollisionObject* other) {
+        partners_[static_cast<size_t>(filled[static_cast<size_t>(body.getWorldArrayIndex())]++)] = other;
+    });
+    partnersGathered_ = true;
+}
+
+void SweptWorld::sweepStatic(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                             StaticSweep& sweep) {
+    const btBroadphaseProxy* proxy = sweep.me->getBroadphaseHandle();
+    const int at = sweep.me->getWorldArrayIndex();
+    if (proxy && at >= 0 && at < getNumCollisionObjects()) {
+        // The box the broadphase's own sweep looks in: the path of the origin grown by
+        // the shape's bounds as it turns.
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(from, to, 1, linear, angular);
+        btTransform turn = btTransform::getIdentity();
+        turn.setRotation(from.getRotation());
+        btVector3 shapeMin, shapeMax;
+        shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1, shapeMin, shapeMax);
+        btVector3 lo = from.getOrigin(), hi = from.getOrigin();
+        lo.setMin(to.getOrigin());
+        hi.setMax(to.getOrigin());
+        lo += shapeMin;
+        hi += shapeMax;
+        const btVector3 &inMin = proxy->m_aabbMin, &inMax = proxy->m_aabbMax;
+        if (inMin.x() <= lo.x() && inMin.y() <= lo.y() && inMin.z() <= lo.z() && hi.x() <= inMax.x() &&
+            hi.y() <= inMax.y() && hi.z() <= inMax.z()) {
+            if (!partnersGathered_) gatherPartners();
+            for (int k = partnerStart_[static_cast<size_t>(at)]; k < partnerStart_[static_cast<size_t>(at) + 1]; ++k) {
+                if (sweep.m_closestHitFraction == 0) break;
+                btCollisionObject* other = partners_[static_cast<size_t>(k)];
+                btBroadphaseProxy* handle = other->getBroadphaseHandle();
+                if (!handle || !sweep.needsCollision(handle)) continue;
+                if (!TestAabbAgainstAabb2(lo, hi, handle->m_aabbMin, handle->m_aabbMax)) continue;
+                objectQuerySingle(&shape, from, to, other, other->getCollisionShape(), other->getWorldTransform(),
+                                  sweep, 0);
+            }
+            return;
+        }
+    }
+    convexSweepTest(&shape, from, to, sweep);
 }
 
 namespace {
@@ -225,7 +291,7 @@ private:
 // How far the body's shape can be moved along `shift` without entering a static surface
 // (a wall, the floor): what it meets stops the part of the move into it, and the rest
 // slides along it, so a limb in a corner still goes the way it can.
-btVector3 freeShift(btCollisionWorld& world, btRigidBody& body, const btVector3& shift, StaticDepths& depths) {
+btVector3 freeShift(SweptWorld& world, btRigidBody& body, const btVector3& shift, StaticDepths& depths) {
     const btCollisionShape* shape = body.getCollisionShape();
     btSphereShape sphere(body.getCcdSweptSphereRadius());
     if (!shape->isConvex() && body.getCcdSweptSphereRadius() <= 0) return shift;
@@ -245,7 +311,7 @@ btVector3 freeShift(btCollisionWorld& world, btRigidBody& body, const btVector3&
         sweep.allowedPenetration = allowed;
         sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
         sweep.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
-        world.convexSweepTest(swept, from, to, sweep);
+        world.sweepStatic(*swept, from, to, sweep);
         if (!sweep.hasHit()) return done + rest;
         done += rest * sweep.m_closestHitFraction;
         rest *= 1 - sweep.m_closestHitFraction;
@@ -266,12 +332,12 @@ void wake(btRigidBody& body) {
 
 }  // namespace
 
-void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links, btScalar beyond) {
+void projectJoints(SweptWorld& world, const std::vector<JointLink>& links, btScalar beyond) {
     btDispatcher& dispatcher = *world.getDispatcher();
     projectJoints(world, links, beyond, dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds());
 }
 
-void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links, btScalar beyond,
+void projectJoints(SweptWorld& world, const std::vector<JointLink>& links, btScalar beyond,
                    btPersistentManifold* const* contacts, int numContacts) {
     StaticDepths depths(contacts, numContacts);
     // The solver lets a joint stretch when a blast flings one side much faster than the

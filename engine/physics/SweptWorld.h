@@ -86,6 +86,13 @@ public:
                       const std::function<void()>* afterPart = nullptr);
     // The most parts an island took in the last step.
     int mostParts() const { return mostParts_; }
+    // Sweeps `shape` from `from` to `to` against the static and kinematic surfaces as
+    // convexSweepTest would, looking only at the body's broadphase partners when the
+    // whole sweep stays inside the bounds the broadphase took for it this step (what it
+    // can meet then overlaps those bounds, so it is a partner): the broadphase's own
+    // sweep walks every moving body of a pile on the way.
+    void sweepStatic(const btConvexShape& shape, const btTransform& from, const btTransform& to, StaticSweep& sweep);
+    void performDiscreteCollisionDetection() override;
 
 protected:
     // Bullet's solving: the joints sorted by island, islands gathered into batches of at
@@ -162,6 +169,12 @@ private:
     btManifoldArray found_;
     btAlignedObjectArray<btPersistentManifold*> contacts_;  // of the island being cut, this part
     int mostParts_ = 1;
+    // Per body (by array index): where its static and kinematic broadphase partners
+    // begin in partners_; gathered when first asked for after each collision detection.
+    std::vector<int> partnerStart_;
+    std::vector<btCollisionObject*> partners_;
+    bool partnersGathered_ = false;
+    void gatherPartners();
 };
 
 // The most parts a step is cut into, and how far a jointed body may turn in one part.
@@ -205,9 +218,9 @@ private:
 // Moves the first body of each link whose anchors are further apart than `beyond` back
 // onto the joint, as far as it goes without entering a static surface of `world`, the
 // two sharing one velocity at the anchor.
-void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links, btScalar beyond);
+void projectJoints(SweptWorld& world, const std::vector<JointLink>& links, btScalar beyond);
 // The same, knowing that the links' bodies have no contacts but `contacts`.
-void projectJoints(btCollisionWorld& world, const std::vector<JointLink>& links, btScalar beyond,
+void projectJoints(SweptWorld& world, const std::vector<JointLink>& links, btScalar beyond,
                    btPersistentManifold* const* contacts, int numContacts);
 
 }  // namespace eng::detail

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/SweptWorld.h"
 
@@ -66,4 +68,84 @@ TEST(SweptMotion, ALimbFallingOverAboutTheEndItStandsOnLiesDown) {
     const btScalar lying = p.limb->getWorldTransform().getOrigin().y();
     EXPECT_LT(lying, 0.1f) << "from " << from;
     EXPECT_GT(lying, 0.03f) << "not into the floor";
+}
+
+namespace {
+
+// A floor, a wall and a heap of loose boxes, and a limb above the floor whose bounds the
+// broadphase took over the way it was about to go.
+struct Room {
+    Room() {
+        world = std::make_unique<SweptWorld>(&dispatcher, &broadphase, &solver, &config);
+        for (auto& [o, at] : {std::pair{&floor, btVector3(0, -0.5f, 0)}, std::pair{&wall, btVector3(1.2f, 1, 0)}}) {
+            o->setCollisionShape(o == &floor ? static_cast<btCollisionShape*>(&floorShape) : &wallShape);
+            o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+            world->addCollisionObject(o);
+        }
+        btVector3 inertia;
+        boxShape.calculateLocalInertia(1, inertia);
+        for (int i = 0; i < 12; ++i) {
+            btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &boxShape, inertia);
+            info.m_startWorldTransform = btTransform(btQuaternion(0.3f * i, 0.1f, 0),
+                                                     btVector3(0.2f * (i % 4), 0.1f + 0.2f * (i / 4), 0.1f * i));
+            boxes.push_back(std::make_unique<btRigidBody>(info));
+            world->addRigidBody(boxes.back().get());
+        }
+        limbShape.calculateLocalInertia(2, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(2, nullptr, &limbShape, inertia);
+        // Lying 3 cm above the floor, about to go down into it and on into the wall.
+        info.m_startWorldTransform =
+            btTransform(btQuaternion(btVector3(0, 0, 1), SIMD_HALF_PI), btVector3(0.3f, 0.08f, 0.4f));
+        limb = std::make_unique<btRigidBody>(info);
+        world->addRigidBody(limb.get());
+        btTransform ahead = limb->getWorldTransform();
+        ahead.setOrigin(ahead.getOrigin() + btVector3(1, -0.3f, -0.2f));
+        limb->setInterpolationWorldTransform(ahead);
+        world->performDiscreteCollisionDetection();
+    }
+    ~Room() {
+        world->removeRigidBody(limb.get());
+        for (auto& b : boxes) world->removeRigidBody(b.get());
+        world->removeCollisionObject(&wall);
+        world->removeCollisionObject(&floor);
+    }
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<SweptWorld> world;
+    btBoxShape floorShape{btVector3(20, 0.5f, 20)}, wallShape{btVector3(0.1f, 1, 2)},
+        boxShape{btVector3(0.1f, 0.1f, 0.1f)};
+    btCollisionObject floor, wall;
+    btCapsuleShape limbShape{0.05f, 0.4f};
+    std::vector<std::unique_ptr<btRigidBody>> boxes;
+    std::unique_ptr<btRigidBody> limb;
+};
+
+}  // namespace
+
+// A sweep inside the bounds the broadphase took for the body looks only at its partners
+// there; it must meet what the broadphase's own sweep meets, at the same fraction with the
+// same normal, turning or not, near the floor and the wall or clear of them.
+TEST(SweptMotion, SweepsAmongBroadphasePartnersMeetWhatTheWholeBroadphaseMeets) {
+    Room r;
+    const btTransform from = r.limb->getWorldTransform();
+    int hits = 0;
+    for (int i = 0; i < 40; ++i) {
+        const float t = static_cast<float>(i) / 39;
+        btTransform to(from.getRotation() * btQuaternion(btVector3(1, 0, 0), 0.2f * t),
+                       from.getOrigin() + btVector3(t, -0.3f * t, -0.2f * t));
+        StaticSweep ours(r.limb.get(), from.getOrigin(), to.getOrigin(), r.dispatcher);
+        StaticSweep whole(r.limb.get(), from.getOrigin(), to.getOrigin(), r.dispatcher);
+        r.world->sweepStatic(r.limbShape, from, to, ours);
+        r.world->convexSweepTest(&r.limbShape, from, to, whole);
+        ASSERT_EQ(ours.hasHit(), whole.hasHit()) << "sweep " << i;
+        if (!whole.hasHit()) continue;
+        ++hits;
+        EXPECT_EQ(ours.m_closestHitFraction, whole.m_closestHitFraction) << "sweep " << i;
+        EXPECT_EQ(ours.m_hitCollisionObject, whole.m_hitCollisionObject) << "sweep " << i;
+        EXPECT_TRUE(ours.m_hitNormalWorld == whole.m_hitNormalWorld) << "sweep " << i;
+    }
+    EXPECT_GT(hits, 10) << "the sweeps reach the floor and the wall";
 }
