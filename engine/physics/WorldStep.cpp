@@ -144,8 +144,10 @@ void WorldImpl::preStep(float dt) {
             body.setWorldTransform(target);
             body.setInterpolationWorldTransform(target);
             body.activate(true);
-        } else if (b.written && (t.localPosition() != b.writtenLocalPos || t.localRotation() != b.writtenLocalRot)) {
-            // Code moved the object: the body goes there, keeping its velocity.
+        } else if (b.written && look.noted &&
+                   (t.localPosition() != b.writtenLocalPos || t.localRotation() != b.writtenLocalRot)) {
+            // Code moved the object (only a noted body's can have been: its transform
+            // told it): the body goes there, keeping its velocity.
             b.jumped = true;
             btTransform target = worldPoseOf(*b.object, b.com);
             if (finite(target)) {
