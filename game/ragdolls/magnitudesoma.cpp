@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ragdolls/RestingRagdoll.h"
 #include "game/ragdolls/ShownNumber.h"
 
 namespace game {
@@ -31,6 +32,10 @@ void magnitudesoma::onCollisionEnter(const eng::Collision& collision) {
     // 65 a few seconds, thousands at a low frame rate). What the push sets off still
     // counts: the fall, the floor, whatever he knocks into.
     if (collision.gameObject && collision.gameObject->compareTag("Player")) return;
+    // Nor is the fall of a standing man whom nothing has hit yet (the walker knocked him).
+    if (auto* standing = gameObject().getComponentInParent<RestingRagdoll>();
+        standing && !standing->scores(collision, getComponent<eng::Rigidbody>()))
+        return;
     // The same value for each collider: a contact counts once, however many the body has.
     for (size_t i = 0; i < colliders.size(); ++i) mag = collision.relativeVelocity.length();
     if (somadasmagnitudes* keeper = somadasmagnitudesvar.get()) keeper->somamagnitude += mag;

@@ -12,7 +12,9 @@ namespace game {
 
 // A scored body, as a rule a ragdoll limb: every contact it takes adds the contact's
 // relative speed to the damage sum of the score keeper (on the object tagged "Back"),
-// whatever it touched, except the player's own walker (tagged "Player"). Every frame, and
+// whatever it touched, except the player's own walker (tagged "Player") and, on a
+// standing ragdoll (`RestingRagdoll`), every knock before the first hit (a walk into him
+// makes him fall, and that is no hit). Every frame, and
 // right after each contact it adds, it shows
 // "DAMAGE " and the rounded sum in the text of the object named "hurtmagsoma". Keeper, colliders and text are found
 // when the scene starts; a scene without them simply scores nothing or shows nothing.

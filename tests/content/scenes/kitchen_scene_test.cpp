@@ -271,6 +271,31 @@ TEST(KitchenScene, AFinishedPoliceVideoPutsTheOfficerInHandAndKeepsTheDamage) {
     EXPECT_TRUE(k.w.scene().findPath("Weapons UI/WomanVideoButton")->activeSelf());
 }
 
+TEST(KitchenScene, WalkingIntoTheManScoresNothingUntilSomethingHitsHim) {
+    // Walked into, he falls and his knocks on the floor scored some 80 with no weapon
+    // used; the stone thrown at him as he lies scores as ever.
+    Kitchen k;
+    k.press("StoneButton");
+    k.w.seconds(1);
+    GameObject& player = *k.w.scene().findWithTag("Player");
+    const Vec3 start = player.transform().position();
+    const Vec3 stood = k.chest()->transform().position();
+    k.w.engine.input().keyChanged(Key::W, true);
+    k.w.seconds(4);
+    k.w.engine.input().keyChanged(Key::W, false);
+    k.w.seconds(2);
+    ASSERT_NE(k.chest(), nullptr);
+    ASSERT_GT(player.transform().position().z, stood.z) << "he walked through where the man stood";
+    EXPECT_LT(k.chest()->transform().position().y, stood.y - 0.4f) << "knocked over";
+    EXPECT_LT(k.sum(), 5);
+    player.transform().setPosition(start);  // back where he started, facing him
+    k.w.frames(2);
+    k.w.tapAt(k.chest()->transform().position());
+    k.w.seconds(1);
+    EXPECT_GT(k.sum(), 20) << "the stone hit him";
+    EXPECT_EQ(k.damage(), "DAMAGE " + game::shownNumber(k.sum()));
+}
+
 TEST(KitchenScene, ThePointExplosionGoesOffWhereTheTapLanded) {
     Kitchen k;
     k.press("ExplosionButton");
