@@ -33,7 +33,8 @@ void SweptWorld::limitSpeeds(btRigidBody& b) const {
     if (v.length2() > kMaxSpeed * kMaxSpeed) b.setLinearVelocity(v * (kMaxSpeed / v.length()));
 }
 
-btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted, btScalar parts, bool jointed) {
+btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted, btScalar parts, bool jointed,
+                                const btCollisionObject* skip) {
     // In a step cut into parts, no contact is found between the parts: a body that would
     // go further than its threshold over the whole step is swept in every part, else it
     // went into a wall a little each part, deeper than a whole step takes it.
@@ -49,6 +50,7 @@ btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted,
     // thinner than itself, turned as it starts the step: its ragdoll stops with it.
     const btTransform& from = body.getWorldTransform();
     StaticSweep sweep(&body, from.getOrigin(), predicted.getOrigin(), *getDispatcher());
+    sweep.skip = skip;
     // The depth a step may go into a surface, shared among its parts.
     sweep.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration / parts;
     sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
@@ -211,9 +213,12 @@ void SweptWorld::move(Body* const* bodies, int count, btScalar timeStep) {
             // may go: a flat pan spinning against a wall touches it at one corner moving
             // slowly while its far corner swings in, 27 cm in two steps.)
             const btScalar allowed = getDispatchInfo().m_allowedCcdPenetration;
+            // Going on along the surface it touches, it still stops at any other on its
+            // way: a chair held against a wall in the air, 60 m/s downward, went on
+            // through the floor below in one step.
             if (into * timeStep / parts >= -allowed / parts &&
                 !(hitObject_ && depthAt(*body, predicted, *hitObject_) > allowed))
-                f = 1;
+                f = freeMotion(*body, predicted, parts, jointed, hitObject_);
             else
                 body->applyImpulse(hitNormal_ * (-into / body->computeImpulseDenominator(hitPoint_, hitNormal_)), at);
         }

@@ -26,7 +26,8 @@ struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (other == me || !other->isStaticOrKinematicObject() || !other->hasContactResponse()) return false;
+        if (other == me || other == skip || !other->isStaticOrKinematicObject() || !other->hasContactResponse())
+            return false;
         if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
         // A surface already touched is swept against too: a limb flung along the floor
         // that touched the wall it was thrown at went on into it, 27 cm deep. Sliding
@@ -43,6 +44,7 @@ struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
     btCollisionObject* me;
     btDispatcher& dispatcher;
     btScalar allowedPenetration = 0;
+    const btCollisionObject* skip = nullptr;  // a surface the body touches and may go on along
 };
 
 // A character joint as the projection sees it: anchors in the two centre-of-mass frames
@@ -140,7 +142,8 @@ private:
     void limitSpeeds(btRigidBody& b) const;
     // The fraction of its motion to `predicted` a body goes before crossing a static
     // surface, in a step cut into `parts`.
-    btScalar freeMotion(btRigidBody& body, const btTransform& predicted, btScalar parts, bool jointed);
+    btScalar freeMotion(btRigidBody& body, const btTransform& predicted, btScalar parts, bool jointed,
+                        const btCollisionObject* skip = nullptr);
     btVector3 hitNormal_{0, 1, 0}, hitPoint_{0, 0, 0};  // of the last sweep that met a surface
     const btCollisionObject* hitObject_ = nullptr;
     // How deep the body would lie in `surface` at `pose` (0 when it would not touch it).
