@@ -46,8 +46,9 @@ struct AudioOptions {
 // and mute. Every sound stops when its scene unloads.
 class AudioSystem : public EngineSystem {
 public:
-    // Past this many entries the older half of the record is dropped.
-    static constexpr size_t kRecordLimit = 100000;
+    // Past this many entries the older half of the record is dropped: enough for a
+    // scripted test run, about a megabyte at most (at 100,000 a long session kept 10-13 MB).
+    static constexpr size_t kRecordLimit = 10000;
 
     AudioSystem(Engine& engine, AudioOptions options);
     ~AudioSystem() override;

@@ -54,6 +54,21 @@ TEST(PlayRecord, MuteAndMasterVolumeAreWrittenDown) {
     EXPECT_FLOAT_EQ(f.audio->record()[0].masterVolume, 0.25f);
 }
 
+// A long session plays sounds without end: the record keeps only the latest starts.
+TEST(PlayRecord, ALongSessionKeepsOnlyTheLatestStarts) {
+    AudioFixture f;
+    auto tick = toneClip("tick", 0.01f);
+    const size_t plays = AudioSystem::kRecordLimit * 3 + 7;
+    for (size_t i = 0; i < plays; ++i) {
+        f.speaker().volume = static_cast<float>(i % 1000) / 1000.f;
+        f.speaker().playOneShot(tick);
+    }
+    const auto& record = f.audio->record();
+    EXPECT_LE(record.size(), AudioSystem::kRecordLimit);
+    EXPECT_GE(record.size(), AudioSystem::kRecordLimit / 2);
+    EXPECT_FLOAT_EQ(record.back().volume, static_cast<float>((plays - 1) % 1000) / 1000.f) << "the newest is kept";
+}
+
 TEST(PlayRecord, NothingIsWrittenWhenRecordingIsOff) {
     AudioOptions o;
     o.keepRecord = false;
