@@ -376,8 +376,11 @@ void projectJoints(SweptWorld& world, const std::vector<JointLink>& links, btSca
             }
             const btVector3 rest = (tr * j.anchorA) - pb;
             if (rest.length2() > btScalar(1e-8f) && rb && !rb->isStaticOrKinematicObject()) {
+                // A parent that already came to another held limb meets this one
+                // halfway: pulled fully to each in turn it left the other's joint open.
                 btTransform tb = rb->getWorldTransform();
-                tb.setOrigin(tb.getOrigin() + freeShift(world, *rb, rest, depths));
+                tb.setOrigin(tb.getOrigin() +
+                             freeShift(world, *rb, isHeld(*rb) ? rest * btScalar(0.5f) : rest, depths));
                 rb->setWorldTransform(tb);
                 rb->setInterpolationWorldTransform(tb);
                 pb = rb->getWorldTransform() * j.anchorB;
