@@ -80,7 +80,7 @@ btScalar SweptWorld::freeMotion(btRigidBody& body, const btTransform& predicted,
 
 void SweptWorld::performDiscreteCollisionDetection() {
     btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
-    partnersGathered_ = false;
+    partnersGathered_ = jointedGathered_ = false;
 }
 
 void SweptWorld::gatherPartners() {
@@ -178,13 +178,19 @@ void SweptWorld::move(Body* const* bodies, int count, btScalar timeStep) {
     // island cut into parts goes one part of the step.
     fractions_.assign(static_cast<size_t>(count), 1);
     islandFractions_.clear();
-    jointed_.assign(static_cast<size_t>(getNumCollisionObjects()), 0);
-    for (int i = 0; i < getNumConstraints(); ++i) {
-        const btTypedConstraint& joint = *getConstraint(i);
-        for (const btRigidBody* side : {&joint.getRigidBodyA(), &joint.getRigidBodyB()}) {
-            const int at = side->getWorldArrayIndex();
-            if (at >= 0 && at < getNumCollisionObjects()) jointed_[static_cast<size_t>(at)] = 1;
+    // Which bodies a joint holds, once a step: found again for every island's every part,
+    // a walk over every joint and body of the world, it made a cut step grow with the
+    // square of the ragdolls awake.
+    if (!jointedGathered_) {
+        jointed_.assign(static_cast<size_t>(getNumCollisionObjects()), 0);
+        for (int i = 0; i < getNumConstraints(); ++i) {
+            const btTypedConstraint& joint = *getConstraint(i);
+            for (const btRigidBody* side : {&joint.getRigidBodyA(), &joint.getRigidBodyB()}) {
+                const int at = side->getWorldArrayIndex();
+                if (at >= 0 && at < getNumCollisionObjects()) jointed_[static_cast<size_t>(at)] = 1;
+            }
         }
+        jointedGathered_ = true;
     }
     for (int i = 0; i < count; ++i) {
         btRigidBody* body = btRigidBody::upcast(bodies[i]);

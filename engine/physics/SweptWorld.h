@@ -152,6 +152,7 @@ private:
     Batches batches_;
     std::vector<btScalar> fractions_, islandFractions_;  // per body, per island
     std::vector<char> jointed_;                          // per collision object: held by a joint
+    bool jointedGathered_ = false;                       // this step
     const std::vector<JointRates>* rates_ = nullptr;
     const std::vector<JointLink>* links_ = nullptr;
     const std::function<void()>* afterPart_ = nullptr;
