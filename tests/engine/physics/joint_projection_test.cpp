@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/SweptWorld.h"
+#include "tests/engine/physics/SweptFloorWorld.h"
 
 using namespace eng::detail;
 
@@ -15,12 +16,8 @@ namespace {
 // it, and the child lying 2.5 cm into the floor with its joint's anchor 5 cm above its
 // parent's. The child cannot go down to its parent, so the parent must come up, and the
 // grandparent with it.
-struct Chain {
+struct Chain : SweptFloorWorld {
     Chain() {
-        world = std::make_unique<SweptWorld>(&dispatcher, &broadphase, &solver, &config);
-        floor.setCollisionShape(&floorShape);
-        floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-        world->addCollisionObject(&floor);
         const std::array<btVector3, 3> at{btVector3(0.4f, 0.8f, 0), btVector3(0.4f, 0.3f, 0),
                                           btVector3(0.2f, 0.075f, 0)};
         btVector3 inertia;
@@ -39,7 +36,6 @@ struct Chain {
     }
     ~Chain() {
         for (auto& b : bodies) world->removeRigidBody(b.get());
-        world->removeCollisionObject(&floor);
     }
     float widestGap() const {
         float widest = 0;
@@ -50,13 +46,6 @@ struct Chain {
         return widest;
     }
 
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    std::unique_ptr<SweptWorld> world;
-    btBoxShape floorShape{btVector3(20, 0.5f, 20)};
-    btCollisionObject floor;
     btBoxShape boxShape{btVector3(0.1f, 0.1f, 0.1f)};
     std::array<std::unique_ptr<btRigidBody>, 3> bodies;
     std::vector<JointLink> links;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/physics/SweptWorld.h"
+#include "tests/engine/physics/SweptFloorWorld.h"
 
 using namespace eng::detail;
 
@@ -13,12 +13,8 @@ namespace {
 // A limb leaning on the floor at 45 degrees and falling over about the end it stands on:
 // that end stays put while its centre goes down faster than the sweep lets a body go into
 // a surface in one step.
-struct Pivot {
+struct Pivot : SweptFloorWorld {
     Pivot() {
-        world = std::make_unique<SweptWorld>(&dispatcher, &broadphase, &solver, &config);
-        floor.setCollisionShape(&floorShape);
-        floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-        world->addCollisionObject(&floor);
         const btQuaternion leaning(btVector3(0, 0, 1), SIMD_PI / 4);
         // From the centre of the end sphere it stands on to the limb's centre.
         const btVector3 up = quatRotate(leaning, btVector3(0, 0.4f, 0));
@@ -37,18 +33,8 @@ struct Pivot {
         limb->setAngularVelocity(spin);
         limb->setLinearVelocity(spin.cross(up));
     }
-    ~Pivot() {
-        world->removeRigidBody(limb.get());
-        world->removeCollisionObject(&floor);
-    }
+    ~Pivot() { world->removeRigidBody(limb.get()); }
 
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    std::unique_ptr<SweptWorld> world;
-    btBoxShape floorShape{btVector3(20, 0.5f, 20)};
-    btCollisionObject floor;
     btCapsuleShape limbShape{0.05f, 0.8f};
     std::unique_ptr<btRigidBody> limb;
 };
@@ -74,14 +60,11 @@ namespace {
 
 // A floor, a wall and a heap of loose boxes, and a limb above the floor whose bounds the
 // broadphase took over the way it was about to go.
-struct Room {
+struct Room : SweptFloorWorld {
     Room() {
-        world = std::make_unique<SweptWorld>(&dispatcher, &broadphase, &solver, &config);
-        for (auto& [o, at] : {std::pair{&floor, btVector3(0, -0.5f, 0)}, std::pair{&wall, btVector3(1.2f, 1, 0)}}) {
-            o->setCollisionShape(o == &floor ? static_cast<btCollisionShape*>(&floorShape) : &wallShape);
-            o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-            world->addCollisionObject(o);
-        }
+        wall.setCollisionShape(&wallShape);
+        wall.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(1.2f, 1, 0)));
+        world->addCollisionObject(&wall);
         btVector3 inertia;
         boxShape.calculateLocalInertia(1, inertia);
         for (int i = 0; i < 12; ++i) {
@@ -107,17 +90,10 @@ struct Room {
         world->removeRigidBody(limb.get());
         for (auto& b : boxes) world->removeRigidBody(b.get());
         world->removeCollisionObject(&wall);
-        world->removeCollisionObject(&floor);
     }
 
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    std::unique_ptr<SweptWorld> world;
-    btBoxShape floorShape{btVector3(20, 0.5f, 20)}, wallShape{btVector3(0.1f, 1, 2)},
-        boxShape{btVector3(0.1f, 0.1f, 0.1f)};
-    btCollisionObject floor, wall;
+    btBoxShape wallShape{btVector3(0.1f, 1, 2)}, boxShape{btVector3(0.1f, 0.1f, 0.1f)};
+    btCollisionObject wall;
     btCapsuleShape limbShape{0.05f, 0.4f};
     std::vector<std::unique_ptr<btRigidBody>> boxes;
     std::unique_ptr<btRigidBody> limb;
