@@ -1,8 +1,8 @@
 // Rigid bodies in the Bullet world: registration, the compound of their colliders, and
 // their field values given to Bullet.
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -232,7 +232,10 @@ void WorldImpl::applySettings(BodyState& b) {
     b.maxAngular = maxAngular;
     // Also on the Bullet body, which the step reads anyway: looking the cap up through
     // the body's state cost a cache miss per body per part.
-    body.setUserIndex2(std::bit_cast<int>(maxAngular));
+    // Its bits, copied (the browser build's standard library has no std::bit_cast).
+    int bits = 0;
+    std::memcpy(&bits, &maxAngular, sizeof bits);
+    body.setUserIndex2(bits);
     if (mass != b.mass || rb.isKinematic != b.kinematic) {
         bool wasKinematic = b.kinematic;
         bool firstTime = b.mass < 0;

@@ -1,8 +1,8 @@
 // Contacts and trigger entries: noted from Bullet's callbacks during the step, copied out
 // after it and delivered to the components of both sides.
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -44,7 +44,10 @@ btScalar DynamicsWorld::spinCap(const btRigidBody& b) const {
     // A body's cap as applySettings left it on the Bullet body; Bullet's -1 (a NaN's
     // bits, never a cap) until then.
     const int bits = b.getUserIndex2();
-    return bits == -1 ? SweptWorld::spinCap(b) : std::bit_cast<float>(bits);
+    if (bits == -1) return SweptWorld::spinCap(b);
+    float cap = 0;
+    std::memcpy(&cap, &bits, sizeof cap);
+    return cap;
 }
 
 void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
