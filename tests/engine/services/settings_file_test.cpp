@@ -1,6 +1,8 @@
 // The settings file as found on disk: only a regular file of a sane size is read.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -36,6 +38,32 @@ TEST(SettingsFile, WhatIsNotARegularFileOfSaneSizeIsRefusedWithTheReason) {
         EXPECT_EQ(s.adMode, eng::Settings{}.adMode);
         EXPECT_TRUE(log.contains(c.reason)) << (log.lines().empty() ? "" : log.lines().back().text);
     }
+}
+
+// A file that is there but may not be read says so, not "not found". Run as a user
+// without the right to read it (root reads anything).
+TEST(SettingsFile, AFileThatCannotBeReadIsNotReportedMissing) {
+    TempDir dir;
+    std::string path = dir.file("settings.cfg");
+    TempDir::write(path, "adMode = skip\n");
+    chmod(dir.path().c_str(), 0755);
+    chmod(path.c_str(), 0000);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        eng::Log log;
+        log.setEcho(false);
+        eng::Settings s = eng::loadSettings(path, &log);
+        if (s.adMode != eng::Settings{}.adMode) _exit(11);
+        if (!log.contains("cannot be read") || log.contains("not found")) _exit(12);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    chmod(path.c_str(), 0644);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no user to switch to, 11 the file was read, 12 wrong reason logged";
 }
 
 TEST(SettingsFile, ARegularFileAtTheSizeLimitIsRead) {
