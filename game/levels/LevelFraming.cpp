@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr float kDegrees = 180.f / 3.14159265f;
 // How far the opening view may turn to show a target: a quarter turn to either side and
 // a little up or down, so the men of the level stay in the picture where they can.
 constexpr int kMaxYaw = 90;
@@ -38,10 +37,9 @@ Box boundsOf(const eng::GameObject& o) {
     bool any = false;
     for (const eng::MeshRenderer* r : o.getComponentsInChildren<eng::MeshRenderer>()) {
         if (!r->mesh || !r->enabled() || r->mesh->positions.empty()) continue;
-        const eng::Vec3 a = r->mesh->boundsMin(), b = r->mesh->boundsMax();
+        const Box local{r->mesh->boundsMin(), r->mesh->boundsMax()};
         for (int corner = 0; corner < 8; ++corner) {
-            const eng::Vec3 p =
-                r->transform().transformPoint({corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z});
+            const eng::Vec3 p = r->transform().transformPoint(local.corner(corner));
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
         }
@@ -101,8 +99,8 @@ void LevelFraming::lateUpdate() {
 
 float LevelFraming::fieldOfViewFor(float built, float aspect) const {
     if (aspect <= 0) return built;
-    const float halfAcross = std::tan(minHorizontalFov * 0.5f / kDegrees);
-    const float needed = 2 * std::atan(halfAcross / aspect) * kDegrees;
+    const float halfAcross = std::tan(minHorizontalFov * 0.5f * eng::kDegToRad);
+    const float needed = 2 * std::atan(halfAcross / aspect) * eng::kRadToDeg;
     return std::max(built, std::min(needed, maxFieldOfView));
 }
 
