@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterJoint.h"
+#include "engine/physics/ConeTwistJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/physics/SweptWorld.h"
@@ -164,9 +165,9 @@ void WorldImpl::buildJoint(JointState& j) {
         if (b) {
             btTransform frameB = b->body->getWorldTransform().inverse() * worldFrame;
             frameB.setOrigin(anchorB);
-            c = std::make_unique<btConeTwistConstraint>(ra, *b->body, frameA, frameB);
+            c = std::make_unique<ConeTwistJoint>(ra, *b->body, frameA, frameB);
         } else {
-            c = std::make_unique<btConeTwistConstraint>(ra, frameA);
+            c = std::make_unique<ConeTwistJoint>(ra, frameA);
         }
         c->setLimit(s1, s2, halfSpan);
         world_->addConstraint(c.get(), !joint.enableCollision);
