@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Environment.h"
+#include "game/player/WalkArea.h"
 
 namespace content {
 
@@ -22,6 +23,13 @@ namespace {
 // a jump (the eye 3.5 m up) the ceiling is still well above the view.
 constexpr float kWidth = 12, kDepth = 14, kHeight = 4.2f;
 constexpr float kBack = kDepth / 2;  // the far wall, where the counters stand
+
+// The wall cabinets' doors, and how far back from them the walker's eye (1.9 m up) is
+// kept: at 1.35 m the cabinets and the range hood fill the middle of the view, with the
+// worktop below and the ceiling above. Closer, their doors filled the whole screen, and
+// in the gap over the stove the eye stood in the hood.
+constexpr float kCabinetFront = kBack - 0.35f;
+constexpr float kEyeFromCabinets = 1.35f;
 
 const Color kCabinet = Color::rgb(120, 150, 130);  // sage doors
 const Color kWorktop = Color::rgb(70, 70, 75);     // dark stone
@@ -47,7 +55,7 @@ void counterRun(RoomKit& kit, float x0, float x1) {
 }
 
 void upperCabinets(RoomKit& kit, float x0, float x1) {
-    const float depth = 0.35f, z = kBack - depth / 2, y = 1.95f;
+    const float depth = kBack - kCabinetFront, z = kBack - depth / 2, y = 1.95f;
     const float w = x1 - x0, cx = (x0 + x1) / 2;
     kit.solid(RoomSurface::Plain, {cx, y, z}, {w, 0.7f, depth}, Color::rgb(235, 235, 230));
     int doors = static_cast<int>(std::lround(w / 0.5f));
@@ -79,12 +87,12 @@ void stove(RoomKit& kit, float cx) {
         kit.deco(RoomSurface::Plain, *meshes::cylinder(0.022f, 0.03f, 10),
                  {cx - 0.27f + 0.18f * static_cast<float>(i), 0.82f, z - depth / 2 - 0.02f}, Color::rgb(30, 30, 30),
                  Quat::euler(90, 0, 0));
-    // Hood above.
-    kit.decoBox(RoomSurface::Metal, {cx, 1.78f, kBack - 0.25f}, {0.8f, 0.12f, 0.5f}, kSteel);
+    // Hood above, solid as the cabinets beside it are: a blast or a missile meets it.
+    kit.solid(RoomSurface::Metal, {cx, 1.78f, kBack - 0.25f}, {0.8f, 0.12f, 0.5f}, kSteel);
     kit.deco(RoomSurface::Metal, *meshes::cone(0.42f, 0.3f, 4), {cx, 1.98f, kBack - 0.25f}, kSteel,
              Quat::euler(0, 45, 0), {1, 1, 0.7f});
     // The flue runs up to the ceiling.
-    kit.decoBox(RoomSurface::Metal, {cx, (2.0f + kHeight) / 2, kBack - 0.15f}, {0.28f, kHeight - 2.0f, 0.28f}, kSteel);
+    kit.solid(RoomSurface::Metal, {cx, (2.0f + kHeight) / 2, kBack - 0.15f}, {0.28f, kHeight - 2.0f, 0.28f}, kSteel);
 }
 
 void sink(RoomKit& kit, float cx) {
@@ -229,6 +237,11 @@ eng::GameObject& buildKitchen(eng::Scene& scene) {
     env.fogColor = Color::rgb(220, 210, 190);
     env.fogDensity = 0.015f;
     env.sky = eng::SkyKind::Background;
+
+    // The walker keeps to the floor before the counters, from wall to wall.
+    const float walkFar = kCabinetFront - kEyeFromCabinets;
+    eng::GameObject& walk = addSpot(scene, root, "Walk area", {0, 0, (walkFar - kDepth / 2) / 2}, 0);
+    walk.addComponent<game::WalkArea>().size = {kWidth, walkFar + kDepth / 2};
 
     addSpot(scene, root, "Player spot", {-0.5f, 0, -3.4f}, 0);
     addSpot(scene, root, "Ragdoll spot", {-1.0f, 0, 1.6f}, 180);

@@ -25,6 +25,7 @@ void KVFPSControllerFree::reflect(eng::Reflector& r) {
     r.field("sceneControllerKV", sceneControllerKV);
     r.field("joystickMoveFPS", joystickMoveFPS);
     r.field("joystickRotateFPS", joystickRotateFPS);
+    r.field("walkArea", walkArea);
     r.field("movespeed", movespeed);
     r.field("rotatespeed", rotatespeed);
     r.field("rotationX", rotationX);
@@ -51,6 +52,7 @@ void KVFPSControllerFree::start() {
         cam->setTag("MainCamera");
     }
     sceneControllerKV = scene().findComponent<KVSceneController>(true);
+    if (!walkArea) walkArea = scene().findComponent<WalkArea>();
 }
 
 void KVFPSControllerFree::EnableControls() {
@@ -117,7 +119,9 @@ void KVFPSControllerFree::fixedUpdate() {
         if (input.button("Jump")) moveDirection.y = kJumpSpeed;
     }
     moveDirection.y -= kGravity * dt;
-    if (mover) mover->move(moveDirection * dt);
+    eng::Vec3 step = moveDirection * dt;
+    if (const WalkArea* area = walkArea.get()) step = area->limit(transform().position(), step);
+    if (mover) mover->move(step);
 
     FPSCamera();
 }

@@ -9,6 +9,7 @@
 #include "game/player/JoystickFree.h"
 #include "game/player/JoystickFreeAim.h"
 #include "game/player/KVSceneController.h"
+#include "game/player/WalkArea.h"
 
 namespace game {
 
@@ -19,7 +20,8 @@ namespace game {
 // "Horizontal", "Mouse X", "Mouse Y" and the button "Jump"; on-screen controls use the two
 // sticks. With keys and mouse the view turns only while the right mouse button is held,
 // so that a left click lands where the pointer is. Walking and turning speeds come from
-// "movespeed" (kDefaultMoveSpeed when absent) and "rotatespeed" (5).
+// "movespeed" (kDefaultMoveSpeed when absent) and "rotatespeed" (5). Where the scene has
+// a `WalkArea`, the walker keeps inside it.
 //
 // When the scene starts it tags its object "Player" and the camera "MainCamera", so the
 // launchers cast their rays from this camera. All motion happens in fixedUpdate.
@@ -38,6 +40,7 @@ public:
     eng::Handle<KVSceneController> sceneControllerKV;
     eng::Handle<JoystickFree> joystickMoveFPS;
     eng::Handle<JoystickFreeAim> joystickRotateFPS;
+    eng::Handle<WalkArea> walkArea;  // the scene's, found at start; none: anywhere the mover goes
     float movespeed = kDefaultMoveSpeed;
     float rotatespeed = 5;  // degrees per physics step at full deflection
     float rotationX = 0;    // yaw, degrees

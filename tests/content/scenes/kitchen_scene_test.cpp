@@ -939,3 +939,39 @@ TEST(KitchenScene, AStoneAt110NeverPassesThroughALimbOrAWall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Walking straight at the far wall's counters, in the sandbox and the challenge, at the
+// default speed and at the settings' top speed: over the stove (under the range hood),
+// at the wall cabinets and at the window over the sink. The view ends well back from
+// them, the eye in no collider, the worktop still below the middle of the view.
+TEST(KitchenScene, WalkingAtTheCountersKeepsTheViewOutOfTheCabinetsAndTheHood) {
+    struct Case {
+        float x;
+        const char* what;
+    };
+    for (const char* scene : {content::scenes::kKitchenSandbox, content::scenes::kKitchenChallenge})
+        for (const float speed : {game::KVFPSControllerFree::kDefaultMoveSpeed, 30.f})
+            for (const Case c : {Case{-0.55f, "the stove"}, Case{2.0f, "the cabinets"}, Case{-2.6f, "the window"}}) {
+                SCOPED_TRACE(std::string(scene) + " at " + c.what + ", speed " + std::to_string(speed));
+                Kitchen k(scene);
+                auto& walker = k.w.find<game::KVFPSControllerFree>();
+                walker.movespeed = speed;
+                walker.transform().setPosition({c.x, 0.9f, 3.0f});
+                k.w.seconds(0.3f);
+                k.w.engine.input().keyChanged(Key::W, true);
+                k.w.seconds(4);
+                k.w.engine.input().keyChanged(Key::W, false);
+                k.w.frames(2);
+                const Vec3 eye = Camera::main(k.w.scene())->transform().position();
+                EXPECT_GT(eye.z, 5.0f) << "he walked up to the counters";
+                RaycastHit hit;
+                ASSERT_TRUE(physics(walker).raycast({eye, Vec3::forward()}, hit, 20));
+                EXPECT_GT(hit.distance, 1.3f)
+                    << "the view ends " << hit.distance << " m from " << hit.collider->gameObject().path();
+                EXPECT_TRUE(physics(walker).overlapSphere(eye, 0.05f).empty()) << "the eye inside something";
+            }
+}
+
+}  // namespace
