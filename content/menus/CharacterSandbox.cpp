@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/levels/LevelFraming.h"
 #include "game/ragdolls/RestingRagdoll.h"
 #include "game/ragdolls/somadasmagnitudes.h"
 
@@ -100,6 +101,8 @@ void buildCharacterSandbox(eng::Scene& scene, const CharacterSandbox& sandbox) {
     if (sandbox.giant) playerSpot.position = playerSpot.position - away * kGiantStepBack;
 
     player::WalkerRig walker = player::buildWalker(scene, playerSpot.position, playerSpot.rotation.eulerAngles().y);
+    // Held upright the view widens as a level's does, so the character shows whole.
+    walker.camera->addComponent<game::LevelFraming>();
 
     for (int i = 0; i < sandbox.count; ++i) {
         const float offset = (static_cast<float>(i) - static_cast<float>(sandbox.count - 1) / 2) * kSpacing * scale;

@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/levels/BurstBonus.h"
+#include "game/levels/LevelFraming.h"
 #include "game/player/DragRigidbody.h"
 #include "game/ragdolls/BIGcratessounds.h"
 #include "game/ragdolls/RagdollComeback.h"
@@ -153,6 +154,8 @@ KitchenParts buildKitchenCommon(eng::Scene& scene) {
     eng::Quat playerTurn;
     eng::Vec3 playerFeet = spot(kitchen, "Player spot", &playerTurn);
     player::WalkerRig walker = player::buildWalker(scene, playerFeet, playerTurn.eulerAngles().y);
+    // Held upright the view widens as a level's does, so the man shows whole.
+    walker.camera->addComponent<game::LevelFraming>();
 
     eng::Quat manTurn;
     eng::Vec3 manFeet = spot(kitchen, "Ragdoll spot", &manTurn);

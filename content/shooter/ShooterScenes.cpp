@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/levels/LevelFraming.h"
 #include "game/monetization/ads_for_minutes.h"
 #include "game/player/KVFPSControllerFree.h"
 #include "game/player/butoonfire.h"
@@ -161,6 +162,8 @@ Range buildRange(eng::Scene& scene, int soldiers) {
     body.height = kWalkerHeight;
     r.walker = player::buildWalker(scene, feet, 0, body);
     r.walker.camera->addComponent<eng::Crosshair>().dot = true;
+    // Held upright the view widens as a level's does, so the lanes show from wall to wall.
+    r.walker.camera->addComponent<game::LevelFraming>();
     // A mouse aims as in a first-person shooter: a click captures it, motion turns the view.
     auto& mouse = r.walker.player->addComponent<game::MouseAim>();
     mouse.walker = r.walker.walker;

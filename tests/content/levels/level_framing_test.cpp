@@ -15,7 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levels/StayInPlay.h"
 #include "game/levels/ragdoll_spawner.h"
+#include "game/menus/SceneCatalogue.h"
 #include "game/player/KVFPSControllerFree.h"
+#include "game/ragdolls/RagdollComeback.h"
 #include "tests/content/levels/SceneWorld.h"
 #include "tests/game/menus/MenuWorld.h"
 
@@ -179,4 +181,41 @@ TEST(LevelFraming, AWaveViewWidensHeldUpright) {
     w.engine.screen().height = 390;
     w.frames(1);
     EXPECT_FLOAT_EQ(camera.fieldOfView, 60);
+}
+
+// The kitchen, the challenge, every room of the character sandboxes and the shooting
+// ranges widen held upright as the levels do, and keep their built view on their side;
+// the kitchen's man then shows whole from where the player starts.
+TEST(LevelFraming, TheSandboxesAndRangesWidenHeldUpright) {
+    std::vector<std::string> scenes = {"Scene19mansuitedkitchenchallenge", "Scene04rangesoldier",
+                                       "Scene05rangethreesoldiers", "Scene08rangesoldierscorpion",
+                                       "Scene09rangesoldierUMP45"};
+    for (const char* name : game::catalogue::kCharacterScenes[game::catalogue::Man]) scenes.emplace_back(name);
+    scenes.emplace_back(game::catalogue::kCharacterScenes[game::catalogue::Gorilla][game::catalogue::Kitchen]);
+    for (const std::string& name : scenes) {
+        SCOPED_TRACE(name);
+        SceneWorld w(name);
+        const eng::Camera& camera = *eng::Camera::main(w.scene());
+        const float built = camera.fieldOfView;
+        w.engine.screen().width = 390;
+        w.engine.screen().height = 844;
+        w.frames(30);
+        const float across =
+            2 * std::atan(std::tan(camera.fieldOfView * 3.14159265f / 360) * camera.aspect()) * 180 / 3.14159265f;
+        EXPECT_GE(across, 40) << "the view across, degrees";
+        if (name.find("kitchen") != std::string::npos && name.find("man") != std::string::npos) {
+            const auto* man = w.scene().findComponent<game::RagdollComeback>();
+            ASSERT_TRUE(man && man->ragdoll.get());
+            const Seen seen = seenOf(camera, *man->ragdoll);
+            EXPECT_TRUE(seen.inFront);
+            EXPECT_GE(seen.box.x, 0);
+            EXPECT_LE(seen.box.xMax(), 390);
+            EXPECT_GE(seen.box.y, 0);
+            EXPECT_LE(seen.box.y + seen.box.height, 844);
+        }
+        w.engine.screen().width = 1280;
+        w.engine.screen().height = 720;
+        w.frames(2);
+        EXPECT_FLOAT_EQ(camera.fieldOfView, built) << "on its side again";
+    }
 }
