@@ -1,6 +1,9 @@
 // The constraint solving of a step: each island's joints found from a table built once
-// per step.
+// per step, and the islands gathered from one pass over the bodies.
 #include "engine/physics/IslandWorld.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace eng::detail {
 
@@ -41,6 +44,132 @@ void IslandWorld::predictUnconstraintMotion(btScalar timeStep) {
         if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
         body.applyDamping(timeStep);
         body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
+    }
+}
+
+namespace {
+
+// Where a collision object keeps its activation state, to fetch that line ahead of the reads.
+struct StatePlace : btCollisionObject {
+    std::ptrdiff_t offset() const {
+        return reinterpret_cast<const char*>(&m_activationState1) -
+               reinterpret_cast<const char*>(static_cast<const btCollisionObject*>(this));
+    }
+};
+
+// The island a contact is solved with, as Bullet's island manager takes it.
+int islandOf(const btPersistentManifold& m) {
+    const int a = m.getBody0()->getIslandTag();
+    return a >= 0 ? a : m.getBody1()->getIslandTag();
+}
+
+struct ByIsland {
+    template <class C>
+    bool operator()(const C& l, const C& r) const {
+        return l.island < r.island;
+    }
+};
+
+}  // namespace
+
+void IslandWorld::buildIslands() {
+    btCollisionObjectArray& objects = getCollisionObjectArray();
+    btUnionFind& find = m_islandManager->getUnionFind();
+    find.sortIslands();
+    const int numElem = find.getNumElements();
+    const int numObjects = objects.size();
+    static const std::ptrdiff_t stateAt = StatePlace{}.offset();
+    tags_.resize(static_cast<size_t>(numObjects));
+    states_.resize(static_cast<size_t>(numObjects));
+    for (int i = 0; i < numObjects; ++i) {
+        if (i + 16 < numObjects) __builtin_prefetch(reinterpret_cast<const char*>(objects[i + 16]) + stateAt);
+        tags_[static_cast<size_t>(i)] = objects[i]->getIslandTag();
+        states_[static_cast<size_t>(i)] = objects[i]->getActivationState();
+    }
+    // An island with any body awake wakes its sleeping ones; one with none falls asleep
+    // whole. setActivationState leaves bodies whose state is switched off alone.
+    for (int start = 0, end = 0; start < numElem; start = end) {
+        const int island = find.getElement(start).m_id;
+        for (end = start + 1; end < numElem && find.getElement(end).m_id == island; ++end) {
+        }
+        bool allSleeping = true;
+        for (int k = start; k < end && allSleeping; ++k) {
+            const auto i = static_cast<size_t>(find.getElement(k).m_sz);
+            if (tags_[i] == island && (states_[i] == ACTIVE_TAG || states_[i] == DISABLE_DEACTIVATION))
+                allSleeping = false;
+        }
+        for (int k = start; k < end; ++k) {
+            const int i = find.getElement(k).m_sz;
+            const auto at = static_cast<size_t>(i);
+            int& state = states_[at];
+            if (tags_[at] != island || state == DISABLE_DEACTIVATION || state == DISABLE_SIMULATION) continue;
+            if (allSleeping) {
+                if (state != ISLAND_SLEEPING) {
+                    objects[i]->setActivationState(ISLAND_SLEEPING);
+                    state = ISLAND_SLEEPING;
+                }
+            } else if (state == ISLAND_SLEEPING) {
+                objects[i]->setActivationState(WANTS_DEACTIVATION);
+                objects[i]->setDeactivationTime(0);
+                state = WANTS_DEACTIVATION;
+            }
+        }
+    }
+    contacts_.resize(0);
+    // A contact is solved when either side is not asleep: with every body asleep, none is.
+    if (std::all_of(states_.begin(), states_.end(), [](int s) { return s == ISLAND_SLEEPING; })) return;
+    btDispatcher& dispatcher = *getDispatcher();
+    const int count = dispatcher.getNumManifolds();
+    for (int m = 0; m < count; ++m) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        const btCollisionObject* a = manifold->getBody0();
+        const btCollisionObject* b = manifold->getBody1();
+        if ((!a || a->getActivationState() == ISLAND_SLEEPING) && (!b || b->getActivationState() == ISLAND_SLEEPING))
+            continue;
+        // A kinematic body does not join islands but wakes what it touches.
+        if (a->isKinematicObject() && a->getActivationState() != ISLAND_SLEEPING && a->hasContactResponse())
+            b->activate();
+        if (b->isKinematicObject() && b->getActivationState() != ISLAND_SLEEPING && b->hasContactResponse())
+            a->activate();
+        if (dispatcher.needsResponse(a, b)) contacts_.push_back({islandOf(*manifold), manifold});
+    }
+}
+
+void IslandWorld::buildAndProcessIslands(btSimulationIslandManager::IslandCallback& callback) {
+    if (!m_islandManager->getSplitIslands() || getDispatchInfo().m_deterministicOverlappingPairs) {
+        SweptWorld::buildAndProcessIslands(callback);
+        return;
+    }
+    buildIslands();
+    // The same quicksort on the same keys as Bullet's: the same order, ties included.
+    contacts_.quickSort(ByIsland());
+    const int numManifolds = contacts_.size();
+    manifolds_.resize(numManifolds);
+    for (int m = 0; m < numManifolds; ++m) manifolds_[m] = contacts_[m].manifold;
+
+    btCollisionObjectArray& objects = getCollisionObjectArray();
+    btUnionFind& find = m_islandManager->getUnionFind();
+    const int numElem = find.getNumElements();
+    int startManifold = 0;
+    for (int start = 0, end = 0; start < numElem; start = end) {
+        const int island = find.getElement(start).m_id;
+        bool sleeping = true;
+        for (end = start; end < numElem && find.getElement(end).m_id == island; ++end) {
+            btCollisionObject* o = objects[find.getElement(end).m_sz];
+            islandBodies_.push_back(o);
+            if (o->isActive()) sleeping = false;
+        }
+        int islandManifolds = 0;
+        if (startManifold < numManifolds && contacts_[startManifold].island == island) {
+            int endManifold = startManifold + 1;
+            while (endManifold < numManifolds && contacts_[endManifold].island == island) ++endManifold;
+            islandManifolds = endManifold - startManifold;
+        }
+        if (!sleeping)
+            callback.processIsland(&islandBodies_[0], islandBodies_.size(),
+                                   islandManifolds ? &manifolds_[startManifold] : nullptr, islandManifolds, island);
+        startManifold += islandManifolds;
+        islandBodies_.resize(0);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Internal to engine/physics: the constraint solving of a step, island by island, with
-// each island's joints found once instead of by a scan of every joint of the world.
+// each island's joints found once instead of by a scan of every joint of the world, and
+// the islands gathered without Bullet's reads of every body in island order.
 
 #include <vector>
 
@@ -23,10 +24,27 @@ protected:
     // Bullet predicts every body's motion, the sleeping ones too; theirs is where they
     // are, which they already hold.
     void predictUnconstraintMotion(btScalar timeStep) override;
+    // Bullet's island building and processing, with the same results in the same order:
+    // every body's island and activation state read once in the order the bodies lie in
+    // memory (Bullet reads each body in island order, a cache miss each, and at rest that
+    // was a fifth of the step), no walk over the contacts when every body sleeps, and the
+    // contacts sorted by an island number read once each instead of at every comparison.
+    void buildAndProcessIslands(btSimulationIslandManager::IslandCallback& callback) override;
 
 private:
     // Per island tag: where its joints begin in the sorted list, and how many there are.
     std::vector<int> runStart_, runLength_;
+
+    struct IslandContact {
+        int island;
+        btPersistentManifold* manifold;
+    };
+    // Wakes and puts to sleep whole islands and gathers the contacts of the awake ones.
+    void buildIslands();
+    std::vector<int> tags_, states_;  // per collision object, as read at the start of buildIslands
+    btAlignedObjectArray<IslandContact> contacts_;
+    btAlignedObjectArray<btPersistentManifold*> manifolds_;  // contacts_' manifolds, sorted by island
+    btAlignedObjectArray<btCollisionObject*> islandBodies_;
 };
 
 }  // namespace eng::detail

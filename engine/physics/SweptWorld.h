@@ -108,6 +108,11 @@ protected:
     // sorted list and how many there are. Bullet's way: a scan of the list per island.
     virtual void noteJointRuns() {}
     virtual void islandJoints(int island, int& start, int& count) const;
+    // Gathers the step's islands and hands each awake one to `callback`. Bullet's way:
+    // its island manager's.
+    virtual void buildAndProcessIslands(btSimulationIslandManager::IslandCallback& callback) {
+        m_islandManager->buildAndProcessIslands(getDispatcher(), this, &callback);
+    }
 
 private:
     struct Batches : btSimulationIslandManager::IslandCallback {

@@ -58,7 +58,7 @@ void SweptWorld::solveConstraints(btContactSolverInfo& info) {
     batches_.manifolds.resize(0);
     batches_.constraints.resize(0);
     m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
-    m_islandManager->buildAndProcessIslands(getDispatcher(), this, &batches_);
+    buildAndProcessIslands(batches_);
     batches_.solve();
     m_constraintSolver->allSolved(info, m_debugDrawer);
 }

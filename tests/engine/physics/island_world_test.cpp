@@ -109,3 +109,85 @@ TEST(IslandWorld, SolvesToTheSamePosesAsBulletsWorld) {
         EXPECT_LT(awakeAtEnd, static_cast<int>(ours.bodies.size())) << "batch " << c.minimumBatch;
     }
 }
+
+// Islands falling asleep, all of them asleep, and woken again, by a kinematic paddle
+// pushed through the heap (it wakes what it touches without joining their islands) and by
+// a box dropped on it: the same poses and the same sleeping bodies as Bullet's world.
+TEST(IslandWorld, SleepsAndWakesAsBulletsWorldDoes) {
+    Heap<SweptWorld> plain(128, true);
+    Heap<IslandWorld> ours(128, true);
+    struct Extra {
+        btBoxShape shape{btVector3(0.3f, 0.3f, 0.3f)};
+        std::unique_ptr<btRigidBody> paddle, box;
+    };
+    Extra extras[2];
+    btDiscreteDynamicsWorld* worlds[2] = {plain.world.get(), ours.world.get()};
+    auto awake = [](const auto& heap) {
+        int n = 0;
+        for (const auto& b : heap.bodies) n += b->isActive() ? 1 : 0;
+        return n;
+    };
+    auto same = [&](const char* when) {
+        for (size_t i = 0; i < plain.bodies.size(); ++i) {
+            ASSERT_TRUE(samePose(plain.bodies[i]->getWorldTransform(), ours.bodies[i]->getWorldTransform()))
+                << "body " << i << " " << when;
+            ASSERT_EQ(plain.bodies[i]->getActivationState(), ours.bodies[i]->getActivationState())
+                << "body " << i << " " << when;
+        }
+    };
+    auto run = [&](int steps) {
+        for (int s = 0; s < steps; ++s) {
+            for (int w = 0; w < 2; ++w) {
+                if (btRigidBody* p = extras[w].paddle.get()) {
+                    btTransform t = p->getWorldTransform();
+                    t.setOrigin(t.getOrigin() + btVector3(0.02f, 0, 0));
+                    p->setWorldTransform(t);
+                }
+                worlds[w]->stepSimulation(0.02f, 0);
+            }
+        }
+    };
+    run(600);
+    same("as the heap falls asleep");
+    // The chains hung from a point swing on for long: everything is put to sleep, so that
+    // steps with every body asleep are met.
+    for (auto* heap : {&plain.bodies, &ours.bodies})
+        for (auto& b : *heap) {
+            b->setLinearVelocity(btVector3(0, 0, 0));
+            b->setAngularVelocity(btVector3(0, 0, 0));
+            b->forceActivationState(ISLAND_SLEEPING);
+        }
+    run(20);
+    same("asleep");
+    ASSERT_EQ(awake(ours), 0);
+    for (int w = 0; w < 2; ++w) {
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &extras[w].shape);
+        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(-1, 0.3f, 0.4f));
+        extras[w].paddle = std::make_unique<btRigidBody>(info);
+        extras[w].paddle->setCollisionFlags(extras[w].paddle->getCollisionFlags() |
+                                            btCollisionObject::CF_KINEMATIC_OBJECT);
+        extras[w].paddle->setActivationState(DISABLE_DEACTIVATION);
+        worlds[w]->addRigidBody(extras[w].paddle.get());
+    }
+    run(150);
+    same("pushed by the paddle");
+    EXPECT_GT(awake(ours), 0);
+    for (int w = 0; w < 2; ++w) {
+        worlds[w]->removeRigidBody(extras[w].paddle.get());
+        extras[w].paddle.reset();
+    }
+    run(300);
+    same("settling again");
+    for (int w = 0; w < 2; ++w) {
+        btVector3 inertia;
+        extras[w].shape.calculateLocalInertia(5, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(5, nullptr, &extras[w].shape, inertia);
+        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(0.8f, 3, 0.6f));
+        extras[w].box = std::make_unique<btRigidBody>(info);
+        worlds[w]->addRigidBody(extras[w].box.get());
+    }
+    run(100);
+    same("hit by the box");
+    EXPECT_GT(awake(ours), 0);
+    for (int w = 0; w < 2; ++w) worlds[w]->removeRigidBody(extras[w].box.get());
+}
