@@ -228,21 +228,24 @@ void buildBedroomLevel(eng::Scene& scene) {
     keeper.winaudiosource = &speaker;
 
     eng::GameObject& offerCanvas = levelCanvas(scene, "RewardOffer", 8);
-    // A panel above the middle of the screen, clear of the touch sticks in the bottom
-    // corners; held upright, its buttons stack.
+    // A panel under the clock and the high score, between the level's buttons down the
+    // left and the thrower's column on the right (440 units wide still fits between them
+    // on a 4:3 screen), its buttons stacked, clear of the touch sticks in the bottom corners.
     eng::GameObject& dim = scene.createObject("Dim", &offerCanvas);
-    dim.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0, 115}, {900, 350});
+    auto& dimRect = dim.addComponent<eng::RectTransform>();
+    dimRect.place({0.5f, 1}, {0, -156}, {440, 356});
+    dimRect.pivot = {0.5f, 1};
     auto& panel = dim.addComponent<eng::Image>();
     panel.color = Color{0, 0, 0, 0.6f};
     panel.cornerRadius = 18;
     eng::Text& offerTitle =
-        caption(scene, offerCanvas, "OfferTitle", "WATCH A VIDEO FOR A BONUS?", 44, {0.5f, 0.5f}, {0, 215}, {860, 70});
-    eng::Button& slow = button(scene, offerCanvas, "SlowMotionReward", "SLOW MOTION", {0.5f, 0.5f}, {-180, 100},
-                               {320, 90}, Color{0.15f, 0.35f, 0.75f, 0.95f}, 26);
-    eng::Button& notime = button(scene, offerCanvas, "NoTimeReward", "NO TIME LIMIT", {0.5f, 0.5f}, {180, 100},
-                                 {320, 90}, Color{0.65f, 0.35f, 0.05f, 0.95f}, 26);
+        caption(scene, offerCanvas, "OfferTitle", "WATCH A VIDEO FOR A BONUS?", 44, {0.5f, 1}, {0, -164}, {420, 110});
+    eng::Button& slow = button(scene, offerCanvas, "SlowMotionReward", "SLOW MOTION", {0.5f, 1}, {0, -282}, {380, 70},
+                               Color{0.15f, 0.35f, 0.75f, 0.95f}, 26);
+    eng::Button& notime = button(scene, offerCanvas, "NoTimeReward", "NO TIME LIMIT", {0.5f, 1}, {0, -362}, {380, 70},
+                                 Color{0.65f, 0.35f, 0.05f, 0.95f}, 26);
     eng::Button& nothanks =
-        button(scene, offerCanvas, "NoThanks", "", {0.5f, 0.5f}, {0, -20}, {260, 60}, Color{0.2f, 0.2f, 0.22f, 0.9f});
+        button(scene, offerCanvas, "NoThanks", "", {0.5f, 1}, {0, -446}, {240, 52}, Color{0.2f, 0.2f, 0.22f, 0.9f});
     // Held upright, the panel sits below the level's captions and the thrower's buttons
     // (they end 610 units down) and above the sticks, so the goal and the clock still show.
     placeUpright(offerCanvas, dim, {0.5f, 1}, {0, -622}, {600, 404});

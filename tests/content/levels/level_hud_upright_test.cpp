@@ -1,5 +1,6 @@
-// A level's HUD on a phone held upright: the title and goal read on a plate over the view,
-// and the offer that opens the bedroom leaves them, the clock and every button uncovered.
+// A level's HUD on a phone held upright: the title and goal read on a plate over the view.
+// On every screen the offer that opens the bedroom leaves them, the clock and every button
+// uncovered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,26 +52,32 @@ std::vector<Shown> shownButtons(SceneWorld& w) {
 
 }  // namespace
 
-TEST(LevelHudUpright, TheBedroomOfferLeavesTheLevelsCaptionsAndButtonsUncovered) {
-    for (const int banner : {0, 65}) {
-        SCOPED_TRACE(banner ? "under a banner" : "no banner");
-        SceneWorld w("level bedroom");
-        w.engine.screen().width = 390;
-        w.engine.screen().height = 844;
-        w.engine.screen().bottomInset = banner;
-        w.frames(2);
-        ASSERT_TRUE(w.object("RewardOffer").activeInHierarchy()) << "the offer is up";
-        const eng::Rect panel = rectOf(w, "RewardOffer/Dim");
-        EXPECT_GE(panel.x, 0);
-        EXPECT_LE(panel.xMax(), 390);
-        EXPECT_GE(panel.y, static_cast<float>(banner));
-        for (const char* part : {"OfferTitle", "SlowMotionReward", "NoTimeReward", "NoThanks"})
-            EXPECT_TRUE(inside(rectOf(w, std::string("RewardOffer/") + part), panel)) << part << " outside its panel";
-        for (const char* caption : {"LevelTitle", "LevelGoal", "hurtmagsoma", "TimeLeft", "HighScore"})
-            EXPECT_FALSE(overlap(panel, rectOf(w, std::string("Level HUD/") + caption)))
-                << "the offer over " << caption;
-        for (const Shown& b : shownButtons(w)) EXPECT_FALSE(overlap(panel, b.rect)) << "the offer over " << b.name;
-    }
+TEST(LevelHudUpright, TheBedroomOfferLeavesTheLevelsCaptionsAndButtonsUncoveredOnEveryScreen) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{390, 844}, Size{1280, 720}, Size{1920, 1080}, Size{800, 600}})
+        for (const int banner : {0, 65}) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                         (banner ? " under a banner" : " no banner"));
+            SceneWorld w("level bedroom");
+            w.engine.screen().width = size.width;
+            w.engine.screen().height = size.height;
+            w.engine.screen().bottomInset = banner;
+            w.frames(2);
+            ASSERT_TRUE(w.object("RewardOffer").activeInHierarchy()) << "the offer is up";
+            const eng::Rect panel = rectOf(w, "RewardOffer/Dim");
+            EXPECT_GE(panel.x, 0);
+            EXPECT_LE(panel.xMax(), static_cast<float>(size.width));
+            EXPECT_GE(panel.y, static_cast<float>(banner));
+            for (const char* part : {"OfferTitle", "SlowMotionReward", "NoTimeReward", "NoThanks"})
+                EXPECT_TRUE(inside(rectOf(w, std::string("RewardOffer/") + part), panel))
+                    << part << " outside its panel";
+            for (const char* caption : {"LevelTitle", "LevelGoal", "hurtmagsoma", "TimeLeft", "HighScore"})
+                EXPECT_FALSE(overlap(panel, rectOf(w, std::string("Level HUD/") + caption)))
+                    << "the offer over " << caption;
+            for (const Shown& b : shownButtons(w)) EXPECT_FALSE(overlap(panel, b.rect)) << "the offer over " << b.name;
+        }
 }
 
 // Held upright the level's title and goal lie over the middle of the view (the farm's red
