@@ -231,6 +231,12 @@ void buildBedroomLevel(eng::Scene& scene) {
     // A panel under the clock and the high score, between the level's buttons down the
     // left and the thrower's column on the right (440 units wide still fits between them
     // on a 4:3 screen), its buttons stacked, clear of the touch sticks in the bottom corners.
+    // A faint veil over the rest of the screen takes the presses the panel does not: the
+    // game stands still under the offer, and a button under it (the pause's RESUME, slow
+    // motion) set the clock going while the offer was still up.
+    eng::GameObject& veil = scene.createObject("Veil", &offerCanvas);
+    veil.addComponent<eng::RectTransform>().stretch();
+    veil.addComponent<eng::Image>().color = Color{0, 0, 0, 0.15f};
     eng::GameObject& dim = scene.createObject("Dim", &offerCanvas);
     auto& dimRect = dim.addComponent<eng::RectTransform>();
     dimRect.place({0.5f, 1}, {0, -156}, {440, 356});

@@ -82,10 +82,11 @@ void Pause::update() {
     }
     if (menu) {
         menu = false;
-        engine().time().setTimeScale(1);
+        engine().time().setTimeScale(timeScaleWas_);
         menu_off();
     } else {
         menu = true;
+        timeScaleWas_ = engine().time().timeScale();
         menu_on();
         engine().time().setTimeScale(0);
     }
@@ -106,7 +107,8 @@ void Pause::onGUI() {
         // A press after RESUME or a scene was pressed earlier in this pass does nothing.
         if (!pressed || !menu) continue;
         menu = false;
-        engine().time().setTimeScale(1);
+        // A scene opens at full speed; RESUME gives back the speed the key found.
+        engine().time().setTimeScale(b.scene ? 1 : timeScaleWas_);
         if (b.scene) engine().loadScene(b.scene);
         menu_off();
     }

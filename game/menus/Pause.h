@@ -9,7 +9,8 @@ namespace game {
 // The keyboard pause of a sandbox scene. A press of the "Pause" button freezes the game
 // (time scale 0), turns the mouse look and crosshair off, blurs the view, hides `weapons`
 // and `gui`, shows the cursor and draws RESUME over a grid of eighteen scene buttons and
-// "More levels"; RESUME or a second press undoes all of it, giving the crosshair and the
+// "More levels"; RESUME or a second press undoes all of it, giving the time scale (the
+// slow motion on, or the stop under an offer or a game-over screen), the crosshair and the
 // cursor back as they were (the game aims with a visible cursor and shows no crosshair,
 // so switching them on or off for good would leave the player aiming blind). A scene
 // button resumes the time scale, requests its scene and restores the player (the load
@@ -39,6 +40,7 @@ private:
 
     eng::GuiSkin passSkin_;
     eng::GuiSkin resumePassSkin_;
+    float timeScaleWas_ = 1;
     bool crosshairWasOn_ = true;
     bool cursorWasShown_ = false;
 };

@@ -6,6 +6,10 @@
 
 #include "content/SceneTable.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menus/MenuLayout.h"
+#include "game/menus/Pause.h"
+#include "game/ragdolls/somadasmagnitudes.h"
 #include "tests/content/levels/SceneWorld.h"
 
 namespace {
@@ -55,4 +59,102 @@ TEST(LevelPause, TheShootingRangesTheWavesAndTheChallengePauseResumeAndLeaveForT
     for (const char* scene : {"Scene04rangesoldier", "Scene05rangethreesoldiers", "Scene08rangesoldierscorpion",
                               "Scene09rangesoldierUMP45", "wave farm", "wave 20", "Scene19mansuitedkitchenchallenge"})
         pausesResumesAndLeaves(scene);
+}
+
+namespace {
+
+eng::Vec2 middleOf(SceneWorld& w, std::string_view path) {
+    return w.object(path).getComponent<eng::RectTransform>()->screenRect().center();
+}
+
+void tap(SceneWorld& w, eng::Vec2 at) {
+    w.engine.input().pointerPressed(eng::Input::kMouse, at);
+    w.frames(1);
+    w.engine.input().pointerReleased(eng::Input::kMouse);
+    w.frames(2);
+}
+
+}  // namespace
+
+// The bedroom opens paused under its bonus offer, and the offer holds the game until it is
+// answered: the keyboard pause's RESUME or a second press of the key gives back the stop
+// it found, and a tap on a level button beside the panel (the "II" pause, SLOW-MO) does
+// nothing, so the clock never runs under the offer. No thanks lets it run.
+TEST(LevelPause, TheBedroomsOfferStaysModalUntilItIsAnswered) {
+    SceneWorld w("level bedroom");
+    w.frames(2);
+    ASSERT_TRUE(w.object("RewardOffer").activeInHierarchy());
+    ASSERT_EQ(w.engine.time().timeScale(), 0.f);
+    auto& keeper = *w.scene().findComponent<game::somadasmagnitudes>();
+    const float clock = keeper.timeleft;
+    auto& pause = *w.scene().findComponent<game::Pause>();
+    const auto grid = game::Pause::buttons();
+    auto clickResume = [&] {
+        const eng::Rect r = game::menuRect(w.engine.screen(), grid.back(), game::menuScale(w.engine.screen(), grid));
+        tap(w, {r.x + r.width / 2, static_cast<float>(w.engine.screen().height) - (r.y + r.height / 2)});
+    };
+    auto key = [&] {
+        w.engine.input().keyChanged(eng::Key::Escape, true);
+        w.frames(1);
+        w.engine.input().keyChanged(eng::Key::Escape, false);
+        w.frames(1);
+    };
+
+    key();
+    ASSERT_TRUE(pause.menu) << "the key opens the grid";
+    clickResume();
+    EXPECT_FALSE(pause.menu) << "RESUME closes it";
+    EXPECT_EQ(w.engine.time().timeScale(), 0.f) << "after RESUME";
+    key();
+    key();
+    EXPECT_FALSE(pause.menu);
+    EXPECT_EQ(w.engine.time().timeScale(), 0.f) << "after a second press";
+    for (const char* button : {"Menus/PauseButton", "Level HUD/SlowMotion", "Level HUD/NextLevel"}) {
+        tap(w, middleOf(w, button));
+        EXPECT_EQ(w.engine.time().timeScale(), 0.f) << "after a tap on " << button;
+        EXPECT_FALSE(game::pauseShown(w.scene())) << button;
+    }
+    EXPECT_EQ(w.scene().name(), "level bedroom");
+    w.seconds(2);
+    EXPECT_EQ(keeper.timeleft, clock) << "the clock ran under the offer";
+    EXPECT_TRUE(w.object("RewardOffer").activeInHierarchy());
+
+    tap(w, middleOf(w, "RewardOffer/NoThanks"));
+    EXPECT_FALSE(w.object("RewardOffer").activeInHierarchy());
+    EXPECT_EQ(w.engine.time().timeScale(), 1.f);
+    w.seconds(2);
+    EXPECT_LT(keeper.timeleft, clock - 1) << "answered, the clock runs";
+}
+
+// The keyboard pause gives back the speed it found: slow motion stays on after RESUME or a
+// second press of the key.
+TEST(LevelPause, TheKeyboardPauseGivesBackSlowMotion) {
+    for (const bool byResume : {true, false}) {
+        SCOPED_TRACE(byResume ? "RESUME" : "a second press");
+        SceneWorld w("level farm");
+        press(w, "Level HUD/SlowMotion");
+        w.frames(1);
+        const float slow = w.engine.time().timeScale();
+        ASSERT_LT(slow, 1.f);
+        auto& pause = *w.scene().findComponent<game::Pause>();
+        w.engine.input().keyChanged(eng::Key::Escape, true);
+        w.frames(1);
+        w.engine.input().keyChanged(eng::Key::Escape, false);
+        w.frames(1);
+        ASSERT_TRUE(pause.menu);
+        EXPECT_EQ(w.engine.time().timeScale(), 0.f);
+        if (byResume) {
+            const auto grid = game::Pause::buttons();
+            const eng::Rect r =
+                game::menuRect(w.engine.screen(), grid.back(), game::menuScale(w.engine.screen(), grid));
+            tap(w, {r.x + r.width / 2, static_cast<float>(w.engine.screen().height) - (r.y + r.height / 2)});
+        } else {
+            w.engine.input().keyChanged(eng::Key::Escape, true);
+            w.frames(1);
+            w.engine.input().keyChanged(eng::Key::Escape, false);
+            w.frames(1);
+        }
+        EXPECT_FALSE(pause.menu);
+        EXPECT_FLOAT_EQ(w.engine.time().timeScale(), slow);
+    }
 }
