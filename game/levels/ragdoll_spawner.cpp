@@ -145,6 +145,7 @@ void ragdoll_spawner::ShowAd(int slot) {
 }
 
 void ragdoll_spawner::HandleShowResult(int slot, eng::ShowResult result) {
+    if (result == eng::ShowResult::Failed) return;  // the notice says so; he may try again
     if (result == eng::ShowResult::Finished && slot >= 0 && slot < kSlots) {
         set(eng::prefs(engine()), kRagdollRewards[static_cast<size_t>(slot)], 1);
         engine().time().setTimeScale(1);

@@ -15,8 +15,9 @@ namespace game {
 // The roster of a roster level: eleven reward ragdolls, slots 0 to 10, each unlocked for
 // good by a finished rewarded video ("ragdoll_reward_<n>" = 1). It shows one locked
 // ragdoll at a time at its own position; the change button steps to the next locked one
-// and the reward button offers the one on show. Whatever the video's result the player
-// then leaves the level in the direction of travel ("advancelevel", read with default 0):
+// and the reward button offers the one on show. After a finished or skipped video the
+// player leaves the level in the direction of travel (one that failed to play leaves him
+// here with the notice that says so) ("advancelevel", read with default 0):
 // forward from the last level of the sequence wraps to the first and back from the first
 // to the last, as the level changer steps. A roster with every slot unlocked is skipped
 // at once in the direction of travel, and its reward button never asks for a video.

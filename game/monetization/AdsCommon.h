@@ -22,7 +22,9 @@ void sendEvent(eng::Engine& engine, std::string_view name, std::string_view key,
 // A rewarded-video request (requestRewardedVideo) that a component can make only once at
 // a time: `handler` is the finish callback. No content, or content that is not a video:
 // the scene's NoVideoNotice says so and nothing else happens (false); a later request
-// finds the video once the ad service has one.
+// finds the video once the ad service has one. A video that fails to play says so too,
+// before the handler hears of it (a handler keeps the player where he is then, as when
+// there was no video).
 //
 // `pending` (a member of the owner) is set while the request runs, and a second request
 // from the same owner is ignored meanwhile: a double tap never starts a second video,
@@ -40,6 +42,7 @@ bool showRewardedVideo(T& owner, std::string_view placementId, bool T::*pending,
     owner.*pending = true;
     requestRewardedVideo(owner, placementId, [&owner, pending, handler](eng::ShowResult r) {
         owner.*pending = false;
+        if (r == eng::ShowResult::Failed) NoVideoNotice::show(owner.scene(), NoVideoNotice::kFailedText);
         (owner.*handler)(r);
     });
     return true;

@@ -51,6 +51,7 @@ NoVideoNotice& make(eng::Scene& scene) {
     plate.setActive(false);
     auto& notice = root.addComponent<NoVideoNotice>();
     notice.plate = &plate;
+    notice.line = &text;
     return notice;
 }
 
@@ -58,6 +59,7 @@ NoVideoNotice& make(eng::Scene& scene) {
 
 void NoVideoNotice::reflect(eng::Reflector& r) {
     r.field("plate", plate);
+    r.field("line", line);
     r.field("left", left);
 }
 
@@ -68,10 +70,11 @@ void NoVideoNotice::update() {
     if (eng::GameObject* p = plate.get()) p->setActive(false);
 }
 
-NoVideoNotice& NoVideoNotice::show(eng::Scene& scene) {
+NoVideoNotice& NoVideoNotice::show(eng::Scene& scene, std::string_view text) {
     NoVideoNotice* notice = scene.findComponent<NoVideoNotice>(true);
     if (!notice) notice = &make(scene);
     notice->left = kSeconds;
+    if (eng::Text* t = notice->line.get()) t->text = std::string(text);
     if (eng::GameObject* p = notice->plate.get()) {
         fitWidth(*p);
         p->setActive(true);

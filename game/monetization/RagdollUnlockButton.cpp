@@ -23,6 +23,7 @@ void RagdollUnlockButton::ShowAd() {
 }
 
 void RagdollUnlockButton::HandleShowResult(eng::ShowResult result) {
+    if (result == eng::ShowResult::Failed) return;  // the notice says so; he may try again
     if (result == eng::ShowResult::Finished) {
         grant();
         engine().time().setTimeScale(1);

@@ -11,8 +11,9 @@ namespace game {
 // What the two "unlock a ragdoll" buttons between two levels share (`reward_man_ragdoll`
 // and `reward_woman_ragdoll1`): `ShowAd` asks for the rewarded video `placementId` (a
 // second tap while one runs asks for nothing); a finished video grants the button's own
-// unlock and sets the time scale to 1. Whatever the result, the next build index loads
-// afterwards, forward whatever the direction of travel. Neither initialises the ad
+// unlock and sets the time scale to 1. A finished or skipped video then loads the next
+// build index, forward whatever the direction of travel; one that failed to play leaves
+// the player on the screen with the notice that says so, to try again. Neither initialises the ad
 // service: another component of their scene does.
 class RagdollUnlockButton : public eng::Component {
 public:

@@ -106,7 +106,9 @@ void WeaponRewardScreen::step(int defaultDirection) {
 void WeaponRewardScreen::HandleShowResult(eng::ShowResult result) {
     const WeaponRewardMember& m = member();
     if (result != eng::ShowResult::Finished) {
-        if (m.stepsOnMiss) step(1);
+        // A skipped video moves on; one that failed leaves the player on the screen to try
+        // again, as a press with no video does.
+        if (m.stepsOnMiss && result == eng::ShowResult::Skipped) step(1);
         return;
     }
     close();

@@ -21,7 +21,7 @@ struct WeaponRewardMember {
     SavedKey<int> levelKey;
     eng::Handle<eng::Text> gamecontroller::*levelText;  // the weapon controller's label
     std::string_view event;                             // the completion event and its entry's key
-    bool stepsOnMiss;                                   // a skipped or failed video moves on (else the screen stays up)
+    bool stepsOnMiss;                                   // a skipped video moves on (else the screen stays up)
     int nothanksDirection;                              // direction of travel for no-thanks when none is stored
 };
 
@@ -37,7 +37,8 @@ struct WeaponRewardMember {
 // the screen, raises the member's weapon one level (1..4 only, up to 5) and relabels it on
 // the weapon controller, sets the time scale to 1, sends the member's completion event
 // with its counter (then counted up) and steps on in the direction of travel. A skipped
-// or failed one grants nothing; some members step on then too.
+// or failed one grants nothing; after a skipped one some members step on too, after a
+// failed one the screen stays up with the notice that says so.
 //
 // nothanks2(): closes the screen, sets the time scale to 1, hides the rate-us button and
 // steps on. Every step wraps at the level sequence's real bounds, 3 and 24, so no level

@@ -158,7 +158,15 @@ void ragdollinstantiate::requestVideo(void (ragdollinstantiate::*handler)(eng::S
     }
     eng::Handle<ragdollinstantiate> self(this);
     ads->show(*content, [self, handler](eng::ShowResult result) {
-        if (ragdollinstantiate* me = self.get()) (me->*handler)(result);
+        ragdollinstantiate* me = self.get();
+        if (!me) return;
+        // A video that could not play says so and leaves the player where he is, to try
+        // again, as a press with no video does.
+        if (result == eng::ShowResult::Failed) {
+            NoVideoNotice::show(me->scene(), NoVideoNotice::kFailedText);
+            return;
+        }
+        (me->*handler)(result);
     });
 }
 

@@ -23,8 +23,9 @@ namespace game {
 //
 // `ShowAd` and `ShowAd_woman` each ask for one rewarded video. A finished one grants the
 // police ragdoll (3) or the woman (5): their keys, and the ragdoll's reward slot as well,
-// without which the grant would unlock nothing. In the level sequence (3..24) any result
-// then moves on to the next build index. Elsewhere the scene goes on: a granted ragdoll
+// without which the grant would unlock nothing. In the level sequence (3..24) a finished
+// or skipped video then moves on to the next build index; one that failed to play says
+// so and leaves the player where he is. Elsewhere the scene goes on: a granted ragdoll
 // is unlocked and chosen at once and the thrower taken in hand (the weapon switch's
 // `changetoRAGDOLL`); reloading the scene, as it did, threw the player's damage away.
 class ragdollinstantiate : public eng::ComponentOf<ragdollinstantiate> {

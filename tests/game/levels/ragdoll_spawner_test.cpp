@@ -123,9 +123,10 @@ TEST(RagdollRosterTest, ShownRagdollTurnsWithinTheRosterAngles) {
     }
 }
 
-// Whatever the video's result the player leaves in the direction of travel; only a
-// finished one unlocks. Leaving past either end of the sequence wraps into it.
-TEST(RagdollRosterTest, LeavesInTheDirectionOfTravelWhateverTheResult) {
+// After a finished or skipped video the player leaves in the direction of travel; only a
+// finished one unlocks. Leaving past either end of the sequence wraps into it. A video
+// that fails to play leaves him on the roster to try again.
+TEST(RagdollRosterTest, LeavesInTheDirectionOfTravelUnlessTheVideoFailed) {
     struct Case {
         int index;
         int direction;
@@ -135,7 +136,7 @@ TEST(RagdollRosterTest, LeavesInTheDirectionOfTravelWhateverTheResult) {
     };
     const Case cases[] = {
         {6, 1, eng::AdMode::Finish, 7, true},  {6, 0, eng::AdMode::Skip, 5, false},
-        {14, 0, eng::AdMode::Fail, 13, false}, {24, 1, eng::AdMode::Skip, 3, false},
+        {14, 0, eng::AdMode::Fail, 14, false}, {24, 1, eng::AdMode::Skip, 3, false},
         {24, 1, eng::AdMode::Finish, 3, true}, {3, 0, eng::AdMode::Finish, 24, true},
     };
     for (const Case& c : cases) {

@@ -67,3 +67,42 @@ TEST(NoVideo, EveryRewardButtonSaysSoAndARetryWorksOnceAVideoIsReady) {
         }
     }
 }
+
+// A video that starts but cannot play says so, as a press with no video does, and keeps
+// the player where he is to try again: the cards between levels, the roster's ragdoll,
+// the bedroom's offers and the kitchen level's thrower used to move him on with nothing.
+TEST(NoVideo, AVideoThatFailsToPlaySaysSoAndKeepsThePlayerWhereHeIs) {
+    for (const Case& c :
+         {Case{"reward missile", "RewardCanvas/Missile/Upgrade", "missile_level"},
+          Case{"reward grenade", "RewardCanvas/Ragdoll/Upgrade", "ragdoll_reward_0"},
+          Case{"roster 1", "Roster HUD/RewardButton", ""}, Case{"level bedroom", "RewardOffer/SlowMotionReward", ""},
+          Case{"level kitchen", "Weapons UI/PoliceVideoButton", "ragdoll_cop"}}) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.button);
+        eng::PlatformOptions options;
+        options.adMode = eng::AdMode::Fail;
+        SceneWorld w(c.scene, false, options);
+        w.seconds(2);
+        const std::string scene = w.scene().name();
+        const int before = c.key[0] ? w.prefs().getInt(c.key, 0) : 0;
+        w.object(c.button).getComponent<eng::Button>()->press();
+        w.seconds(1);
+        EXPECT_EQ(w.scene().name(), scene) << "moved on after the failure";
+        auto* notice = w.scene().findComponent<game::NoVideoNotice>(true);
+        if (!notice) {
+            ADD_FAILURE() << "no word to the player";
+            continue;
+        }
+        EXPECT_TRUE(notice->plate->activeInHierarchy());
+        EXPECT_EQ(notice->line->text, game::NoVideoNotice::kFailedText);
+        if (c.key[0]) {
+            EXPECT_EQ(w.prefs().getInt(c.key, 0), before);
+        }
+        w.seconds(3);
+        EXPECT_EQ(w.scene().name(), scene) << "moved on later";
+
+        eng::ads(w.engine).setMode(eng::AdMode::Finish);
+        w.object(c.button).getComponent<eng::Button>()->press();
+        w.seconds(1);
+        EXPECT_EQ(rewardedShows(w), 2) << "the retry plays";
+    }
+}

@@ -29,8 +29,9 @@ struct RagdollWorld : SequenceWorld {
 }  // namespace
 
 // Finished: the unlock is stored, the event sent with 0 and the next index loads;
-// skipped or failed: nothing is stored or sent, and the next index loads all the same.
-TEST(RagdollReward, EachResultMovesForwardAndOnlyAFinishedVideoUnlocks) {
+// skipped: nothing is stored or sent, and the next index loads all the same; failed:
+// nothing is stored or sent and the screen stays, to try again.
+TEST(RagdollReward, AFinishedOrSkippedVideoMovesForwardAndOnlyAFinishedOneUnlocks) {
     struct Case {
         ExtraRagdoll extra;
         AdMode mode;
@@ -58,7 +59,7 @@ TEST(RagdollReward, EachResultMovesForwardAndOnlyAFinishedVideoUnlocks) {
             EXPECT_EQ(w.analytics().last()->value, 0);
             EXPECT_EQ(w.engine.time().timeScale(), 1.f);
         }
-        EXPECT_EQ(w.at(), 9);
+        EXPECT_EQ(w.at(), c.mode == AdMode::Fail ? 8 : 9);
     }
 }
 

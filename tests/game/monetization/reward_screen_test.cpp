@@ -109,8 +109,9 @@ TEST(RewardScreen, AGrantRelabelsTheWeaponControllersLevel) {
     EXPECT_EQ(w.object("MissileLevel").getComponent<eng::Text>()->text, "Level 4");
 }
 
-// Skipped and failed videos grant nothing and send nothing; the missile, stone and
-// grenade members move on forward, the explosion member keeps its screen up.
+// Skipped and failed videos grant nothing and send nothing; after a skipped one the
+// missile, stone and grenade members move on forward, the explosion member keeps its
+// screen up; after a failed one every screen stays up, to try again.
 TEST(RewardScreen, ASkippedOrFailedVideoGrantsNothing) {
     struct Case {
         Weapon weapon;
@@ -118,8 +119,8 @@ TEST(RewardScreen, ASkippedOrFailedVideoGrantsNothing) {
         int wantAt;
     };
     const Case cases[] = {
-        {kMissile, AdMode::Skip, 13}, {kStone, AdMode::Fail, 13},     {kGrenade, AdMode::Skip, 13},
-        {kGrenade, AdMode::Fail, 13}, {kExplosion, AdMode::Skip, 12}, {kExplosion, AdMode::Fail, 12},
+        {kMissile, AdMode::Skip, 13}, {kStone, AdMode::Fail, 12},     {kGrenade, AdMode::Skip, 13},
+        {kGrenade, AdMode::Fail, 12}, {kExplosion, AdMode::Skip, 12}, {kExplosion, AdMode::Fail, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.weapon.card) + " " + std::string(eng::toString(c.mode)));

@@ -232,7 +232,9 @@ TEST(RagdollThrowerTest, AFinishedPoliceVideoGrantsTheOfficerAndItsSlotThenSteps
     EXPECT_EQ(stored(r.w, game::kWeaponNumber), -1) << "in the levels the weapon choice is left alone";
 }
 
-TEST(RagdollThrowerTest, ASkippedOrFailedVideoGrantsNothingButStillStepsOn) {
+// A skipped video steps on; one that failed to play leaves the player in the level to try
+// again. Neither grants anything.
+TEST(RagdollThrowerTest, ASkippedOrFailedVideoGrantsNothingAndOnlyASkippedOneStepsOn) {
     for (AdMode mode : {AdMode::Skip, AdMode::Fail}) {
         RewardWorld r(5, mode);
         thrower(r.w).ShowAd_woman();
@@ -240,7 +242,7 @@ TEST(RagdollThrowerTest, ASkippedOrFailedVideoGrantsNothingButStillStepsOn) {
         EXPECT_EQ(stored(r.w, game::kRagdollWoman), -1) << toString(mode);
         EXPECT_EQ(stored(r.w, game::kRagdollRewards[2]), -1) << toString(mode);
         EXPECT_EQ(r.w.analytics().count("woman_rewardcompleted"), 0u);
-        EXPECT_EQ(r.nextLoads, 1) << toString(mode);
+        EXPECT_EQ(r.nextLoads, mode == AdMode::Skip ? 1 : 0) << toString(mode);
     }
 }
 
