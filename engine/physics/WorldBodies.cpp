@@ -163,7 +163,7 @@ void WorldImpl::rebuildBody(BodyState& b) {
         btRigidBody::btRigidBodyConstructionInfo info(std::max(rb.mass, kMinMass), nullptr, b.shape);
         info.m_linearSleepingThreshold = sleepSpeed_;
         info.m_angularSleepingThreshold = sleepSpin_;
-        b.body = std::make_unique<btRigidBody>(info);
+        b.body = makeBody(info);
         b.body->setUserPointer(static_cast<Owner*>(&b));
         obj.transform().setWatcher(&b);
         b.body->setLinearVelocity(toBt(rb.velocity_));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,12 +15,13 @@
 #include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldDispatcher.h"
 
 namespace eng::detail {
 
 WorldImpl::WorldImpl(Engine& engine, Scene& scene, int solverIterations) : engine_(engine), scene_(scene) {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(worldCollisionInfo());
+    dispatcher_ = std::make_unique<WorldDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<DynamicsWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
@@ -54,6 +56,10 @@ WorldImpl::~WorldImpl() {
 }
 
 Log& WorldImpl::log() { return engine_.log(); }
+
+PooledBody WorldImpl::makeBody(const btRigidBody::btRigidBodyConstructionInfo& info) {
+    return PooledBody(new (bodyPool_.allocate()) btRigidBody(info), PooledBodyDelete{&bodyPool_});
+}
 
 void WorldImpl::setGravity(Vec3 g) {
     if (!g.isFinite()) {

@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/BlockPool.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SweptWorld.h"
 
@@ -85,6 +86,16 @@ struct Owner {
 struct BodyState;
 struct JointLink;
 
+// Ends a Bullet body made in its world's pool of bodies (WorldImpl::makeBody).
+struct PooledBodyDelete {
+    BlockPool* pool = nullptr;
+    void operator()(btRigidBody* b) const {
+        b->~btRigidBody();
+        pool->release(b);
+    }
+};
+using PooledBody = std::unique_ptr<btRigidBody, PooledBodyDelete>;
+
 struct ColliderState : Owner {
     ColliderState() : Owner(Type::Collider) {}
     Collider* collider = nullptr;
@@ -117,7 +128,7 @@ struct BodyState : Owner, TransformWatcher {
     void transformChanged() override;
     Rigidbody* rb = nullptr;
     GameObject* object = nullptr;
-    std::unique_ptr<btRigidBody> body;
+    PooledBody body;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     std::vector<ColliderState*> colliders;  // those in the body's shape, child order
@@ -262,6 +273,7 @@ struct PredictedContact {
 
 class WorldImpl;
 class DynamicsWorld;
+class WorldDispatcher;
 
 // The material of a collider without one.
 const PhysicMaterial& defaultMaterial();
@@ -319,6 +331,9 @@ public:
     void placeForRender(float fraction);
     void restoreAfterRender();
 
+    // A Bullet body in the world's pool: bodies made one after another lie side by side,
+    // in the order the step's walks over them take.
+    PooledBody makeBody(const btRigidBody::btRigidBodyConstructionInfo& info);
     // Applies a body's field values to Bullet when they changed.
     void applySettings(BodyState& b);
     // Whether any field differs from what Bullet was given (the cheap test of every step).
@@ -394,11 +409,12 @@ private:
     float sleepSpin_ = PhysicsWorld::kDefaultSleepSpin;                // rad/s
     float jointedSleepSpin_ = PhysicsWorld::kDefaultJointedSleepSpin;  // rad/s
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<WorldDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
+    BlockPool bodyPool_{sizeof(btRigidBody)};  // before the bodies: it outlives them
     std::vector<std::unique_ptr<BodyState>> bodyStore_;
     std::vector<BodyState*> bodies_;  // parents before children
     std::vector<BodyLook> looks_;     // one per body, in the same order
