@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/SweptWorld.h"
 #include "tests/engine/physics/ClassicRagdoll.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/engine/physics/SweptFloorWorld.h"
 
 using namespace eng;
 
@@ -147,5 +152,66 @@ TEST(PartedStep, AFreeBodyTumblingFastIsCutButOneRollingIsNot) {
         const int parts = step.step(world, {}, 0.02f, 0);
         EXPECT_EQ(parts > 1, c.cut) << c.what << ": " << parts << " parts";
         world.removeRigidBody(&body);
+    }
+}
+
+namespace {
+
+// A box spinning fast about the way it moves, sliding into the face of a box at rest
+// (no gravity): the spin cuts their island's step into parts. With `offset` each box's
+// shape is set off from its centre of mass, as a body's collider often is, which makes
+// it a compound shape. Returns how far the two boxes overlap after `steps`.
+btScalar overlapAfterSlidingIn(bool offset, int steps) {
+    struct Boxes : SweptFloorWorld {
+        explicit Boxes(bool offset) {
+            world->setGravity(btVector3(0, 0, 0));
+            const btVector3 shift = offset ? btVector3(0, 0.1f, 0) : btVector3(0, 0, 0);
+            for (int i = 0; i < 2; ++i) {
+                compounds[i].addChildShape(btTransform(btQuaternion::getIdentity(), shift), &box);
+                btCollisionShape* shape = offset ? static_cast<btCollisionShape*>(&compounds[i]) : &box;
+                btVector3 inertia;
+                shape->calculateLocalInertia(4, inertia);
+                btRigidBody::btRigidBodyConstructionInfo info(4, nullptr, shape, inertia);
+                info.m_startWorldTransform.setOrigin(btVector3(i == 0 ? 0 : 0.41f, 2, 0) - shift);
+                bodies[i] = std::make_unique<btRigidBody>(info);
+                bodies[i]->setActivationState(DISABLE_DEACTIVATION);
+                world->addRigidBody(bodies[i].get());
+            }
+            bodies[0]->setLinearVelocity(btVector3(4, 0, 0));
+            bodies[0]->setAngularVelocity(btVector3(40, 0, 0));
+        }
+        ~Boxes() {
+            for (auto& b : bodies) world->removeRigidBody(b.get());
+        }
+        Boxes(const Boxes&) = delete;
+        Boxes& operator=(const Boxes&) = delete;
+
+        btBoxShape box{btVector3(0.2f, 0.2f, 0.2f)};
+        btCompoundShape compounds[2]{btCompoundShape(false), btCompoundShape(false)};
+        std::unique_ptr<btRigidBody> bodies[2];
+    } w(offset);
+    const std::vector<eng::detail::JointLink> none;
+    eng::detail::PartedStep parted;
+    int most = 1;
+    for (int i = 0; i < steps; ++i) most = std::max(most, parted.step(*w.world, none, 0.02f, 0.01f));
+    EXPECT_GT(most, 1);
+    // The boxes' faces: the moving one's leading face against the other's back face.
+    const btScalar lead = w.bodies[0]->getCenterOfMassPosition().x() + 0.2f;
+    const btScalar back = w.bodies[1]->getCenterOfMassPosition().x() - 0.2f;
+    return lead - back;
+}
+
+}  // namespace
+
+// Each part of a cut step finds its island's contacts again where its bodies now are,
+// compound shapes' as well: Bullet's compound-compound collision does not list its
+// children's contacts, so two bodies whose shapes are set off from their centres met
+// only in a step's first part and went through each other for the rest of it.
+TEST(PartedStep, BodiesOfACutIslandMeetInEveryPartWhateverTheirShapes) {
+    for (bool offset : {false, true}) {
+        SCOPED_TRACE(offset ? "shapes set off from the centres" : "shapes on the centres");
+        // 4 m/s is 8 cm a step: a part-step's worth of overlap is 1.3 cm, the rest of the
+        // step 6.7 cm.
+        EXPECT_LT(overlapAfterSlidingIn(offset, 3), 0.02f);
     }
 }
