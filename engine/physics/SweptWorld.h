@@ -135,6 +135,8 @@ private:
     // predicted ones brought up to date.
     void gatherPairs(btPersistentManifold** manifolds, int count, int island);
     void findContacts();
+    // The pair, whose manifolds found_ holds, would find no contact where its bodies are now.
+    bool staysApart(const btBroadphasePair& pair) const;
     const std::vector<JointLink>& linksOf(int island);
     int partsOf(int island) const {
         if (wholeParts_ > 1) return wholeParts_;

@@ -271,8 +271,14 @@ void SweptWorld::findContacts() {
     auto& dispatcher = static_cast<btCollisionDispatcher&>(*getDispatcher());
     contacts_.resize(0);
     for (btBroadphasePair* pair : pairs_) {
-        dispatcher.getNearCallback()(*pair, dispatcher, getDispatchInfo());
-        if (!pair->m_algorithm) continue;
+        if (!pair->m_algorithm) {
+            dispatcher.getNearCallback()(*pair, dispatcher, getDispatchInfo());
+            if (!pair->m_algorithm) continue;
+        } else {
+            found_.resize(0);
+            manifoldsOf(*pair->m_algorithm, *pair, found_);
+            if (!staysApart(*pair)) dispatcher.getNearCallback()(*pair, dispatcher, getDispatchInfo());
+        }
         found_.resize(0);
         manifoldsOf(*pair->m_algorithm, *pair, found_);
         // Only with the island's own bodies or what does not move: another island's body
@@ -297,6 +303,31 @@ void SweptWorld::findContacts() {
         }
         contacts_.push_back(m);
     }
+}
+
+bool SweptWorld::staysApart(const btBroadphasePair& pair) const {
+    // A pair with no contact point whose shapes now lie apart by more than a contact is
+    // kept at finds none in the narrow phase, which then leaves it as it is: most pairs
+    // of a cut island are limbs whose boxes merely overlapped at the step's start. Not so
+    // a compound's pair with any manifold: its narrow phase drops the manifolds of
+    // children that no longer overlap, which reorders the world's manifolds.
+    for (int i = 0; i < found_.size(); ++i)
+        if (found_[i]->getNumContacts() > 0) return false;
+    const auto* x = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* y = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const btCollisionShape& sx = *x->getCollisionShape();
+    const btCollisionShape& sy = *y->getCollisionShape();
+    if (found_.size() > 0 && (sx.isCompound() || sy.isCompound())) return false;
+    btVector3 x0, x1, y0, y1;
+    sx.getAabb(x->getWorldTransform(), x0, x1);
+    sy.getAabb(y->getWorldTransform(), y0, y1);
+    // A contact is kept up to its manifold's breaking threshold, a share of the smaller
+    // shape's size (gContactBreakingThreshold of the radius about its centre, which
+    // its box's half diagonal bounds); twice that and a centimetre more is well clear.
+    const btScalar smaller = btScalar(0.5f) * std::min((x1 - x0).length(), (y1 - y0).length());
+    const btScalar clear = btScalar(0.01f) + 2 * gContactBreakingThreshold * smaller;
+    const btVector3 by(clear, clear, clear);
+    return !TestAabbAgainstAabb2(x0 - by, x1 + by, y0, y1);
 }
 
 const std::vector<JointLink>& SweptWorld::linksOf(int island) {
