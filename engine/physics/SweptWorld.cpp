@@ -141,7 +141,7 @@ void SweptWorld::sweepStatic(const btConvexShape& shape, const btTransform& from
             return;
         }
     }
-    convexSweepTest(&shape, from, to, sweep);
+    sweepWorld(shape, from, to, sweep);
 }
 
 namespace {

@@ -102,6 +102,12 @@ protected:
     // in its parts.
     void solveConstraints(btContactSolverInfo& info) override;
     void integrateTransforms(btScalar timeStep) override;
+    // What sweepStatic does when the partners cannot tell: Bullet's sweep through the
+    // whole broadphase.
+    virtual void sweepWorld(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                            StaticSweep& sweep) {
+        convexSweepTest(&shape, from, to, sweep);
+    }
     // The fastest a body may spin, radians per second.
     virtual btScalar spinCap(const btRigidBody&) const { return Rigidbody::kDefaultMaxAngularVelocity; }
     // Once the joints are sorted for a step; then where an island's joints begin in the

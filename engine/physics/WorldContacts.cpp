@@ -57,7 +57,7 @@ void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
     // pooled memory is reused by the real contact of the same pair, in the same order,
     // would make that contact look as if it went on and never be reported.
     const size_t started = owner_.started_.size(), ended = owner_.ended_.size();
-    btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+    predictContacts(timeStep);
     owner_.started_.resize(started);
     owner_.ended_.resize(ended);
     for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
