@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace eng::detail {
 
@@ -57,11 +59,29 @@ struct StatePlace : btCollisionObject {
     }
 };
 
+uint32_t bitsOf(btScalar v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+bool sameBits(const btVector3& a, const btVector3& b) {
+    return bitsOf(a.x()) == bitsOf(b.x()) && bitsOf(a.y()) == bitsOf(b.y()) && bitsOf(a.z()) == bitsOf(b.z());
+}
+
+// The same pose to the last bit (a zero's sign included), which gives the same box.
+bool sameBits(const btTransform& a, const btTransform& b) {
+    return sameBits(a.getOrigin(), b.getOrigin()) && sameBits(a.getBasis()[0], b.getBasis()[0]) &&
+           sameBits(a.getBasis()[1], b.getBasis()[1]) && sameBits(a.getBasis()[2], b.getBasis()[2]);
+}
+
 // The island a contact is solved with, as Bullet's island manager takes it.
 int islandOf(const btPersistentManifold& m) {
     const int a = m.getBody0()->getIslandTag();
     return a >= 0 ? a : m.getBody1()->getIslandTag();
 }
+
+const std::ptrdiff_t stateAt = StatePlace{}.offset();
 
 struct ByIsland {
     template <class C>
@@ -78,7 +98,6 @@ void IslandWorld::buildIslands() {
     find.sortIslands();
     const int numElem = find.getNumElements();
     const int numObjects = objects.size();
-    static const std::ptrdiff_t stateAt = StatePlace{}.offset();
     tags_.resize(static_cast<size_t>(numObjects));
     states_.resize(static_cast<size_t>(numObjects));
     for (int i = 0; i < numObjects; ++i) {
@@ -171,6 +190,85 @@ void IslandWorld::buildAndProcessIslands(btSimulationIslandManager::IslandCallba
         startManifold += islandManifolds;
         islandBodies_.resize(0);
     }
+}
+
+void IslandWorld::updateAabbs() {
+    const bool continuous = getDispatchInfo().m_useContinuous;
+    if (gContactBreakingThreshold != boxThreshold_ || continuous != boxContinuous_) {
+        boxes_.clear();
+        boxThreshold_ = gContactBreakingThreshold;
+        boxContinuous_ = continuous;
+    }
+    const int count = m_collisionObjects.size();
+    boxes_.resize(static_cast<size_t>(count));
+    const btVector3 threshold(boxThreshold_, boxThreshold_, boxThreshold_);
+    for (int i = 0; i < count; ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (o->isActive()) {
+            updateSingleAabb(o);
+            continue;
+        }
+        if (!m_forceUpdateAllAabbs) continue;
+        Box& box = boxes_[static_cast<size_t>(i)];
+        const btCollisionShape* shape = o->getCollisionShape();
+        // A moving rigid body's box covers its interpolation pose too.
+        const bool both =
+            continuous && o->getInternalType() == btCollisionObject::CO_RIGID_BODY && !o->isStaticOrKinematicObject();
+        if (box.object == o && box.shape == shape && box.both == both && sameBits(box.world, o->getWorldTransform()) &&
+            sameBits(box.interpolation, o->getInterpolationWorldTransform())) {
+            m_broadphasePairCache->setAabb(o->getBroadphaseHandle(), box.min, box.max, m_dispatcher1);
+            continue;
+        }
+        // As updateSingleAabb makes it, widened by the contact threshold.
+        btVector3 min, max;
+        shape->getAabb(o->getWorldTransform(), min, max);
+        min -= threshold;
+        max += threshold;
+        if (both) {
+            btVector3 min2, max2;
+            shape->getAabb(o->getInterpolationWorldTransform(), min2, max2);
+            min.setMin(min2 - threshold);
+            max.setMax(max2 + threshold);
+        }
+        if (!o->isStaticObject() && (max - min).length2() >= btScalar(1e12)) {
+            // Bullet takes such a body out of the simulation and says so.
+            box.object = nullptr;
+            updateSingleAabb(o);
+            continue;
+        }
+        box = {o, shape, both, o->getWorldTransform(), o->getInterpolationWorldTransform(), min, max};
+        m_broadphasePairCache->setAabb(o->getBroadphaseHandle(), min, max, m_dispatcher1);
+    }
+}
+
+void IslandWorld::calculateSimulationIslands() {
+    btSimulationIslandManager& manager = *m_islandManager;
+    manager.updateActivationState(this, m_dispatcher1);
+    btUnionFind& find = manager.getUnionFind();
+    auto joins = [](const btCollisionObject* o) { return o && !o->isStaticOrKinematicObject(); };
+    // Contacts predicted for swept bodies join islands too.
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+        const btPersistentManifold& m = *m_predictiveManifolds[i];
+        if (joins(m.getBody0()) && joins(m.getBody1()))
+            find.unite(m.getBody0()->getIslandTag(), m.getBody1()->getIslandTag());
+    }
+    const int count = m_constraints.size();
+    for (int i = 0; i < count; ++i) {
+        // The joints lie side by side; their bodies are scattered: each body's island tag
+        // is fetched a few joints ahead.
+        if (i + 16 < count) __builtin_prefetch(m_constraints[i + 16]);
+        if (i + 8 < count) {
+            const btTypedConstraint& ahead = *m_constraints[i + 8];
+            __builtin_prefetch(reinterpret_cast<const char*>(&ahead.getRigidBodyA()) + stateAt);
+            __builtin_prefetch(reinterpret_cast<const char*>(&ahead.getRigidBodyB()) + stateAt);
+        }
+        const btTypedConstraint& c = *m_constraints[i];
+        if (!c.isEnabled()) continue;
+        const btRigidBody& a = c.getRigidBodyA();
+        const btRigidBody& b = c.getRigidBodyB();
+        if (joins(&a) && joins(&b)) find.unite(a.getIslandTag(), b.getIslandTag());
+    }
+    manager.storeIslandActivationState(this);
 }
 
 }  // namespace eng::detail

@@ -18,6 +18,13 @@ class IslandWorld : public SweptWorld {
 public:
     using SweptWorld::SweptWorld;
 
+    // Bullet's boxes of every collision object, recomputed only for those that moved: a
+    // sleeping or static object's box is the one it was last given while its shape and
+    // poses stay the same to the bit. Call forgetBoxes after a shape may have changed in
+    // place or been rebuilt at the same address.
+    void updateAabbs() override;
+    void forgetBoxes() { boxes_.clear(); }
+
 protected:
     void noteJointRuns() override;
     void islandJoints(int island, int& start, int& count) const override;
@@ -30,6 +37,9 @@ protected:
     // was a fifth of the step), no walk over the contacts when every body sleeps, and the
     // contacts sorted by an island number read once each instead of at every comparison.
     void buildAndProcessIslands(btSimulationIslandManager::IslandCallback& callback) override;
+    // Bullet's, with each joint's bodies fetched ahead of the reads: the same unions in
+    // the same order.
+    void calculateSimulationIslands() override;
 
 private:
     // Per island tag: where its joints begin in the sorted list, and how many there are.
@@ -45,6 +55,18 @@ private:
     btAlignedObjectArray<IslandContact> contacts_;
     btAlignedObjectArray<btPersistentManifold*> manifolds_;  // contacts_' manifolds, sorted by island
     btAlignedObjectArray<btCollisionObject*> islandBodies_;
+
+    // The box an object not awake was last given, and what it was made from.
+    struct Box {
+        const btCollisionObject* object = nullptr;
+        const btCollisionShape* shape = nullptr;
+        bool both = false;  // covering the interpolation pose too
+        btTransform world, interpolation;
+        btVector3 min, max;
+    };
+    std::vector<Box> boxes_;  // by world array index
+    btScalar boxThreshold_ = 0;
+    bool boxContinuous_ = false;
 };
 
 }  // namespace eng::detail

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/IslandWorld.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldImpl.h"
@@ -24,6 +25,8 @@ void WorldImpl::flush() {
         }
         return;
     }
+    // Shapes are built and rebuilt below, perhaps where an old one lay.
+    static_cast<IslandWorld&>(*world_).forgetBoxes();
     // New bodies take over the colliders below them.
     for (BodyState* b : pendingBodies_) {
         if (b->body) continue;
@@ -103,7 +106,8 @@ void WorldImpl::preStep(float dt) {
     flush();
     const size_t count = bodies_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + 8 < count) __builtin_prefetch(looks_[i + 8].fields);
+        // The kinematic field of bodies well ahead: a sleeping body costs little else.
+        if (i + 24 < count) __builtin_prefetch(&looks_[i + 24].fields->isKinematic);
         // Asleep and untouched: nothing to do, and nothing of the body but its kinematic
         // field is read (code moving its object, asking for a move or waking it notes it).
         // Other field writes to a sleeping body apply once it wakes; it feels none of them

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/physics/IslandWorld.h"
@@ -71,6 +74,17 @@ struct Heap {
     std::vector<std::unique_ptr<btConeTwistConstraint>> joints;
 };
 
+// The same vector to the bit (a zero's sign included).
+bool sameBits(const btVector3& a, const btVector3& b) {
+    for (int i = 0; i < 3; ++i) {
+        uint32_t x = 0, y = 0;
+        std::memcpy(&x, &a[i], sizeof x);
+        std::memcpy(&y, &b[i], sizeof y);
+        if (x != y) return false;
+    }
+    return true;
+}
+
 // The same pose to the bit: every entry of the origin and the basis.
 bool samePose(const btTransform& a, const btTransform& b) {
     for (int r = 0; r < 3; ++r) {
@@ -79,6 +93,16 @@ bool samePose(const btTransform& a, const btTransform& b) {
             if (a.getBasis()[r][c] != b.getBasis()[r][c]) return false;
     }
     return true;
+}
+
+// Stops every body of a heap and puts it to sleep, as if the heap had come to rest.
+template <class H>
+void putToSleep(H& heap) {
+    for (auto& b : heap.bodies) {
+        b->setLinearVelocity(btVector3(0, 0, 0));
+        b->setAngularVelocity(btVector3(0, 0, 0));
+        b->forceActivationState(ISLAND_SLEEPING);
+    }
 }
 
 }  // namespace
@@ -151,12 +175,8 @@ TEST(IslandWorld, SleepsAndWakesAsBulletsWorldDoes) {
     same("as the heap falls asleep");
     // The chains hung from a point swing on for long: everything is put to sleep, so that
     // steps with every body asleep are met.
-    for (auto* heap : {&plain.bodies, &ours.bodies})
-        for (auto& b : *heap) {
-            b->setLinearVelocity(btVector3(0, 0, 0));
-            b->setAngularVelocity(btVector3(0, 0, 0));
-            b->forceActivationState(ISLAND_SLEEPING);
-        }
+    putToSleep(plain);
+    putToSleep(ours);
     run(20);
     same("asleep");
     ASSERT_EQ(awake(ours), 0);
@@ -190,4 +210,77 @@ TEST(IslandWorld, SleepsAndWakesAsBulletsWorldDoes) {
     same("hit by the box");
     EXPECT_GT(awake(ours), 0);
     for (int w = 0; w < 2; ++w) worlds[w]->removeRigidBody(extras[w].box.get());
+}
+
+// Our world with Bullet's own boxes: every object's recomputed at every step.
+struct EveryBoxWorld : IslandWorld {
+    using IslandWorld::IslandWorld;
+    // Bullet's own, past our world's: the reference.
+    void updateAabbs() override { btCollisionWorld::updateAabbs(); }  // NOLINT(bugprone-parent-virtual-call)
+};
+
+// The broadphase boxes of sleeping and static objects, which our world recomputes only
+// when something they are made of changed: the same boxes to the bit as Bullet's
+// recomputed ones, with the floor moved, a sleeping body moved without waking it, given
+// another shape, and its shape scaled in place.
+TEST(IslandWorld, BoxesOfSleepingObjectsFollowWhatMovesThem) {
+    Heap<EveryBoxWorld> plain(128, true);
+    Heap<IslandWorld> ours(128, true);
+    auto& island = static_cast<IslandWorld&>(*ours.world);
+    for (int s = 0; s < 300; ++s) {
+        plain.world->stepSimulation(0.02f, 0);
+        ours.world->stepSimulation(0.02f, 0);
+    }
+    putToSleep(plain);
+    putToSleep(ours);
+    btBoxShape bigger(btVector3(0.4f, 0.2f, 0.3f)), scaled(btVector3(0.2f, 0.1f, 0.15f));
+    btBoxShape scaledToo(btVector3(0.2f, 0.1f, 0.15f));
+    btBoxShape* scaledIn[2] = {&scaled, &scaledToo};
+    // What each stage does to a world (0: plain, 1: ours) before it steps.
+    struct Stage {
+        const char* name;
+        void (*change)(btDiscreteDynamicsWorld&, btCollisionObject& floor, btRigidBody& body, btBoxShape& bigger,
+                       btBoxShape& scaled);
+    };
+    const Stage stages[] = {
+        {"asleep", [](btDiscreteDynamicsWorld&, btCollisionObject&, btRigidBody&, btBoxShape&, btBoxShape&) {}},
+        {"floor moved",
+         [](btDiscreteDynamicsWorld&, btCollisionObject& floor, btRigidBody&, btBoxShape&, btBoxShape&) {
+             floor.setWorldTransform(btTransform(btQuaternion(0.01f, 0, 0), btVector3(0.1f, -0.52f, 0)));
+         }},
+        {"body moved asleep",
+         [](btDiscreteDynamicsWorld&, btCollisionObject&, btRigidBody& body, btBoxShape&, btBoxShape&) {
+             btTransform t = body.getWorldTransform();
+             t.setOrigin(t.getOrigin() + btVector3(0, 0.5f, 0.25f));
+             body.setWorldTransform(t);
+         }},
+        {"body's interpolation pose moved",
+         [](btDiscreteDynamicsWorld&, btCollisionObject&, btRigidBody& body, btBoxShape&, btBoxShape&) {
+             btTransform t = body.getInterpolationWorldTransform();
+             t.setOrigin(t.getOrigin() + btVector3(0.3f, 0, 0));
+             body.setInterpolationWorldTransform(t);
+         }},
+        {"another shape", [](btDiscreteDynamicsWorld&, btCollisionObject&, btRigidBody& body, btBoxShape& big,
+                             btBoxShape&) { body.setCollisionShape(&big); }},
+        {"shape given", [](btDiscreteDynamicsWorld&, btCollisionObject&, btRigidBody& body, btBoxShape&,
+                           btBoxShape& sc) { body.setCollisionShape(&sc); }},
+        {"shape scaled in place", [](btDiscreteDynamicsWorld&, btCollisionObject&, btRigidBody&, btBoxShape&,
+                                     btBoxShape& sc) { sc.setLocalScaling(btVector3(2, 2, 2)); }},
+    };
+    for (const Stage& stage : stages) {
+        stage.change(*plain.world, *plain.floor, *plain.bodies[9], bigger, *scaledIn[0]);
+        stage.change(*ours.world, *ours.floor, *ours.bodies[9], bigger, *scaledIn[1]);
+        // A shape changed in place is told (our world does it whenever it builds shapes).
+        if (std::string(stage.name) == "shape scaled in place") island.forgetBoxes();
+        plain.world->stepSimulation(0.02f, 0);
+        ours.world->stepSimulation(0.02f, 0);
+        ASSERT_EQ(plain.world->getNumCollisionObjects(), ours.world->getNumCollisionObjects());
+        for (int i = 0; i < plain.world->getNumCollisionObjects(); ++i) {
+            const btBroadphaseProxy& a = *plain.world->getCollisionObjectArray()[i]->getBroadphaseHandle();
+            const btBroadphaseProxy& b = *ours.world->getCollisionObjectArray()[i]->getBroadphaseHandle();
+            ASSERT_TRUE(sameBits(a.m_aabbMin, b.m_aabbMin)) << stage.name << ", object " << i;
+            ASSERT_TRUE(sameBits(a.m_aabbMax, b.m_aabbMax)) << stage.name << ", object " << i;
+        }
+        EXPECT_FALSE(ours.bodies[9]->isActive()) << stage.name << ": the body was to stay asleep";
+    }
 }
