@@ -16,6 +16,23 @@
 
 namespace eng::detail {
 
+namespace {
+
+// Asks for the cache lines of [p, p + bytes) ahead of their reads. The step's per-body
+// loops read a few fields of records scattered over the heap (a body's state, its
+// transform, its Bullet body, its colliders): fetched some bodies ahead, their misses
+// overlap instead of coming one after the other.
+inline void fetch(const void* p, size_t bytes = 1) {
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(p) + at);
+}
+
+constexpr size_t kFar = 16, kNear = 8;  // bodies ahead: records first, then what they point at
+
+// What the loops read of a body's state lies in its first lines.
+constexpr size_t kStateBytes = 384;
+
+}  // namespace
+
 void WorldImpl::flush() {
     if (pendingColliders_.empty() && pendingBodies_.empty() && pendingJoints_.empty()) {
         // No body is waiting for a rebuild, so none points at a retired shape.
@@ -107,7 +124,23 @@ void WorldImpl::preStep(float dt) {
     const size_t count = bodies_.size();
     for (size_t i = 0; i < count; ++i) {
         // The kinematic field of bodies well ahead: a sleeping body costs little else.
-        if (i + 24 < count) __builtin_prefetch(&looks_[i + 24].fields->isKinematic);
+        if (i + 24 < count) fetch(&looks_[i + 24].fields->isKinematic);
+        // Of bodies that will be looked at: their state, then their colliders.
+        if (i + kFar < count) {
+            const BodyLook& ahead = looks_[i + kFar];
+            if (ahead.noted || ahead.kinematic || ahead.active) {
+                fetch(bodies_[i + kFar], kStateBytes);
+                fetch(ahead.body, 320);
+            }
+        }
+        if (i + kNear < count) {
+            const BodyLook& ahead = looks_[i + kNear];
+            if (ahead.noted || ahead.kinematic || ahead.active)
+                for (const ColliderState* c : bodies_[i + kNear]->colliders) {
+                    fetch(c);
+                    fetch(&c->collider->isTrigger);
+                }
+        }
         // Asleep and untouched: nothing to do, and nothing of the body but its kinematic
         // field is read (code moving its object, asking for a move or waking it notes it).
         // Other field writes to a sleeping body apply once it wakes; it feels none of them
@@ -187,6 +220,14 @@ void WorldImpl::postStep() {
     writingPoses_ = true;
     const size_t count = bodies_.size();
     for (size_t i = 0; i < count; ++i) {
+        // Bodies awake after the last step are likely awake after this one: their state,
+        // Bullet body and transform are fetched ahead.
+        if (i + kFar < count && (looks_[i + kFar].active || looks_[i + kFar].noted)) {
+            fetch(bodies_[i + kFar], kStateBytes);
+            fetch(looks_[i + kFar].body, 512);
+        }
+        if (i + kNear < count && (looks_[i + kNear].active || looks_[i + kNear].noted))
+            fetch(&bodies_[i + kNear]->object->transform(), sizeof(Transform));
         // Asleep (or kinematic) and untouched by code: the step did not move it. Bullet
         // has just gone over every body's activation, so that read is cheap.
         BodyLook& look = looks_[i];
