@@ -14,41 +14,39 @@ bool CandidateSweep::usable(const btCollisionWorld& world) {
 
 namespace {
 
-// The cast shape's box as convexSweepTest takes it: the shape turned as it starts, grown
-// by its turn over the sweep, about its origin.
-void castBox(const btConvexShape& shape, const btTransform& from, const btTransform& to, btVector3& lo, btVector3& hi) {
-    btVector3 linear, angular;
-    btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
-    btTransform turn;
-    turn.setIdentity();
-    turn.setRotation(from.getRotation());
-    shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, lo, hi);
-}
-
 // Well beyond the millimetre within which Bullet's cast counts a hit, and beyond any
 // rounding of the boxes.
 constexpr btScalar kNear = 0.01f;
 
 }  // namespace
 
-void CandidateSweep::pathBox(const btConvexShape& shape, const btTransform& from, const btTransform& to, btVector3& lo,
+CandidateSweep::CastBox CandidateSweep::castBox(const btConvexShape& shape, const btTransform& from,
+                                                const btTransform& to) {
+    btVector3 linear, angular;
+    btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+    btTransform turn;
+    turn.setIdentity();
+    turn.setRotation(from.getRotation());
+    CastBox box;
+    shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, box.lo, box.hi);
+    return box;
+}
+
+void CandidateSweep::pathBox(const CastBox& cast, const btTransform& from, const btTransform& to, btVector3& lo,
                              btVector3& hi) {
-    btVector3 castLo, castHi;
-    castBox(shape, from, to, castLo, castHi);
     lo = from.getOrigin();
     hi = from.getOrigin();
     lo.setMin(to.getOrigin());
     hi.setMax(to.getOrigin());
-    lo += castLo;
-    hi += castHi;
+    lo += cast.lo;
+    hi += cast.hi;
 }
 
 void CandidateSweep::run(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
-                         const btTransform& to, btCollisionObject* const* candidates, int count,
+                         const btTransform& to, const CastBox& cast, btCollisionObject* const* candidates, int count,
                          btCollisionWorld::ConvexResultCallback& result, btScalar allowedPenetration) {
     const auto& broadphase = static_cast<const btDbvtBroadphase&>(*world.getBroadphase());
-    btVector3 castLo, castHi;
-    castBox(shape, from, to, castLo, castHi);
+    const btVector3 &castLo = cast.lo, &castHi = cast.hi;
     // The ray the walk follows, worked out as Bullet's sweep callback does.
     const btVector3& rayFrom = from.getOrigin();
     const btVector3 path = to.getOrigin() - from.getOrigin();
@@ -74,7 +72,6 @@ void CandidateSweep::run(const btCollisionWorld& world, const btConvexShape& sha
             return btRayAabb2(rayFrom, inverse, signs, bounds, tmin, lambdaMin, lambdaMax);
         };
         if (!reaches(proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs())) continue;
-        if (!result.needsCollision(proxy)) continue;
         // A leaf is the object's box grown by a margin, and for a moving object where it
         // was when the broadphase last looked. Where the cast box never comes within
         // kNear of the object's own box on the way, the sweep cannot meet it: Bullet's
@@ -83,6 +80,7 @@ void CandidateSweep::run(const btCollisionWorld& world, const btConvexShape& sha
         btVector3 lo, hi;
         object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
         if (!reaches(lo - btVector3(kNear, kNear, kNear), hi + btVector3(kNear, kNear, kNear))) continue;
+        if (!result.needsCollision(proxy)) continue;
         met_.push_back(object);
     }
 

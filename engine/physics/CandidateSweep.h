@@ -20,14 +20,25 @@ public:
     // Whether the sweeps can go this way at all: the broadphase must be a btDbvtBroadphase.
     static bool usable(const btCollisionWorld& world);
 
+    // The cast shape's box over the sweep about its origin, turning included, as
+    // convexSweepTest takes it.
+    struct CastBox {
+        btVector3 lo, hi;
+    };
+    static CastBox castBox(const btConvexShape& shape, const btTransform& from, const btTransform& to);
+    // The box around the whole path that a listed object's leaf must meet to be looked
+    // at, for a caller that finds its candidates by place (a superset of the walk's test).
+    static void pathBox(const CastBox& cast, const btTransform& from, const btTransform& to, btVector3& lo,
+                        btVector3& hi);
+
+    void run(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from, const btTransform& to,
+             const CastBox& cast, btCollisionObject* const* candidates, int count,
+             btCollisionWorld::ConvexResultCallback& result, btScalar allowedPenetration = 0);
     void run(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from, const btTransform& to,
              btCollisionObject* const* candidates, int count, btCollisionWorld::ConvexResultCallback& result,
-             btScalar allowedPenetration = 0);
-
-    // The box around the path that a listed object's leaf must meet to be looked at, for
-    // a caller that finds its candidates by place (a superset of the walk's test).
-    static void pathBox(const btConvexShape& shape, const btTransform& from, const btTransform& to, btVector3& lo,
-                        btVector3& hi);
+             btScalar allowedPenetration = 0) {
+        run(world, shape, from, to, castBox(shape, from, to), candidates, count, result, allowedPenetration);
+    }
 
 private:
     // The objects of the sweep being run that the walk would meet, and for each where the

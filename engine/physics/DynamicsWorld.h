@@ -32,7 +32,7 @@ protected:
     // moving body the broadphase's walk passes on the way (a pile of limbs around the
     // swept one), with the outcome of that walk.
     void sweepWorld(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                    StaticSweep& sweep) override;
+                    const CandidateSweep::CastBox& cast, StaticSweep& sweep) override;
 
 private:
     // Bullet's predictive contacts, each fast body's sweep looking only at the objects
@@ -48,6 +48,7 @@ private:
     // after each collision detection or change of the world's objects.
     std::vector<btCollisionObject*> surfaces_;
     bool surfacesGathered_ = false;
+    bool surfacesListed_ = false;  // few enough to be looked at one by one
 };
 
 }  // namespace eng::detail

@@ -33,19 +33,19 @@ void DynamicsWorld::performDiscreteCollisionDetection() {
 }
 
 void DynamicsWorld::sweepWorld(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                               StaticSweep& sweep) {
+                               const CandidateSweep::CastBox& cast, StaticSweep& sweep) {
     if (!surfacesGathered_) {
         surfaces_.clear();
         for (int i = 0; i < getNumCollisionObjects(); ++i) {
             btCollisionObject* object = getCollisionObjectArray()[i];
             if (object->isStaticOrKinematicObject() && object->hasContactResponse()) surfaces_.push_back(object);
         }
+        surfacesListed_ = surfaces_.size() <= kMostListedSurfaces && CandidateSweep::usable(*this);
         surfacesGathered_ = true;
     }
     // StaticSweep takes nothing but these (see its needsCollision).
-    if (surfaces_.size() > kMostListedSurfaces || !CandidateSweep::usable(*this))
-        return IslandWorld::sweepWorld(shape, from, to, sweep);
-    candidateSweep_.run(*this, shape, from, to, surfaces_.data(), static_cast<int>(surfaces_.size()), sweep);
+    if (!surfacesListed_) return IslandWorld::sweepWorld(shape, from, to, cast, sweep);
+    candidateSweep_.run(*this, shape, from, to, cast, surfaces_.data(), static_cast<int>(surfaces_.size()), sweep);
 }
 
 }  // namespace eng::detail

@@ -69,7 +69,8 @@ void DynamicsWorld::predictContacts(btScalar timeStep) {
         to.setBasis(from.getBasis());
         // The leaves the walk would meet lie in the grid cells of the path's box.
         btVector3 lo, hi;
-        CandidateSweep::pathBox(sphere, from, to, lo, hi);
+        const CandidateSweep::CastBox cast = CandidateSweep::castBox(sphere, from, to);
+        CandidateSweep::pathBox(cast, from, to, lo, hi);
         lo -= btVector3(kSearchMargin, kSearchMargin, kSearchMargin);
         hi += btVector3(kSearchMargin, kSearchMargin, kSearchMargin);
         near_.clear();
@@ -78,7 +79,7 @@ void DynamicsWorld::predictContacts(btScalar timeStep) {
             gridBuilt = true;
         }
         if (listed && leaves_.gather(lo, hi, near_))
-            candidateSweep_.run(*this, sphere, from, to, near_.data(), static_cast<int>(near_.size()), sweep);
+            candidateSweep_.run(*this, sphere, from, to, cast, near_.data(), static_cast<int>(near_.size()), sweep);
         else
             convexSweepTest(&sphere, from, to, sweep);
         if (!sweep.hasHit() || !(sweep.m_closestHitFraction < 1.f)) continue;

@@ -109,22 +109,13 @@ void SweptWorld::gatherPartners() {
 
 void SweptWorld::sweepStatic(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                              StaticSweep& sweep) {
+    // The shape's bounds as it turns, which the broadphase's own sweep grows its path by.
+    const CandidateSweep::CastBox cast = CandidateSweep::castBox(shape, from, to);
     const btBroadphaseProxy* proxy = sweep.me->getBroadphaseHandle();
     const int at = sweep.me->getWorldArrayIndex();
     if (proxy && at >= 0 && at < getNumCollisionObjects()) {
-        // The box the broadphase's own sweep looks in: the path of the origin grown by
-        // the shape's bounds as it turns.
-        btVector3 linear, angular;
-        btTransformUtil::calculateVelocity(from, to, 1, linear, angular);
-        btTransform turn = btTransform::getIdentity();
-        turn.setRotation(from.getRotation());
-        btVector3 shapeMin, shapeMax;
-        shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1, shapeMin, shapeMax);
-        btVector3 lo = from.getOrigin(), hi = from.getOrigin();
-        lo.setMin(to.getOrigin());
-        hi.setMax(to.getOrigin());
-        lo += shapeMin;
-        hi += shapeMax;
+        btVector3 lo, hi;
+        CandidateSweep::pathBox(cast, from, to, lo, hi);
         const btVector3 &inMin = proxy->m_aabbMin, &inMax = proxy->m_aabbMax;
         if (inMin.x() <= lo.x() && inMin.y() <= lo.y() && inMin.z() <= lo.z() && hi.x() <= inMax.x() &&
             hi.y() <= inMax.y() && hi.z() <= inMax.z()) {
@@ -141,7 +132,7 @@ void SweptWorld::sweepStatic(const btConvexShape& shape, const btTransform& from
             return;
         }
     }
-    sweepWorld(shape, from, to, sweep);
+    sweepWorld(shape, from, to, cast, sweep);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/physics/CandidateSweep.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng::detail {
@@ -103,9 +104,10 @@ protected:
     void solveConstraints(btContactSolverInfo& info) override;
     void integrateTransforms(btScalar timeStep) override;
     // What sweepStatic does when the partners cannot tell: Bullet's sweep through the
-    // whole broadphase.
+    // whole broadphase. `cast` is the shape's box over the sweep as that sweep takes it.
     virtual void sweepWorld(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                            StaticSweep& sweep) {
+                            const CandidateSweep::CastBox& cast, StaticSweep& sweep) {
+        (void)cast;
         convexSweepTest(&shape, from, to, sweep);
     }
     // The fastest a body may spin, radians per second.

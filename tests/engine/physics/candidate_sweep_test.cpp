@@ -134,7 +134,7 @@ TEST(CandidateSweep, MeetsWhatTheWholeBroadphaseMeetsInItsOrder) {
             const Sweep& s = sweeps[i];
             if (order == 2) {
                 btVector3 lo, hi;
-                CandidateSweep::pathBox(*s.shape, s.from, s.to, lo, hi);
+                CandidateSweep::pathBox(CandidateSweep::castBox(*s.shape, s.from, s.to), s.from, s.to, lo, hi);
                 objects.clear();
                 if (!grid.gather(lo - btVector3(0.01f, 0.01f, 0.01f), hi + btVector3(0.01f, 0.01f, 0.01f), objects))
                     continue;
