@@ -38,7 +38,7 @@ private:
     // Bullet's predictive contacts, each fast body's sweep looking only at the objects
     // whose broadphase leaves lie about its path instead of walking the whole broadphase:
     // the same contacts to the bit.
-    void predictContacts(btScalar timeStep);
+    void predictContacts();
 
     WorldImpl& owner_;
     LeafGrid leaves_;                       // as they stand when the contacts are predicted

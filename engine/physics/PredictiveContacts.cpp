@@ -44,16 +44,18 @@ constexpr btScalar kSearchMargin = 0.01f;
 
 }  // namespace
 
-void DynamicsWorld::predictContacts(btScalar timeStep) {
+void DynamicsWorld::predictContacts() {
     releasePredictiveContacts();
     const bool listed = CandidateSweep::usable(*this);
     bool gridBuilt = false;
-    btTransform predicted;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
         body->setHitFraction(1.f);
         if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
-        body->predictIntegratedTransform(timeStep, predicted);
+        // The step's prediction of each awake body's motion (predictUnconstraintMotion,
+        // just before) left it in the interpolation transform, from the same pose,
+        // velocities and time step: Bullet works it out again here.
+        const btTransform& predicted = body->getInterpolationWorldTransform();
         const btScalar squareMotion = (predicted.getOrigin() - body->getWorldTransform().getOrigin()).length2();
         if (!getDispatchInfo().m_useContinuous || body->getCcdSquareMotionThreshold() == 0 ||
             !(body->getCcdSquareMotionThreshold() < squareMotion) || !body->getCollisionShape()->isConvex())

@@ -168,6 +168,8 @@ void SweptWorld::move(Body* const* bodies, int count, btScalar timeStep) {
     // keep their shape, and the solver meets the wall at the next step. A body of an
     // island cut into parts goes one part of the step.
     fractions_.assign(static_cast<size_t>(count), 1);
+    if (moves_.size() < static_cast<size_t>(count)) moves_.resize(static_cast<size_t>(count));
+    swept_.assign(static_cast<size_t>(count), 0);
     islandFractions_.clear();
     // Which bodies a joint holds, once a step: found again for every island's every part,
     // a walk over every joint and body of the world, it made a cut step grow with the
@@ -189,12 +191,13 @@ void SweptWorld::move(Body* const* bodies, int count, btScalar timeStep) {
         body->setHitFraction(1);
         if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
         limitSpeeds(*body);
-        btTransform predicted;
+        btTransform& predicted = moves_[static_cast<size_t>(i)];
         const auto parts = static_cast<btScalar>(partsOf(body->getIslandTag()));
         body->predictIntegratedTransform(timeStep / parts, predicted);
         const int at = body->getWorldArrayIndex();
         const bool jointed = at >= 0 && static_cast<size_t>(at) < jointed_.size() && jointed_[static_cast<size_t>(at)];
         btScalar f = freeMotion(*body, predicted, parts, jointed);
+        bool kept = true;  // the velocity `predicted` came from
         // A body stopped at the very start of its motion lies against the surface
         // already. Where its point on it goes in no deeper than a part may (a limb
         // rolling or lifting off the floor while its centre still goes down), it crosses
@@ -216,10 +219,13 @@ void SweptWorld::move(Body* const* bodies, int count, btScalar timeStep) {
             if (into * timeStep / parts >= -allowed / parts &&
                 !(hitObject_ && depthAt(*body, predicted, *hitObject_) > allowed))
                 f = freeMotion(*body, predicted, parts, jointed, hitObject_);
-            else
+            else {
                 body->applyImpulse(hitNormal_ * (-into / body->computeImpulseDenominator(hitPoint_, hitNormal_)), at);
+                kept = false;
+            }
         }
         fractions_[static_cast<size_t>(i)] = f;
+        swept_[static_cast<size_t>(i)] = kept ? 1 : 0;
         if (f < 1 && body->getIslandTag() >= 0) {
             const auto tag = static_cast<size_t>(body->getIslandTag());
             if (islandFractions_.size() <= tag) islandFractions_.resize(tag + 1, 1);
@@ -230,11 +236,15 @@ void SweptWorld::move(Body* const* bodies, int count, btScalar timeStep) {
         btRigidBody* body = btRigidBody::upcast(bodies[i]);
         if (!body || !body->isActive() || body->isStaticOrKinematicObject()) continue;
         btScalar f = fractions_[static_cast<size_t>(i)];
+        // A body going its whole part with the velocity it was swept with goes where the
+        // sweep took it: that motion is not worked out again.
+        const bool kept = swept_[static_cast<size_t>(i)] != 0;
         const int tag = body->getIslandTag();
         if (tag >= 0 && static_cast<size_t>(tag) < islandFractions_.size())
             f = std::min(f, islandFractions_[static_cast<size_t>(tag)]);
-        btTransform predicted;
-        body->predictIntegratedTransform(timeStep / static_cast<btScalar>(partsOf(tag)) * f, predicted);
+        btTransform& predicted = moves_[static_cast<size_t>(i)];
+        if (!kept || f != 1)
+            body->predictIntegratedTransform(timeStep / static_cast<btScalar>(partsOf(tag)) * f, predicted);
         if (f < 1) body->setHitFraction(0);
         body->proceedToTransform(predicted);
     }

@@ -166,8 +166,12 @@ private:
 
     Batches batches_;
     std::vector<btScalar> fractions_, islandFractions_;  // per body, per island
-    std::vector<char> jointed_;                          // per collision object: held by a joint
-    bool jointedGathered_ = false;                       // this step
+    // Per body: where its whole motion takes it, as its sweep saw it, and whether its
+    // velocity is still the one that motion came from (no impulse since).
+    std::vector<btTransform> moves_;
+    std::vector<char> swept_;
+    std::vector<char> jointed_;     // per collision object: held by a joint
+    bool jointedGathered_ = false;  // this step
     const std::vector<JointRates>* rates_ = nullptr;
     const std::vector<JointLink>* links_ = nullptr;
     const std::function<void()>* afterPart_ = nullptr;

@@ -50,14 +50,14 @@ btScalar DynamicsWorld::spinCap(const btRigidBody& b) const {
     return cap;
 }
 
-void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+void DynamicsWorld::createPredictiveContacts(btScalar) {
     // Bullet releases the last step's predictive manifolds here and fills new ones, and the
     // contact callbacks fire for them as for real contacts. They are not contacts: the
     // prediction is kept below instead. Left in, a released predictive manifold whose
     // pooled memory is reused by the real contact of the same pair, in the same order,
     // would make that contact look as if it went on and never be reported.
     const size_t started = owner_.started_.size(), ended = owner_.ended_.size();
-    predictContacts(timeStep);
+    predictContacts();
     owner_.started_.resize(started);
     owner_.ended_.resize(ended);
     for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
