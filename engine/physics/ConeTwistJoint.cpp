@@ -12,6 +12,25 @@ const btVector3 kTwistAxis(1, 0, 0);  // in the constraint's frame
 
 }  // namespace
 
+ConeTwistJoint::ConeTwistJoint(btRigidBody& a, btRigidBody& b, const btTransform& frameA, const btTransform& frameB)
+    : btConeTwistConstraint(a, b, frameA, frameB) {
+    noteFrames();
+}
+
+ConeTwistJoint::ConeTwistJoint(btRigidBody& a, const btTransform& frameA) : btConeTwistConstraint(a, frameA) {
+    noteFrames();
+}
+
+void ConeTwistJoint::setFrames(const btTransform& frameA, const btTransform& frameB) {
+    btConeTwistConstraint::setFrames(frameA, frameB);
+    noteFrames();
+}
+
+void ConeTwistJoint::noteFrames() {
+    frameTurnA_ = getAFrame().getRotation();
+    frameTurnB_ = getBFrame().getRotation();
+}
+
 void ConeTwistJoint::getInfo1(btConstraintInfo1* info) {
     own_ = !isMotorEnabled() && getFlags() == 0 && getSwingSpan1() >= getFixThresh() &&
            getSwingSpan2() >= getFixThresh() && getTwistSpan() >= 0;
@@ -27,8 +46,8 @@ void ConeTwistJoint::getInfo1(btConstraintInfo1* info) {
 
 void ConeTwistJoint::findAngles(const btTransform& transA, const btTransform& transB) {
     // The rotation of A from B, in the constraint's frame, split into a cone and a twist.
-    const btQuaternion qA = transA.getRotation() * getAFrame().getRotation();
-    const btQuaternion qB = transB.getRotation() * getBFrame().getRotation();
+    const btQuaternion qA = transA.getRotation() * frameTurnA_;
+    const btQuaternion qB = transB.getRotation() * frameTurnB_;
     const btQuaternion qAB = qB.inverse() * qA;
     btVector3 vConeNoTwist = quatRotate(qAB, kTwistAxis);
     vConeNoTwist.normalize();

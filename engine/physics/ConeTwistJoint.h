@@ -15,16 +15,21 @@ namespace eng::detail {
 // through setParam, a swing span under the fixed-joint threshold) are left to Bullet's.
 class ConeTwistJoint : public btConeTwistConstraint {
 public:
-    using btConeTwistConstraint::btConeTwistConstraint;
+    ConeTwistJoint(btRigidBody& a, btRigidBody& b, const btTransform& frameA, const btTransform& frameB);
+    // Held to the world.
+    ConeTwistJoint(btRigidBody& a, const btTransform& frameA);
 
+    void setFrames(const btTransform& frameA, const btTransform& frameB) override;
     void getInfo1(btConstraintInfo1* info) override;
     // Only right after getInfo1, with the bodies where they were then, as the solver calls it.
     void getInfo2(btConstraintInfo2* info) override;
 
 private:
     void findAngles(const btTransform& transA, const btTransform& transB);
+    void noteFrames();
 
-    bool own_ = false;  // the last getInfo1 found the angles here
+    btQuaternion frameTurnA_, frameTurnB_;  // the frames' rotations, which Bullet works out anew each time
+    bool own_ = false;                      // the last getInfo1 found the angles here
     bool swingPast_ = false, twistPast_ = false;
     btVector3 swingAxis_{0, 0, 0}, twistAxis_{0, 0, 0};   // in the world, to push back along
     btScalar swingCorrection_ = 0, twistCorrection_ = 0;  // radians past the soft limits

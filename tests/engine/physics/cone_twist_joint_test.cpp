@@ -57,7 +57,7 @@ struct Pose {
     btScalar softness = 1, bias = 0.3f, relaxation = 1;
     btScalar swing1 = 0.6f, swing2 = 0.4f, twist = 0.3f;
     int rows = 3;  // rows the joint asks for
-    bool fixedB = false, motor = false, ownErp = false;
+    bool fixedB = false, motor = false, ownErp = false, reframed = false;
 };
 
 }  // namespace
@@ -80,6 +80,8 @@ TEST(ConeTwistJoint, GivesTheSolverBulletsOwnRowsToTheBit) {
          0.4f, 0.3f, 4},
         {"a motor", btQuaternion(btVector3(0, 0, 1), 1.1f), 1, 0.3f, 1, 0.6f, 0.4f, 0.3f, 4, false, true},
         {"its own ERP", btQuaternion(btVector3(0, 0, 1), 1.1f), 1, 0.3f, 1, 0.6f, 0.4f, 0.3f, 4, false, false, true},
+        {"its frames set again", btQuaternion(btVector3(0, 0, 1), 1.1f), 1, 0.3f, 1, 0.6f, 0.4f, 0.3f, 5, false, false,
+         false, true},
     };
     btBoxShape shape(btVector3(0.3f, 0.1f, 0.1f));
     btVector3 inertia;
@@ -109,6 +111,9 @@ TEST(ConeTwistJoint, GivesTheSolverBulletsOwnRowsToTheBit) {
                 c->setMotorTarget(btQuaternion(btVector3(0, 1, 0), 0.1f));
             }
             if (p.ownErp) c->setParam(BT_CONSTRAINT_ERP, 0.6f, 0);
+            if (p.reframed)
+                c->setFrames(btTransform(btQuaternion(btVector3(1, 0, 0), 0.8f), btVector3(0.3f, 0, 0)),
+                             btTransform(btQuaternion(btVector3(0, 1, 0), -0.3f), btVector3(-0.3f, 0, 0)));
         }
         const Rows want(*bullet), got(*ours);
         EXPECT_EQ(want.count, p.rows);
