@@ -4,7 +4,6 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace eng::detail {
 
@@ -20,7 +19,15 @@ constexpr int kMostCellsSearched = 64;
 // Far out of any level; keeps cell numbers inside an int.
 constexpr btScalar kFarthestCell = 1 << 20;
 
-int cellAt(btScalar v) { return static_cast<int>(std::clamp(std::floor(v / kCell), -kFarthestCell, kFarthestCell)); }
+// The cell number below v (std::floor, which without SSE 4.1 is a library call made six
+// times for every leaf of the world each step).
+int cellAt(btScalar v) {
+    const btScalar at = v / kCell;
+    if (!(at > -kFarthestCell)) return -static_cast<int>(kFarthestCell);  // a NaN too
+    if (!(at < kFarthestCell)) return static_cast<int>(kFarthestCell);
+    const int cell = static_cast<int>(at);
+    return at < static_cast<btScalar>(cell) ? cell - 1 : cell;
+}
 
 const btDbvtVolume* leafOf(const btCollisionObject& object) {
     const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
@@ -78,33 +85,29 @@ void LeafGrid::build(const btCollisionWorld& world) {
     bucketMask_ = buckets - 1;
     bucketStart_.assign(buckets + 1, 0);
     // Counted first, then entered: each bucket's objects lie together.
-    auto enter = [&](auto&& note) {
-        for (int i = 0; i < count; ++i) {
-            const btDbvtVolume* leaf = leafOf(*objects_[static_cast<size_t>(i)]);
-            if (!leaf) continue;
-            const Cells c = cellsOf(leaf->Mins(), leaf->Maxs());
-            if (spanned(c.lo, c.hi, kMostCellsEntered) > kMostCellsEntered) {
-                note(i, nullptr);
-                continue;
-            }
-            eachCell(c.lo, c.hi, [&](int x, int y, int z) {
-                const size_t b = bucketOf(x, y, z);
-                note(i, &b);
-            });
-        }
-    };
-    enter([this](int i, const size_t* bucket) {
-        if (bucket)
-            ++bucketStart_[*bucket + 1];
-        else
+    cells_.resize(static_cast<size_t>(count));
+    placed_.assign(static_cast<size_t>(count), 0);
+    for (int i = 0; i < count; ++i) {
+        const btDbvtVolume* leaf = leafOf(*objects_[static_cast<size_t>(i)]);
+        if (!leaf) continue;
+        const Cells c = cellsOf(leaf->Mins(), leaf->Maxs());
+        if (spanned(c.lo, c.hi, kMostCellsEntered) > kMostCellsEntered) {
             large_.push_back(i);
-    });
+            continue;
+        }
+        cells_[static_cast<size_t>(i)] = c;
+        placed_[static_cast<size_t>(i)] = 1;
+        eachCell(c.lo, c.hi, [&](int x, int y, int z) { ++bucketStart_[bucketOf(x, y, z) + 1]; });
+    }
     for (size_t b = 1; b < bucketStart_.size(); ++b) bucketStart_[b] += bucketStart_[b - 1];
     entries_.resize(static_cast<size_t>(bucketStart_.back()));
-    std::vector<int> filled(bucketStart_.begin(), bucketStart_.end() - 1);
-    enter([&](int i, const size_t* bucket) {
-        if (bucket) entries_[static_cast<size_t>(filled[*bucket]++)] = i;
-    });
+    filled_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (int i = 0; i < count; ++i) {
+        if (!placed_[static_cast<size_t>(i)]) continue;
+        const Cells& c = cells_[static_cast<size_t>(i)];
+        eachCell(c.lo, c.hi,
+                 [&](int x, int y, int z) { entries_[static_cast<size_t>(filled_[bucketOf(x, y, z)]++)] = i; });
+    }
 }
 
 bool LeafGrid::gather(const btVector3& lo, const btVector3& hi, std::vector<btCollisionObject*>& out) {

@@ -32,6 +32,9 @@ private:
     std::vector<int> entries_;                 // object indices, bucket by bucket
     std::vector<int> large_;                   // objects spanning too many cells to be entered
     std::vector<uint32_t> seen_;               // per object: the last search that added it
+    std::vector<Cells> cells_;                 // per object entered: its cells
+    std::vector<char> placed_;                 // per object: entered in its cells
+    std::vector<int> filled_;                  // per bucket, while entering
     uint32_t search_ = 0;
     size_t bucketMask_ = 0;
 };
