@@ -19,7 +19,27 @@
 
 namespace eng::detail {
 
-WorldImpl::WorldImpl(Engine& engine, Scene& scene, int solverIterations) : engine_(engine), scene_(scene) {
+namespace {
+
+// A Bullet body whose list of objects it does not collide with (its jointed neighbours)
+// starts in the body's own memory instead of a small allocation of its own elsewhere:
+// the narrow phase reads that list for every pair of the body, every step.
+class WorldBody : public btRigidBody {
+public:
+    explicit WorldBody(const btRigidBodyConstructionInfo& info) : btRigidBody(info) {
+        // Bullet moves the list to memory of its own if it outgrows this.
+        m_objectsWithoutCollisionCheck.initializeFromBuffer(ignored_, 0, kInline);
+    }
+
+private:
+    static constexpr int kInline = 6;
+    const btCollisionObject* ignored_[kInline] = {};
+};
+
+}  // namespace
+
+WorldImpl::WorldImpl(Engine& engine, Scene& scene, int solverIterations)
+    : engine_(engine), scene_(scene), bodyPool_(sizeof(WorldBody)) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>(worldCollisionInfo());
     dispatcher_ = std::make_unique<WorldDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -58,7 +78,7 @@ WorldImpl::~WorldImpl() {
 Log& WorldImpl::log() { return engine_.log(); }
 
 PooledBody WorldImpl::makeBody(const btRigidBody::btRigidBodyConstructionInfo& info) {
-    return PooledBody(new (bodyPool_.allocate()) btRigidBody(info), PooledBodyDelete{&bodyPool_});
+    return PooledBody(new (bodyPool_.allocate()) WorldBody(info), PooledBodyDelete{&bodyPool_});
 }
 
 void WorldImpl::setGravity(Vec3 g) {

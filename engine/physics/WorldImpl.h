@@ -414,7 +414,7 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-    BlockPool bodyPool_{sizeof(btRigidBody)};  // before the bodies: it outlives them
+    BlockPool bodyPool_;  // before the bodies: it outlives them
     std::vector<std::unique_ptr<BodyState>> bodyStore_;
     std::vector<BodyState*> bodies_;  // parents before children
     std::vector<BodyLook> looks_;     // one per body, in the same order

@@ -9,6 +9,8 @@
 
 #include "engine/physics/BlockPool.h"
 #include "engine/physics/WorldDispatcher.h"
+#include "engine/physics/WorldImpl.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace eng::detail;
 
@@ -146,6 +148,33 @@ TEST(WorldDispatcher, AnAlgorithmLargerThanThePoolsBlocksIsAllocatedAlone) {
     dispatcher.freeCollisionAlgorithm(large);
     dispatcher.freeCollisionAlgorithm(small);
     EXPECT_EQ(dispatcher.algorithmPool().blocksInUse(), 0u);
+}
+
+TEST(WorldBody, ItsListOfObjectsNotCollidedWithGrowsBeyondItsOwnMemoryAndShrinksBack) {
+    // A body's list starts in the body's own memory and moves out when it outgrows it
+    // (a chest held by many joints): nothing may be lost on the way, nor freed twice.
+    PhysicsScene scene;
+    WorldImpl& world = *scene.physics->impl();
+    btSphereShape shape(0.5f);
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &shape);
+    PooledBody body = world.makeBody(info);
+    std::vector<std::unique_ptr<btCollisionObject>> others;
+    for (int i = 0; i < 20; ++i) others.push_back(std::make_unique<btCollisionObject>());
+    for (int i = 0; i < 20; ++i) {
+        body->setIgnoreCollisionCheck(others[static_cast<size_t>(i)].get(), true);
+        for (int k = 0; k <= i; ++k) ASSERT_FALSE(body->checkCollideWith(others[static_cast<size_t>(k)].get())) << i;
+        if (i + 1 < 20) {
+            ASSERT_TRUE(body->checkCollideWith(others[static_cast<size_t>(i + 1)].get())) << i;
+        }
+    }
+    for (int i = 0; i < 20; i += 2) body->setIgnoreCollisionCheck(others[static_cast<size_t>(i)].get(), false);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(body->checkCollideWith(others[static_cast<size_t>(i)].get()), i % 2 == 0) << i;
+    // A second body made in the same memory after the first is gone starts with an empty list.
+    body.reset();
+    PooledBody next = world.makeBody(info);
+    EXPECT_EQ(next->getNumObjectsWithoutCollision(), 0);
+    EXPECT_TRUE(next->checkCollideWith(others[1].get()));
 }
 
 }  // namespace
