@@ -86,10 +86,12 @@ void LeafGrid::build(const btCollisionWorld& world) {
     bucketStart_.assign(buckets + 1, 0);
     // Counted first, then entered: each bucket's objects lie together.
     cells_.resize(static_cast<size_t>(count));
+    boxes_.resize(static_cast<size_t>(count));
     placed_.assign(static_cast<size_t>(count), 0);
     for (int i = 0; i < count; ++i) {
         const btDbvtVolume* leaf = leafOf(*objects_[static_cast<size_t>(i)]);
         if (!leaf) continue;
+        boxes_[static_cast<size_t>(i)] = {leaf->Mins(), leaf->Maxs()};
         const Cells c = cellsOf(leaf->Mins(), leaf->Maxs());
         if (spanned(c.lo, c.hi, kMostCellsEntered) > kMostCellsEntered) {
             large_.push_back(i);
@@ -117,10 +119,13 @@ bool LeafGrid::gather(const btVector3& lo, const btVector3& hi, std::vector<btCo
         std::fill(seen_.begin(), seen_.end(), 0);
         search_ = 1;
     }
+    // Boxes kept beside the grid: no object, proxy or leaf is fetched for the many
+    // leaves of a cell that lie clear of the box.
     auto add = [&](int i) {
-        if (seen_[static_cast<size_t>(i)] == search_) return;
-        seen_[static_cast<size_t>(i)] = search_;
-        out.push_back(objects_[static_cast<size_t>(i)]);
+        const auto at = static_cast<size_t>(i);
+        if (seen_[at] == search_) return;
+        seen_[at] = search_;
+        if (TestAabbAgainstAabb2(lo, hi, boxes_[at].lo, boxes_[at].hi)) out.push_back(objects_[at]);
     };
     eachCell(c.lo, c.hi, [&](int x, int y, int z) {
         const size_t b = bucketOf(x, y, z);

@@ -15,9 +15,8 @@ class LeafGrid {
 public:
     // From the leaves of the world's objects as they are now (a btDbvtBroadphase's).
     void build(const btCollisionWorld& world);
-    // Adds to `out` every object whose leaf meets the box from `lo` to `hi`, each once,
-    // and a few that lie near it. False, adding nothing, when the box spans more cells
-    // than a search of them is worth.
+    // Adds to `out` every object whose leaf meets the box from `lo` to `hi`, each once.
+    // False, adding nothing, when the box spans more cells than a search of them is worth.
     bool gather(const btVector3& lo, const btVector3& hi, std::vector<btCollisionObject*>& out);
 
 private:
@@ -32,9 +31,13 @@ private:
     std::vector<int> entries_;                 // object indices, bucket by bucket
     std::vector<int> large_;                   // objects spanning too many cells to be entered
     std::vector<uint32_t> seen_;               // per object: the last search that added it
-    std::vector<Cells> cells_;                 // per object entered: its cells
-    std::vector<char> placed_;                 // per object: entered in its cells
-    std::vector<int> filled_;                  // per bucket, while entering
+    struct Box {
+        btVector3 lo, hi;
+    };
+    std::vector<Box> boxes_;    // per object with a leaf: the leaf's box
+    std::vector<Cells> cells_;  // per object entered: its cells
+    std::vector<char> placed_;  // per object: entered in its cells
+    std::vector<int> filled_;   // per bucket, while entering
     uint32_t search_ = 0;
     size_t bucketMask_ = 0;
 };
