@@ -9,6 +9,109 @@
 
 namespace eng::detail {
 
+namespace {
+
+// Where a collision object keeps its activation state, to fetch that line ahead of the reads.
+struct StatePlace : btCollisionObject {
+    std::ptrdiff_t offset() const {
+        return reinterpret_cast<const char*>(&m_activationState1) -
+               reinterpret_cast<const char*>(static_cast<const btCollisionObject*>(this));
+    }
+};
+
+uint32_t bitsOf(btScalar v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+bool sameBits(const btVector3& a, const btVector3& b) {
+    return bitsOf(a.x()) == bitsOf(b.x()) && bitsOf(a.y()) == bitsOf(b.y()) && bitsOf(a.z()) == bitsOf(b.z());
+}
+
+// The same pose to the last bit (a zero's sign included), which gives the same box.
+bool sameBits(const btTransform& a, const btTransform& b) {
+    return sameBits(a.getOrigin(), b.getOrigin()) && sameBits(a.getBasis()[0], b.getBasis()[0]) &&
+           sameBits(a.getBasis()[1], b.getBasis()[1]) && sameBits(a.getBasis()[2], b.getBasis()[2]);
+}
+
+// The island a contact is solved with, as Bullet's island manager takes it.
+int islandOf(const btPersistentManifold& m) {
+    const int a = m.getBody0()->getIslandTag();
+    return a >= 0 ? a : m.getBody1()->getIslandTag();
+}
+
+const std::ptrdiff_t stateAt = StatePlace{}.offset();
+
+// The bodies a collision object is not checked against (those it shares a joint with):
+// a list of its own, elsewhere on the heap, searched for every pair it is in.
+struct IgnoreList : btCollisionObject {
+    using List = btAlignedObjectArray<const btCollisionObject*>;
+    static List btCollisionObject::*list() { return &IgnoreList::m_objectsWithoutCollisionCheck; }
+    std::ptrdiff_t offset() const {
+        return reinterpret_cast<const char*>(&m_objectsWithoutCollisionCheck) -
+               reinterpret_cast<const char*>(static_cast<const btCollisionObject*>(this));
+    }
+};
+
+const std::ptrdiff_t ignoreAt = IgnoreList{}.offset();
+
+struct ByIsland {
+    template <class C>
+    bool operator()(const C& l, const C& r) const {
+        return l.island < r.island;
+    }
+};
+
+}  // namespace
+
+btOverlappingPairCache* IslandWorld::dispatching_ = nullptr;
+
+IslandWorld::IslandWorld(btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s, btCollisionConfiguration* c)
+    : SweptWorld(d, b, s, c) {
+    // Only in place of Bullet's own callback: one set by someone else is kept.
+    if (auto* dispatcher = dynamic_cast<btCollisionDispatcher*>(d);
+        dispatcher && dispatcher->getNearCallback() == &btCollisionDispatcher::defaultNearCallback)
+        dispatcher->setNearCallback(&IslandWorld::nearCallback);
+}
+
+void IslandWorld::performDiscreteCollisionDetection() {
+    dispatching_ = getPairCache();
+    SweptWorld::performDiscreteCollisionDetection();
+    dispatching_ = nullptr;
+}
+
+void IslandWorld::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                               const btDispatcherInfo& info) {
+    if (btOverlappingPairCache* cache = dispatching_) {
+        const btBroadphasePair* pairs = cache->getOverlappingPairArrayPtr();
+        const std::ptrdiff_t count = cache->getNumOverlappingPairs();
+        const std::ptrdiff_t at = &pair - pairs;
+        constexpr std::ptrdiff_t kFar = 12, kMid = 8, kNear = 4;
+        if (at >= 0 && at + kFar < count) {
+            // The broadphase records that name the bodies, then the bodies (their pose,
+            // shape, flags and activation state), then the joints a body checks the
+            // other against (jointed bodies do not collide).
+            const btBroadphasePair& far = pairs[at + kFar];
+            __builtin_prefetch(far.m_pProxy0);
+            __builtin_prefetch(far.m_pProxy1);
+            __builtin_prefetch(far.m_algorithm);
+            for (const btBroadphaseProxy* proxy : {pairs[at + kMid].m_pProxy0, pairs[at + kMid].m_pProxy1}) {
+                const auto* body = static_cast<const char*>(proxy->m_clientObject);
+                __builtin_prefetch(body);
+                __builtin_prefetch(body + 64);
+                __builtin_prefetch(body + stateAt);
+                __builtin_prefetch(body + ignoreAt);
+            }
+            for (const btBroadphaseProxy* proxy : {pairs[at + kNear].m_pProxy0, pairs[at + kNear].m_pProxy1}) {
+                const auto& ignored = static_cast<const btCollisionObject*>(proxy->m_clientObject)->*IgnoreList::list();
+                if (ignored.size() > 0) __builtin_prefetch(&ignored[0]);
+            }
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 void IslandWorld::noteJointRuns() {
     // The sorted list holds each island's joints in one run.
     const int count = m_sortedConstraints.size();
@@ -48,49 +151,6 @@ void IslandWorld::predictUnconstraintMotion(btScalar timeStep) {
         body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
     }
 }
-
-namespace {
-
-// Where a collision object keeps its activation state, to fetch that line ahead of the reads.
-struct StatePlace : btCollisionObject {
-    std::ptrdiff_t offset() const {
-        return reinterpret_cast<const char*>(&m_activationState1) -
-               reinterpret_cast<const char*>(static_cast<const btCollisionObject*>(this));
-    }
-};
-
-uint32_t bitsOf(btScalar v) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-}
-
-bool sameBits(const btVector3& a, const btVector3& b) {
-    return bitsOf(a.x()) == bitsOf(b.x()) && bitsOf(a.y()) == bitsOf(b.y()) && bitsOf(a.z()) == bitsOf(b.z());
-}
-
-// The same pose to the last bit (a zero's sign included), which gives the same box.
-bool sameBits(const btTransform& a, const btTransform& b) {
-    return sameBits(a.getOrigin(), b.getOrigin()) && sameBits(a.getBasis()[0], b.getBasis()[0]) &&
-           sameBits(a.getBasis()[1], b.getBasis()[1]) && sameBits(a.getBasis()[2], b.getBasis()[2]);
-}
-
-// The island a contact is solved with, as Bullet's island manager takes it.
-int islandOf(const btPersistentManifold& m) {
-    const int a = m.getBody0()->getIslandTag();
-    return a >= 0 ? a : m.getBody1()->getIslandTag();
-}
-
-const std::ptrdiff_t stateAt = StatePlace{}.offset();
-
-struct ByIsland {
-    template <class C>
-    bool operator()(const C& l, const C& r) const {
-        return l.island < r.island;
-    }
-};
-
-}  // namespace
 
 void IslandWorld::buildIslands() {
     btCollisionObjectArray& objects = getCollisionObjectArray();

@@ -16,7 +16,12 @@ namespace eng::detail {
 // number of ragdolls awake; here the runs of the sorted list are noted once per step.
 class IslandWorld : public SweptWorld {
 public:
-    using SweptWorld::SweptWorld;
+    IslandWorld(btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s, btCollisionConfiguration* c);
+
+    // Bullet's collision detection; while its narrow phase walks the pairs, each pair's
+    // bodies are fetched some pairs ahead (the pairs lie side by side, their bodies are
+    // scattered over the heap). The same pairs in the same order.
+    void performDiscreteCollisionDetection() override;
 
     // Bullet's boxes of every collision object, recomputed only for those that moved: a
     // sleeping or static object's box is the one it was last given while its shape and
@@ -42,6 +47,12 @@ protected:
     void calculateSimulationIslands() override;
 
 private:
+    // Fetches ahead from the pairs being dispatched, then Bullet's own near callback.
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    // The pairs whose narrow phase is running (one world steps at a time, as Bullet's
+    // global contact callbacks already require), or null.
+    static btOverlappingPairCache* dispatching_;
+
     // Per island tag: where its joints begin in the sorted list, and how many there are.
     std::vector<int> runStart_, runLength_;
 
