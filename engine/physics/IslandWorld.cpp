@@ -56,6 +56,19 @@ struct IgnoreList : btCollisionObject {
 
 const std::ptrdiff_t ignoreAt = IgnoreList{}.offset();
 
+// Where a manifold's bodies and point count lie: right after its cache of points, if the
+// first manifold seen says so (0: not known to be so, nothing fetched there).
+std::ptrdiff_t manifoldTail(const btPersistentManifold& m) {
+    static const std::ptrdiff_t at = [&m] {
+        // The points begin at the first 16-byte boundary after the manifold's type.
+        const auto tail = static_cast<std::ptrdiff_t>(16 + MANIFOLD_CACHE_SIZE * sizeof(btManifoldPoint));
+        std::uintptr_t body = 0;
+        std::memcpy(&body, reinterpret_cast<const char*>(&m) + tail, sizeof body);
+        return body == reinterpret_cast<std::uintptr_t>(m.getBody0()) ? tail : std::ptrdiff_t{0};
+    }();
+    return at;
+}
+
 struct ByIsland {
     template <class C>
     bool operator()(const C& l, const C& r) const {
@@ -96,6 +109,19 @@ void IslandWorld::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& di
             __builtin_prefetch(far.m_pProxy0);
             __builtin_prefetch(far.m_pProxy1);
             __builtin_prefetch(far.m_algorithm);
+            if (btCollisionAlgorithm* algorithm = pairs[at + kMid].m_algorithm) {
+                // The pair's contact manifolds: their first point and their bodies and
+                // counts, which the narrow phase reads first.
+                static btManifoldArray found;
+                found.resize(0);
+                algorithm->getAllContactManifolds(found);
+                for (int m = 0; m < found.size(); ++m) {
+                    const auto* manifold = reinterpret_cast<const char*>(found[m]);
+                    __builtin_prefetch(manifold);
+                    __builtin_prefetch(manifold + 64);
+                    if (manifoldTail(*found[m]) > 0) __builtin_prefetch(manifold + manifoldTail(*found[m]));
+                }
+            }
             for (const btBroadphaseProxy* proxy : {pairs[at + kMid].m_pProxy0, pairs[at + kMid].m_pProxy1}) {
                 const auto* body = static_cast<const char*>(proxy->m_clientObject);
                 __builtin_prefetch(body);
