@@ -102,26 +102,15 @@ void IslandWorld::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& di
         const std::ptrdiff_t at = &pair - pairs;
         constexpr std::ptrdiff_t kFar = 12, kMid = 8, kNear = 4;
         if (at >= 0 && at + kFar < count) {
-            // The broadphase records that name the bodies, then the bodies (their pose,
-            // shape, flags and activation state), then the joints a body checks the
-            // other against (jointed bodies do not collide).
+            // The broadphase records that name the bodies and the pair's algorithm (which
+            // keeps its manifold past its first line), then the bodies: their pose and
+            // shape, flags and activation state, and the list of bodies they are not
+            // checked against (those they share a joint with).
             const btBroadphasePair& far = pairs[at + kFar];
             __builtin_prefetch(far.m_pProxy0);
             __builtin_prefetch(far.m_pProxy1);
             __builtin_prefetch(far.m_algorithm);
-            if (btCollisionAlgorithm* algorithm = pairs[at + kMid].m_algorithm) {
-                // The pair's contact manifolds: their first point and their bodies and
-                // counts, which the narrow phase reads first.
-                static btManifoldArray found;
-                found.resize(0);
-                algorithm->getAllContactManifolds(found);
-                for (int m = 0; m < found.size(); ++m) {
-                    const auto* manifold = reinterpret_cast<const char*>(found[m]);
-                    __builtin_prefetch(manifold);
-                    __builtin_prefetch(manifold + 64);
-                    if (manifoldTail(*found[m]) > 0) __builtin_prefetch(manifold + manifoldTail(*found[m]));
-                }
-            }
+            __builtin_prefetch(reinterpret_cast<const char*>(far.m_algorithm) + 64);
             for (const btBroadphaseProxy* proxy : {pairs[at + kMid].m_pProxy0, pairs[at + kMid].m_pProxy1}) {
                 const auto* body = static_cast<const char*>(proxy->m_clientObject);
                 __builtin_prefetch(body);
@@ -129,9 +118,28 @@ void IslandWorld::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& di
                 __builtin_prefetch(body + stateAt);
                 __builtin_prefetch(body + ignoreAt);
             }
-            for (const btBroadphaseProxy* proxy : {pairs[at + kNear].m_pProxy0, pairs[at + kNear].m_pProxy1}) {
-                const auto& ignored = static_cast<const btCollisionObject*>(proxy->m_clientObject)->*IgnoreList::list();
-                if (ignored.size() > 0) __builtin_prefetch(&ignored[0]);
+            // What is read only of a pair with a body awake (the others are passed over
+            // at their first check): the ignore lists and the contact manifolds.
+            const btBroadphasePair& near = pairs[at + kNear];
+            const auto* a = static_cast<const btCollisionObject*>(near.m_pProxy0->m_clientObject);
+            const auto* b = static_cast<const btCollisionObject*>(near.m_pProxy1->m_clientObject);
+            if (a->isActive() || b->isActive()) {
+                for (const btCollisionObject* body : {a, b}) {
+                    const auto& ignored = body->*IgnoreList::list();
+                    if (ignored.size() > 0) __builtin_prefetch(&ignored[0]);
+                }
+                if (btCollisionAlgorithm* algorithm = near.m_algorithm) {
+                    // Their first point, and their bodies and counts after the points.
+                    static btManifoldArray found;
+                    found.resize(0);
+                    algorithm->getAllContactManifolds(found);
+                    for (int m = 0; m < found.size(); ++m) {
+                        const auto* manifold = reinterpret_cast<const char*>(found[m]);
+                        __builtin_prefetch(manifold);
+                        __builtin_prefetch(manifold + 64);
+                        if (manifoldTail(*found[m]) > 0) __builtin_prefetch(manifold + manifoldTail(*found[m]));
+                    }
+                }
             }
         }
     }
