@@ -33,15 +33,20 @@ protected:
     // swept one), with the outcome of that walk.
     void sweepWorld(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                     const CandidateSweep::CastBox& cast, StaticSweep& sweep) override;
+    // A predictive sweep looks only at the objects whose broadphase leaves lie about its
+    // path instead of walking the whole broadphase: the same hit to the bit.
+    void sweepPredicted(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                        PredictedSweep& sweep) override;
 
 private:
-    // Bullet's predictive contacts, each fast body's sweep looking only at the objects
-    // whose broadphase leaves lie about its path instead of walking the whole broadphase:
-    // the same contacts to the bit.
+    // Bullet's predictive contacts, then predictCompoundContacts, each sweep through
+    // sweepPredicted: the same contacts to the bit as Bullet's world with those.
     void predictContacts();
 
     WorldImpl& owner_;
     LeafGrid leaves_;                       // as they stand when the contacts are predicted
+    bool gridBuilt_ = false;                // this step
+    bool listed_ = false;                   // the broadphase's leaves can be gridded
     std::vector<btCollisionObject*> near_;  // of the sweep being made
     CandidateSweep candidateSweep_;
     // The static and kinematic objects that take contacts, gathered when first needed

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/physics/CandidateSweep.h"
+#include "engine/physics/PredictedSweep.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng::detail {
@@ -98,6 +99,23 @@ public:
     void performDiscreteCollisionDetection() override;
 
 protected:
+    // Bullet's predicted contacts, then predictCompoundContacts.
+    void createPredictiveContacts(btScalar timeStep) override;
+    // Bullet predicts contacts only for bodies of one convex shape; a body whose
+    // collider is turned or set off from its centre, or that has several (most limbs,
+    // a pan), is a compound and flew through other moving bodies at speed. Its contacts
+    // with those are predicted here as Bullet predicts a convex body's, after Bullet's
+    // own; its sweep against static surfaces already stops it there.
+    void predictCompoundContacts();
+    // Bullet's predicted contact of one fast body whose motion takes it to `predicted`:
+    // a sphere of its swept radius at its centre, the closest hit becoming a contact.
+    void predictContact(btRigidBody& body, const btTransform& predicted, bool movingOnly);
+    // The search of a predictive sweep. Bullet's way: its sweep through the whole
+    // broadphase.
+    virtual void sweepPredicted(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                                PredictedSweep& sweep) {
+        convexSweepTest(&shape, from, to, sweep);
+    }
     // Bullet's solving: the joints sorted by island, islands gathered into batches of at
     // least the solver's minimum size, except that an island to be cut is solved alone,
     // in its parts.

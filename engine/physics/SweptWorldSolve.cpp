@@ -1,10 +1,9 @@
 // The constraint solving of a step, island by island in Bullet's order and batches, with
 // the islands whose joints work hard solved and moved in parts.
-#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/PairManifolds.h"
 #include "engine/physics/SweptWorld.h"
 
 namespace eng::detail {
@@ -16,26 +15,6 @@ struct ByIsland {
         return jointIsland(*l) < jointIsland(*r);
     }
 };
-
-// The manifolds of a pair's contacts. Bullet's compound-compound algorithm lists only
-// those of the child pairs it found through both shapes' AABB trees; without the trees
-// (a body's compound has none) it collides through its compound base, whose manifolds it
-// then leaves out: two limbs whose shapes are set off from their centres found no contact
-// with each other in any part of a cut step but the first, and went into each other.
-void manifoldsOf(btCollisionAlgorithm& algorithm, const btBroadphasePair& pair, btManifoldArray& out) {
-    const btCollisionShape* x =
-        static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)->getCollisionShape();
-    const btCollisionShape* y =
-        static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)->getCollisionShape();
-    if (x->isCompound() && y->isCompound() &&
-        !(static_cast<const btCompoundShape*>(x)->getDynamicAabbTree() &&
-          static_cast<const btCompoundShape*>(y)->getDynamicAabbTree()))
-        if (auto* both = dynamic_cast<btCompoundCompoundCollisionAlgorithm*>(&algorithm)) {
-            both->btCompoundCollisionAlgorithm::getAllContactManifolds(out);
-            return;
-        }
-    algorithm.getAllContactManifolds(out);
-}
 
 }  // namespace
 

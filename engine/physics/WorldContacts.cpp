@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/DynamicsWorld.h"
+#include "engine/physics/PairManifolds.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldImpl.h"
 
@@ -289,7 +290,7 @@ bool WorldImpl::touching(const btCollisionObject* a, const btCollisionObject* b)
     btBroadphasePair* pair = world_->getPairCache()->findPair(pa, pb);
     if (!pair || !pair->m_algorithm) return false;
     btManifoldArray manifolds;
-    pair->m_algorithm->getAllContactManifolds(manifolds);
+    manifoldsOf(*pair->m_algorithm, *pair, manifolds);
     for (int i = 0; i < manifolds.size(); ++i)
         if (manifolds[i]->getNumContacts() > 0) return true;
     return false;

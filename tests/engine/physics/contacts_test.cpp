@@ -489,3 +489,40 @@ TEST(Contacts, AStoneTurnedByALimbAlwaysReportsTheHit) {
         }
     }
 }
+
+// Two bodies whose colliders sit off their centres (each a compound to Bullet) meet once:
+// a swept stone's predicted hit is not told again when the real contact is already going
+// on, which Bullet's compound-compound pair does not list among its manifolds.
+TEST(Contacts, OffsetCollidersMeetingFastReportOneHit) {
+    for (int variant = 0; variant < 4; ++variant) {
+        const bool stoneOffset = variant & 1, limbOffset = variant & 2;
+        Rigidbody *stone = nullptr, *limb = nullptr;
+        PhysicsScene ps([&](Scene& s) {
+            auto& l = s.createObject("Limb");
+            l.transform().setPosition({0, 1, 0});
+            limb = &l.addComponent<Rigidbody>();
+            limb->useGravity = false;
+            limb->mass = 3;
+            l.addComponent<Recorder>();
+            auto& lc = s.createObject("LimbShape", &l);
+            lc.transform().setLocalPosition({0, limbOffset ? 0.2f : 0.f, 0});
+            auto& cap = lc.addComponent<CapsuleCollider>();
+            cap.radius = 0.1f;
+            cap.height = 1.0f;
+            auto& st = s.createObject("Stone");
+            st.transform().setPosition({0, 1.2f, stoneOffset ? -6.1f : -6.f});
+            stone = &st.addComponent<Rigidbody>();
+            stone->useGravity = false;
+            stone->mass = 0.2f;
+            stone->collisionDetectionMode = CollisionDetectionMode::ContinuousDynamic;
+            st.addComponent<Recorder>();
+            auto& sc = s.createObject("StoneShape", &st);
+            sc.transform().setLocalPosition({0, 0, stoneOffset ? 0.1f : 0.f});
+            sc.addComponent<SphereCollider>().radius = 0.1f;
+            stone->setVelocity({0, 0, 110});
+        });
+        ps.frames(12);
+        EXPECT_EQ(stone->getComponent<Recorder>()->hits.size(), 1u);
+        EXPECT_EQ(limb->getComponent<Recorder>()->hits.size(), 1u);
+    }
+}
