@@ -15,6 +15,15 @@ namespace {
 
 constexpr size_t roundUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_HUGEPAGE)
+constexpr bool kHugePages = true;
+// Only advice: where huge pages are off or used up the chunk keeps small pages.
+void adviseHugePages(void* p, size_t bytes) { madvise(p, bytes, MADV_HUGEPAGE); }
+#else
+constexpr bool kHugePages = false;
+void adviseHugePages(void*, size_t) {}
+#endif
+
 }  // namespace
 
 BlockPool::BlockPool(size_t blockSize) : blockSize_(roundUp(std::max(blockSize, sizeof(FreeBlock)), 16)) {}
@@ -25,15 +34,14 @@ BlockPool::~BlockPool() {
 
 void BlockPool::grow() {
     const bool first = chunks_.empty();
-    const size_t align = first ? 16 : kChunkBytes;
+    // A huge page must start on its own boundary; elsewhere (the browser's linear memory)
+    // so large an alignment would only waste address space.
+    const size_t align = !first && kHugePages ? kChunkBytes : 16;
     // Whatever its size, a chunk holds at least one block.
     const size_t bytes = roundUp(std::max(first ? kFirstChunkBytes : kChunkBytes, blockSize_), align);
     auto* begin = static_cast<char*>(std::aligned_alloc(align, bytes));
     if (!begin) throw std::bad_alloc();
-#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_HUGEPAGE)
-    // Only advice: where huge pages are off or used up the chunk keeps small pages.
-    if (!first) madvise(begin, bytes, MADV_HUGEPAGE);
-#endif
+    if (!first && kHugePages) adviseHugePages(begin, bytes);
     Chunk chunk{begin, bytes};
     auto at = std::upper_bound(chunks_.begin(), chunks_.end(), begin,
                                [](const char* p, const Chunk& c) { return std::less<>()(p, c.begin); });
