@@ -26,7 +26,8 @@ inline void fetch(const void* p, size_t bytes = 1) {
     for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(p) + at);
 }
 
-constexpr size_t kFar = 16, kNear = 8;  // bodies ahead: records first, then what they point at
+// Records ahead: a record first, then what it points at, then what that points at.
+constexpr size_t kFar = 16, kList = 12, kNear = 8, kClose = 4;
 
 // What the loops read of a body's state lies in its first lines.
 constexpr size_t kStateBytes = 384;
@@ -117,9 +118,15 @@ void WorldImpl::relist() {
 
 void WorldImpl::preStep(float dt) {
     flush();
-    // A connected body assigned straight to the field rebuilds its joint.
-    for (auto& j : joints_)
-        if (j->joint->connectedBody.id() != j->connectedSeen) refreshJoint(*j->joint);
+    // A connected body assigned straight to the field rebuilds its joint. Every joint's
+    // component is read, each elsewhere on the heap: fetched some joints ahead.
+    const size_t jointCount = joints_.size();
+    for (size_t i = 0; i < jointCount; ++i) {
+        if (i + kFar < jointCount) fetch(joints_[i + kFar].get());
+        if (i + kNear < jointCount) fetch(&joints_[i + kNear]->joint->connectedBody);
+        JointState& j = *joints_[i];
+        if (j.joint->connectedBody.id() != j.connectedSeen) refreshJoint(*j.joint);
+    }
     flush();
     const size_t count = bodies_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -133,14 +140,17 @@ void WorldImpl::preStep(float dt) {
                 fetch(ahead.body, 320);
             }
         }
-        if (i + kNear < count) {
-            const BodyLook& ahead = looks_[i + kNear];
-            if (ahead.noted || ahead.kinematic || ahead.active)
-                for (const ColliderState* c : bodies_[i + kNear]->colliders) {
-                    fetch(c);
-                    fetch(&c->collider->isTrigger);
-                }
-        }
+        // A body's colliders hang off it in three steps: its list, their states, their
+        // components, each fetched once the one before has arrived.
+        auto lookedAt = [this](size_t k) {
+            const BodyLook& ahead = looks_[k];
+            return ahead.noted || ahead.kinematic || ahead.active;
+        };
+        if (i + kList < count && lookedAt(i + kList)) fetch(bodies_[i + kList]->colliders.data());
+        if (i + kNear < count && lookedAt(i + kNear))
+            for (const ColliderState* c : bodies_[i + kNear]->colliders) fetch(c);
+        if (i + kClose < count && lookedAt(i + kClose))
+            for (const ColliderState* c : bodies_[i + kClose]->colliders) fetch(&c->collider->isTrigger);
         // Asleep and untouched: nothing to do, and nothing of the body but its kinematic
         // field is read (code moving its object, asking for a move or waking it notes it).
         // Other field writes to a sleeping body apply once it wakes; it feels none of them
