@@ -17,6 +17,12 @@ void RespawnLost::watch(eng::GameObject& live, eng::GameObject& spare) {
 
 void RespawnLost::forget() { slots_.clear(); }
 
+bool RespawnLost::watches(const eng::GameObject& live) const {
+    for (const Slot& s : slots_)
+        if (s.live.get() == &live) return true;
+    return false;
+}
+
 void RespawnLost::update() {
     for (Slot& s : slots_) {
         if (s.live) continue;

@@ -25,6 +25,8 @@ public:
     // Stops watching everything watched so far: what a scene's clearing button takes
     // away stays away, and one lost before it is not replaced either.
     void forget();
+    // Whether `live` is watched: one of its kind lost is replaced.
+    bool watches(const eng::GameObject& live) const;
 
     void reflect(eng::Reflector& r) override;
     void update() override;

@@ -3,7 +3,9 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/levels/RespawnLost.h"
 
 namespace game {
 
@@ -54,8 +56,26 @@ bool StayInPlay::lostFromView() const {
            seen.y > static_cast<float>(screen.height);
 }
 
+bool StayInPlay::whole() const {
+    for (const Pose& p : poses_) {
+        const eng::Rigidbody* body = p.body.get();
+        // A lost head is hidden where it was (a loose one flies off in its place).
+        if (!body || !body->transform().isChildOf(gameObject()) || !body->gameObject().activeInHierarchy())
+            return false;
+    }
+    return true;
+}
+
 void StayInPlay::putBack() {
     ++putBacks;
+    const bool whole = this->whole();
+    if (!whole) {
+        const auto* respawns = scene().findComponent<RespawnLost>();
+        if (respawns && respawns->watches(gameObject())) {
+            scene().destroy(gameObject());
+            return;
+        }
+    }
     for (const Pose& p : poses_) {
         eng::Rigidbody* body = p.body.get();
         if (!body || !body->transform().isChildOf(gameObject())) continue;
@@ -65,8 +85,9 @@ void StayInPlay::putBack() {
         body->setAngularVelocity({});
     }
     // The bodies take their new place at the next step, which wakes them; asleep after it
-    // they stand as built until something touches them.
-    settle_ = 2;
+    // they stand as built until something touches them. What is left of a man who lost a
+    // part stays awake and falls.
+    settle_ = whole ? 2 : 0;
 }
 
 void StayInPlay::fixedUpdate() {

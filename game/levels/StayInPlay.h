@@ -29,7 +29,12 @@ namespace game {
 // player looks away stays.
 //
 // The poses are taken when the scene starts; a part that came off (a lost head) is no
-// longer below this object and stays where it is.
+// longer below this object and stays where it is. A man who lost a part (one that came off or
+// was hidden, as a lost head is) is not stood
+// back up without it (a headless man standing to attention on his mark): when the
+// scene's `RespawnLost` watches him he is taken away, and it brings a fresh whole copy
+// to his mark as after a burst; when nothing would replace him, what is left of him is
+// put back awake and falls there as the ragdoll he is.
 class StayInPlay : public eng::ComponentOf<StayInPlay> {
 public:
     float range = 14;
@@ -51,6 +56,7 @@ private:
         eng::Quat rotation;
     };
     bool outside() const;
+    bool whole() const;
     bool lostFromView() const;
     void putBack();
 

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/levels/LoseTouch.h"
+#include "game/levels/RespawnLost.h"
 #include "game/levels/StayInPlay.h"
 #include "game/levels/collisiongameover.h"
 #include "game/levels/fundodopoco.h"
@@ -36,6 +37,12 @@ std::vector<game::StayInPlay*> menOf(eng::Scene& scene) {
         if (auto* keep = o->getComponent<game::StayInPlay>(); keep && o->transform().find("Pelvis"))
             men.push_back(keep);
     return men;
+}
+
+// Whether the man still has his head (a lost one is hidden, a loose copy flies off).
+bool hasHead(const game::StayInPlay& man) {
+    const eng::GameObject* head = man.transform().find("Pelvis/Spine/Chest/Head");
+    return head && head->activeInHierarchy();
 }
 
 // Whoever of them is in plain view (not behind the buttons at the sides) gets a tap on
@@ -102,8 +109,8 @@ TEST(LevelScenesTest, EveryPlayLevelHasItsWayOnAndItsGoal) {
 }
 
 // The farm's men stay in the farm: a man blown out of the yard, as a missile does, comes
-// back to his place standing, whatever the direction, so the level can still be won;
-// the other men and the pigs are left where they are.
+// back to his place standing (a fresh one if the throw took his head), whatever the
+// direction, so the level can still be won; the other men are left where they are.
 TEST(LevelScenesTest, FarmMenThrownOutOfTheYardComeBackStanding) {
     // Away from the other two men, who stand on his left.
     for (const eng::Vec3 kick : {eng::Vec3{45, 12, 0}, eng::Vec3{0, 14, -40}, eng::Vec3{30, 25, 30}}) {
@@ -116,11 +123,53 @@ TEST(LevelScenesTest, FarmMenThrownOutOfTheYardComeBackStanding) {
         ASSERT_GT(pelvis.transform().position().x, 1) << "the man on the right";
         const eng::Vec3 standing = pelvis.transform().position();
         for (auto* body : men[0]->gameObject().getComponentsInChildren<eng::Rigidbody>()) body->setVelocity(kick);
-        w.seconds(4);
-        for (auto& man : men) ASSERT_TRUE(man) << "nobody is lost";
-        EXPECT_EQ(men[0]->putBacks, 1);
-        EXPECT_LT((pelvis.transform().position() - standing).length(), 0.05f) << "standing in his place again";
-        for (size_t i = 1; i < men.size(); ++i) EXPECT_EQ(men[i]->putBacks, 0);
+        w.seconds(5);
+        // Put back, or, when the throw took his head, replaced by a fresh whole man.
+        const std::vector<game::StayInPlay*> now = menOf(w.scene());
+        ASSERT_EQ(now.size(), 3u) << "nobody is lost";
+        if (men[0]) {
+            EXPECT_EQ(men[0]->putBacks, 1) << "whole, he is put back";
+        }
+        const auto back = std::find_if(now.begin(), now.end(), [&](game::StayInPlay* m) {
+            return (m->transform().find("Pelvis")->transform().position() - standing).length() < 0.05f;
+        });
+        ASSERT_NE(back, now.end()) << "someone stands in his place again";
+        EXPECT_TRUE(hasHead(**back));
+        for (size_t i = 1; i < men.size(); ++i) {
+            ASSERT_TRUE(men[i]);
+            EXPECT_EQ(men[i]->putBacks, 0);
+        }
+    }
+}
+
+// In the open levels a missile throws a man far out and often takes his head: he is never
+// stood back up on his mark without it. Seconds later someone thrown out has come back,
+// and every man standing on a mark has his head.
+TEST(LevelScenesTest, AManThrownOutHeadlessComesBackAsAFreshWholeMan) {
+    for (const char* level : {"level desert", "level space"}) {
+        for (uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(std::string(level) + " seed " + std::to_string(seed));
+            SceneWorld w(level, false, {}, seed);
+            w.find<game::sliderunlock>().setEnabled(false);  // no win or time-out meanwhile
+            w.find<game::gamecontroller>().changemissile();
+            w.seconds(0.5f);
+            std::vector<eng::Vec3> marks;
+            for (game::StayInPlay* m : menOf(w.scene()))
+                marks.push_back(m->transform().find("Pelvis")->transform().position());
+            eng::GameObject& target = *menOf(w.scene()).front()->transform().find("Pelvis/Spine");
+            w.tapAt(target.transform().position());
+            w.seconds(8);
+            int back = w.find<game::RespawnLost>().respawns;
+            for (game::StayInPlay* m : menOf(w.scene())) {
+                back += m->putBacks;
+                const eng::Vec3 at = m->transform().find("Pelvis")->transform().position();
+                const bool onHisMark = std::any_of(marks.begin(), marks.end(),
+                                                   [&](eng::Vec3 mark) { return (at - mark).length() < 0.1f; });
+                if (!onHisMark) continue;
+                EXPECT_TRUE(hasHead(*m)) << m->gameObject().name() << " stands on his mark without his head";
+            }
+            EXPECT_GE(back, 1) << "the missile threw nobody out";
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/levels/RespawnLost.h"
 #include "tests/game/levels/LevelWorld.h"
 
 namespace {
@@ -84,4 +85,45 @@ TEST(StayInPlayTest, AFallThroughTheWorldComesBackButALostPartStaysLost) {
     EXPECT_EQ(f.root->getComponent<game::StayInPlay>()->putBacks, 1);
     EXPECT_NEAR(f.root->transform().position().y, 0.5f, 0.05f);
     EXPECT_GT(f.top->transform().position().x, 20);
+}
+
+// A man thrown out after losing a part is never stood back up without it. Where the
+// level replaces its lost men, he is taken away and a fresh whole copy comes to his
+// mark; where nothing replaces him, what is left of him comes back awake and falls.
+TEST(StayInPlayTest, AManWhoLostAPartComesBackWholeOrFallsNeverStandsWithoutIt) {
+    for (bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "replaced by the level" : "nothing replaces him");
+        Figure f;
+        game::RespawnLost* respawns = nullptr;
+        LevelWorld w(
+            [&](eng::Scene& s, int) {
+                f = build(s);
+                respawns = &s.createObject("Respawns").addComponent<game::RespawnLost>();
+                if (watched) respawns->watch(*f.root, s.templates().instantiate(*f.root));
+            },
+            3);
+        w.frames(2);
+        const eng::Handle<eng::GameObject> first = f.root;
+        f.top->transform().setParent(nullptr);  // the head came off
+        f.top->transform().setPosition({30, 1, 0});
+        f.root->getComponent<eng::Rigidbody>()->setVelocity({60, 8, 0});
+        auto* keep = f.root->getComponent<game::StayInPlay>();
+        for (int i = 0; i < 600 && first && keep->putBacks == 0; ++i) w.frames(1);
+        w.frames(5);
+        if (watched) {
+            w.seconds(2);
+            EXPECT_FALSE(first) << "the headless one is taken away";
+            EXPECT_EQ(respawns->respawns, 1);
+            eng::GameObject* fresh = w.scene().find("Figure");
+            ASSERT_NE(fresh, nullptr);
+            EXPECT_NEAR(fresh->transform().position().x, 0, 0.05f);
+            ASSERT_NE(fresh->transform().find("Top"), nullptr) << "the fresh one is whole";
+            EXPECT_GT(fresh->transform().find("Top")->transform().position().y, 1.2f) << "on top of him";
+        } else {
+            ASSERT_TRUE(first);
+            EXPECT_EQ(keep->putBacks, 1);
+            EXPECT_NEAR(first->transform().position().x, 0, 0.5f) << "back on his mark";
+            EXPECT_FALSE(first->getComponent<eng::Rigidbody>()->isSleeping()) << "left awake to fall";
+        }
+    }
 }
