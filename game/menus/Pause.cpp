@@ -144,6 +144,11 @@ void Pause::onEnable() { eng::EnabledInScene<Pause>::add(*this); }
 
 void Pause::onDisable() { eng::EnabledInScene<Pause>::remove(*this); }
 
+void Pause::onDestroy() {
+    // The time scale outlives the scene; the pause's stop must not.
+    if (menu) engine().time().setTimeScale(1);
+}
+
 bool pauseShown(const eng::Scene& scene) {
     if (scene.findWithTag("resume")) return true;
     for (const Pause* p : eng::EnabledInScene<Pause>::of(scene))

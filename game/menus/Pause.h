@@ -15,7 +15,9 @@ namespace game {
 // so switching them on or off for good would leave the player aiming blind). A scene
 // button resumes the time scale, requests its scene and restores the player (the load
 // happens after the frame). While the touch pause or an in-scene character menu is open
-// the key closes that instead, so one press never stacks a second menu over it.
+// the key closes that instead, so one press never stacks a second menu over it. A scene
+// left any other way while the menu is up (the console's `load`) is also left at full
+// speed: the stop is this scene's, and the next scene starts at its own time scale.
 // A step whose tagged object or component is missing stops the rest of that operation.
 class Pause : public eng::ComponentOf<Pause> {
 public:
@@ -30,6 +32,7 @@ public:
     void onGUI() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
     // The menu's buttons, in drawing order: the grid, "More levels", then RESUME.
     static std::span<const MenuButton> buttons();

@@ -158,3 +158,33 @@ TEST(LevelPause, TheKeyboardPauseGivesBackSlowMotion) {
         EXPECT_FLOAT_EQ(w.engine.time().timeScale(), slow);
     }
 }
+
+// A scene opened from the console while the keyboard pause is up starts at its own speed:
+// the pause's stop stays behind with the scene it was made in, and the new scene's own
+// pause gives back full speed. The bedroom, whose offer stops the clock itself, still
+// opens stopped.
+TEST(LevelPause, ASceneOpenedUnderTheKeyboardPauseStartsAtItsOwnSpeed) {
+    struct Case {
+        const char* next;
+        float scale;
+    };
+    for (const Case& c : {Case{"level kitchen", 1}, Case{"level bedroom", 0}}) {
+        SCOPED_TRACE(c.next);
+        SceneWorld w("level farm");
+        auto key = [&] {
+            w.engine.input().keyChanged(eng::Key::Escape, true);
+            w.frames(1);
+            w.engine.input().keyChanged(eng::Key::Escape, false);
+            w.frames(1);
+        };
+        key();
+        ASSERT_TRUE(w.scene().findComponent<game::Pause>()->menu);
+        w.engine.loadScene(c.next);
+        w.frames(2);
+        ASSERT_EQ(w.scene().name(), c.next);
+        EXPECT_EQ(w.engine.time().timeScale(), c.scale) << "as it opens";
+        key();
+        key();
+        EXPECT_EQ(w.engine.time().timeScale(), c.scale) << "after the new scene's pause";
+    }
+}
