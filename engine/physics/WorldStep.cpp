@@ -29,8 +29,9 @@ inline void fetch(const void* p, size_t bytes = 1) {
 // Records ahead: a record first, then what it points at, then what that points at.
 constexpr size_t kFar = 16, kList = 12, kNear = 8, kClose = 4;
 
-// What the loops read of a body's state lies in its first lines.
-constexpr size_t kStateBytes = 384;
+// What the loops read of a body's state is spread over all of it (its flags lie past
+// its poses).
+constexpr size_t kStateBytes = sizeof(BodyState);
 
 }  // namespace
 
