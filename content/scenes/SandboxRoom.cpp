@@ -1,5 +1,6 @@
 #include "content/scenes/SandboxRoom.h"
 
+#include "content/levels/PlayLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -44,6 +45,9 @@ void fitCharacterRoom(eng::Scene& scene, eng::GameObject& room, game::catalogue:
         stay.range = area->range;
         stay.lowest = area->lowest;
         stay.highest = area->highest;
+        // One lost for good (burst, or flung off having lost his head) is replaced by a
+        // fresh whole copy at his place, as in the levels.
+        content::levels::respawnWhenLost(scene, character->gameObject());
     }
 }
 

@@ -18,8 +18,8 @@ void makeSurfacesTargets(eng::GameObject& room);
 
 // Fits a character's sandbox to its room once everything is built: the room's surfaces
 // are tap targets, and where the room has no walls (the deck in space, the park) every
-// standing character is brought back to its place when a blast flings it off, so the
-// player always has someone to play with.
+// standing character is brought back to its place when a blast flings it off, or a fresh
+// one comes in when it is lost for good, so the player always has someone to play with.
 void fitCharacterRoom(eng::Scene& scene, eng::GameObject& room, game::catalogue::Room kind);
 
 }  // namespace content::scenes

@@ -155,6 +155,34 @@ TEST(CharacterRooms, InTheOpenRoomsAFlungCharacterComesBack) {
     }
 }
 
+// In space a level-1 missile at the soldier's belly takes his head and throws him off the
+// deck: he is never stood back up on his place without it, but a fresh whole soldier
+// comes in there, to be played with as the first was.
+TEST(CharacterRooms, OnTheDeckAHeadlessCharacterThrownOffIsReplacedByAWholeOne) {
+    CharacterScene s("Scene16spacegravitysoldier");
+    s.press("MissileButton");
+    s.w.seconds(0.5f);
+    GameObject* first = s.w.scene().find("Soldier");
+    ASSERT_NE(first, nullptr);
+    const Handle<GameObject> thrown = first;
+    const Vec3 stood = first->transform().find("Pelvis")->transform().position();
+    s.w.tapAt(first->transform().find("Pelvis/Spine")->transform().position());
+    s.w.seconds(1);
+    ASSERT_TRUE(s.headOff()) << "the missile takes his head";
+    s.w.seconds(7);
+    EXPECT_FALSE(thrown) << "the headless one is taken away";
+    GameObject* now = s.w.scene().find("Soldier");
+    ASSERT_NE(now, nullptr) << "someone to play with";
+    const GameObject* head = now->transform().find("Pelvis/Spine/Chest/Head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(head->activeInHierarchy()) << "whole";
+    EXPECT_LT(distance(now->transform().find("Pelvis")->transform().position(), stood), 0.1f) << "at his place";
+    const float before = s.sum();
+    s.w.tapAt(now->transform().find("Pelvis/Spine")->transform().position());
+    s.w.seconds(1);
+    EXPECT_GT(s.sum(), before) << "and he takes a hit";
+}
+
 // On the deck in space a missile or a blast at the chest throws the character across the
 // deck, as it does in the kitchen, and one thrown off it comes back only later: he was
 // brought back within a few steps of the throw, and seemed never to have moved.
@@ -181,10 +209,14 @@ TEST(CharacterRooms, OnTheDeckAMissileOrABlastThrowsTheCharacterBeforeHeComesBac
             EXPECT_GT(farthest, 3) << "thrown";
             EXPECT_EQ(stay->putBacks, 0) << "not yet back";
             s.w.seconds(5);
-            ASSERT_TRUE(pelvis);
-            const Vec3 from = pelvis->transform().position() - stay->transform().position();
+            // He, or a fresh one in his place when the throw took his head.
+            GameObject* back = s.limb("Pelvis");
+            ASSERT_NE(back, nullptr);
+            stay = s.w.scene().findComponent<game::StayInPlay>(true);
+            ASSERT_NE(stay, nullptr);
+            const Vec3 from = back->transform().position() - stay->transform().position();
             EXPECT_LT(std::hypot(from.x, from.z), stay->range) << "on the deck again";
-            EXPECT_GT(pelvis->transform().position().y, stay->lowest);
+            EXPECT_GT(back->transform().position().y, stay->lowest);
         }
     }
 }
