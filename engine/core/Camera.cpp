@@ -20,7 +20,7 @@ void Camera::reflect(Reflector& r) {
 }
 
 Camera* Camera::main(const Scene& scene) {
-    for (GameObject* o : scene.findAllWithTag("MainCamera"))
+    for (GameObject* o : scene.objectsWithTag("MainCamera"))
         if (auto* c = o->getComponent<Camera>(); c && c->enabled()) return c;
     return nullptr;
 }

@@ -437,11 +437,25 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
-    return out;
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const { return objectsWithTag(tag); }
+
+const std::vector<GameObject*>& Scene::objectsWithTag(std::string_view tag) const {
+    auto it = std::find_if(tagged_.begin(), tagged_.end(), [&](const Tagged& t) { return t.tag == tag; });
+    if (it == tagged_.end()) {
+        // A handful of tags are asked for each frame; one made up at run time (the
+        // console) must not make the list grow for good.
+        constexpr size_t kMostTags = 16;
+        if (tagged_.size() >= kMostTags) tagged_.clear();
+        tagged_.push_back({std::string(tag), UINT64_MAX, {}});
+        it = tagged_.end() - 1;
+    }
+    if (it->version != structureVersion_) {
+        it->items.clear();
+        for (const auto& o : objects_)
+            if (o->activeInHierarchy_ && o->tag_ == tag) it->items.push_back(o.get());
+        it->version = structureVersion_;
+    }
+    return it->items;
 }
 
 GameObject* Scene::find(std::string_view name) const {

@@ -54,6 +54,12 @@ public:
     // Look-ups over active objects, in creation order.
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // The same objects, kept from one call to the next while the structure version
+    // stands: a script that looks for the main camera each frame (one per man in a crowd)
+    // no longer compares the tag of every object of the scene each time. The list holds
+    // until the next call or the next change of the structure: copy it (findAllWithTag)
+    // to change the scene while going through it.
+    const std::vector<GameObject*>& objectsWithTag(std::string_view tag) const;
     GameObject* find(std::string_view name) const;
     // By names from the root, '/' between parent and child; inactive objects included.
     GameObject* findPath(std::string_view path) const;
@@ -158,6 +164,13 @@ private:
     };
     Found& foundFor(const void* type, bool includeInactive) const;
     mutable std::vector<Found> found_;
+    // The last objectsWithTag of each tag asked for, and the version it was found at.
+    struct Tagged {
+        std::string tag;
+        uint64_t version = UINT64_MAX;
+        std::vector<GameObject*> items;
+    };
+    mutable std::vector<Tagged> tagged_;
     Scheduler scheduler_;
     std::unique_ptr<Scene> templates_;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 
 using namespace eng;
@@ -150,3 +154,59 @@ TEST(TransformTest, UnparentKeepsWorldPoseAndLookAtAims) {
 }
 
 }  // namespace
+
+// Look-ups by tag are kept between calls: each change that alters who carries a tag must
+// show in the next look-up, the main camera's included, or a script keeps a removed or
+// retagged object.
+TEST(SceneTest, TaggedLookUpsFollowEveryChange) {
+    Engine e;
+    e.scenes().add("s", [](Scene& s) {
+        GameObject& a = s.createObject("a");
+        a.setTag("Enemy");
+        s.createObject("b", &a).setTag("Enemy");
+        s.createObject("eye").addComponent<Camera>();
+    });
+    e.loadSceneNow("s");
+    Scene& s = e.scene();
+    GameObject& a = *s.find("a");
+    GameObject& eye = *s.find("eye");
+    auto names = [&](std::string_view tag) {
+        std::string out;
+        for (GameObject* o : s.findAllWithTag(tag)) out += o->name() + " ";
+        return out;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        const char* enemies;
+        bool camera;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, "a b ", false},
+        {"the eye tagged", [&] { eye.setTag("MainCamera"); }, "a b ", true},
+        {"a new enemy", [&] { s.createObject("c").setTag("Enemy"); }, "a b c ", true},
+        {"a parent deactivated", [&] { a.setActive(false); }, "c ", true},
+        {"it comes back", [&] { a.setActive(true); }, "a b c ", true},
+        {"the camera disabled", [&] { eye.getComponent<Camera>()->setEnabled(false); }, "a b c ", false},
+        {"and enabled", [&] { eye.getComponent<Camera>()->setEnabled(true); }, "a b c ", true},
+        {"an enemy retagged", [&] { s.find("b")->setTag("Untagged"); }, "a c ", true},
+        {"an enemy removed",
+         [&] {
+             s.destroy(*s.find("c"));
+             e.frame(1 / 60.f);
+         },
+         "a ", true},
+        {"the eye removed",
+         [&] {
+             s.destroy(eye);
+             e.frame(1 / 60.f);
+         },
+         "a ", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.apply();
+        EXPECT_EQ(names("Enemy"), step.enemies);
+        EXPECT_EQ(Camera::main(s) != nullptr, step.camera);
+    }
+}
