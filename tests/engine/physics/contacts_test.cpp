@@ -526,3 +526,55 @@ TEST(Contacts, OffsetCollidersMeetingFastReportOneHit) {
         EXPECT_EQ(limb->getComponent<Recorder>()->hits.size(), 1u);
     }
 }
+
+// A fast stone stopped by its predicted contact with a body of several colliders (a pan:
+// its dish and its handle) is told which collider it struck, not the body's first, and
+// bounces off it as that collider's material says; and a pan thrown at a stone tells
+// which of its own colliders met it, and bounces by that one's material too.
+TEST(Contacts, APredictedHitNamesTheColliderStruck) {
+    for (bool stoneThrown : {true, false}) {
+        Rigidbody *stone = nullptr, *pan = nullptr;
+        BoxCollider* dish = nullptr;
+        PhysicsScene ps([&](Scene& s) {
+            auto& p = s.createObject("Pan");
+            p.transform().setPosition({0, 1, stoneThrown ? 0.f : -6.f});
+            pan = &p.addComponent<Rigidbody>();
+            pan->useGravity = false;
+            pan->mass = 1;
+            auto& h = s.createObject("Handle", &p);
+            h.transform().setLocalPosition({0.3f, 0, 0});
+            h.addComponent<BoxCollider>().size = {0.4f, 0.1f, 0.1f};
+            auto& d = s.createObject("Dish", &p);
+            d.transform().setLocalPosition({-0.3f, 0, 0});
+            dish = &d.addComponent<BoxCollider>();
+            dish->size = {0.4f, 0.1f, 0.4f};
+            dish->material = std::make_shared<PhysicMaterial>();
+            dish->material->bounciness = 1;
+            dish->material->bounceCombine = Combine::Maximum;
+            pan->gameObject().addComponent<Recorder>();
+            // In the path of the pan's centre, which its sweep follows.
+            stone = &addBall(s, {-0.2f, 1, stoneThrown ? -6.f : 0.f}, 0.1f, "Stone");
+            stone->useGravity = false;
+            stone->mass = 0.2f;
+            stone->gameObject().addComponent<Recorder>();
+            Rigidbody* thrown = stoneThrown ? stone : pan;
+            thrown->collisionDetectionMode = CollisionDetectionMode::ContinuousDynamic;
+            thrown->setVelocity({0, 0, 110});
+        });
+        float parting = 0;  // the stone's speed away from the pan, after the hit
+        for (int i = 0; i < 12; ++i) {
+            ps.frames(1);
+            const float apart = pan->velocity().z - stone->velocity().z;
+            parting = std::max(parting, stoneThrown ? apart : -apart);
+        }
+        // Fully bouncy: they part as fast as they met.
+        EXPECT_NEAR(parting, 110.f, 10.f) << stoneThrown;
+        const auto& hits = stone->getComponent<Recorder>()->hits;
+        ASSERT_EQ(hits.size(), 1u) << stoneThrown;
+        EXPECT_EQ(hits[0].collider, dish) << stoneThrown;
+        const auto& panHits = pan->getComponent<Recorder>()->hits;
+        ASSERT_EQ(panHits.size(), 1u) << stoneThrown;
+        ASSERT_FALSE(panHits[0].contacts.empty());
+        EXPECT_EQ(panHits[0].contacts[0].thisCollider, dish) << stoneThrown;
+    }
+}
