@@ -2,6 +2,7 @@
 // with the walker, the sandbox weapons and ragdolls to hit, a goal (a damage target, a
 // win object, the pit) and, in some, a trap that restarts the level.
 #include "content/characters/Statue.h"
+#include "content/levels/GasBottle.h"
 #include "content/levels/LevelBuilders.h"
 #include "content/levels/LevelKit.h"
 #include "content/levels/Pit.h"
@@ -166,25 +167,12 @@ void buildKitchenLevel(eng::Scene& scene) {
     standRagdolls(scene, level.ragdollSpot, level.ragdollTurn, {0, 2});
     addDamageTarget(scene, level, level.ragdollSpot);
 
-    // The gas bottle on its stool beside him, and the floor it must never hit.
-    // Off to the side of the nearer man and a little behind the two, out of the way a
-    // blast at the far man flings the nearer one: a hit on the far man is safe, and the
-    // danger is a hit on the man beside it (or on the bottle itself).
-    const Vec3 stoolAt = level.ragdollSpot + Vec3{2.2f, 0, 0.3f};
-    eng::GameObject& stool = scene.createObject("BottleStool");
-    stool.transform().setPosition(stoolAt);
-    RoomKit stoolKit(scene, stool);
-    stoolKit.solid(RoomSurface::Wood, {0, 0.3f, 0}, {0.45f, 0.6f, 0.45f}, Color::rgb(150, 110, 70));
-    stoolKit.finish();
-    eng::GameObject& bottle = scene.createObject("GasBottle");
-    bottle.setTag("losegame");
-    bottle.transform().setPosition(stoolAt + Vec3{0, 0.61f + 0.45f, 0});
-    RoomKit kit(scene, bottle);
-    kit.decoBox(RoomSurface::Gloss, {0, 0, 0}, {0.32f, 0.8f, 0.32f}, Color::rgb(210, 40, 30));
-    kit.decoBox(RoomSurface::Metal, {0, 0.46f, 0}, {0.12f, 0.12f, 0.12f}, Color::rgb(180, 180, 180));
-    kit.finish();
-    bottle.addComponent<eng::BoxCollider>().size = {0.32f, 0.9f, 0.32f};
-    bottle.addComponent<eng::Rigidbody>().mass = 25;  // a full bottle: stray limbs barely move it
+    // The gas bottle on its stool, in plain view between the player and the table, to the
+    // right of the line to the men: a missile, grenade, stone or blast at either man flings
+    // him away from the player, clear of it, and only a shot at the bottle (or beside it)
+    // knocks it over. Kept in view when the phone is held upright.
+    eng::GameObject& bottle = buildGasBottle(scene, level.ragdollSpot + Vec3{-0.9f, 0, -2.7f});
+    level.framing->targets.emplace_back(&bottle);
     // A thin slab over the kitchen floor: the bottle touching it ends the try.
     eng::GameObject& floor = scene.createObject("KitchenFloorTrap");
     floor.transform().setPosition({0, 0.005f, 0});

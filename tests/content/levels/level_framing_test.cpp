@@ -79,7 +79,7 @@ TEST(LevelFraming, EachLevelsTargetShowsWholeAndClearOfTheButtonsWideAndUpright)
     };
     const std::vector<Case> cases = {
         {"level house", {"Bullseye"}},     {"level bedroom", {"PiggyBank"}}, {"level crates", {"", "LandingMat"}},
-        {"level park", {"FountainWater"}}, {"level barn", {"BarnFloor"}},
+        {"level park", {"FountainWater"}}, {"level barn", {"BarnFloor"}},    {"level kitchen", {"GasBottle"}},
     };
     struct Size {
         int width, height;

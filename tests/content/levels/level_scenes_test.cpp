@@ -4,7 +4,11 @@
 
 #include "content/levels/LevelBuilders.h"
 #include "content/levels/Waves.h"
+#include "engine/core/Camera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -753,24 +757,52 @@ TEST(LevelScenesTest, KitchenGasBottleOnTheFloorRestartsTheLevel) {
     EXPECT_EQ(w.scene().name(), "level kitchen");
 }
 
-// The bottle is there to be kept clear of: a level-1 missile at the far man leaves it
-// standing, while one at the man beside it throws him into it and loses the try.
-TEST(LevelScenesTest, KitchenMissileAtTheFarManLeavesTheBottleStanding) {
-    for (uint64_t seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(seed);
-        SceneWorld w("level kitchen", false, {}, seed);
-        w.find<game::gamecontroller>().changemissile();
-        w.seconds(0.5f);
-        eng::GameObject& bottle = w.object("GasBottle");
-        const eng::Vec3 standing = bottle.transform().position();
-        w.tapAt(w.object("Zombie/Pelvis/Spine/Chest").transform().position());
-        w.seconds(2.5f);
-        EXPECT_GT(w.engine.time().timeSinceSceneLoad(), 2.5) << "the level was lost";
-        EXPECT_LT((bottle.transform().position() - standing).length(), 0.05f);
-    }
+// The bottle is there to be kept clear of, not to be lost to the obvious shot: a level-1
+// missile, grenade or stone at either man leaves it standing on its stool, while a
+// missile aimed at the bottle itself throws it to the floor and loses the try.
+TEST(LevelScenesTest, KitchenHitsOnTheMenLeaveTheBottleStandingAndAShotAtItLoses) {
+    struct Case {
+        const char* target;
+        void (game::gamecontroller::*weapon)();
+    };
+    for (const Case& c : {Case{"Man in suit/Pelvis/Spine/Chest", &game::gamecontroller::changemissile},
+                          Case{"Zombie/Pelvis/Spine/Chest", &game::gamecontroller::changemissile},
+                          Case{"Man in suit/Pelvis", &game::gamecontroller::changemissile},
+                          Case{"Man in suit/Pelvis/Spine/Chest", &game::gamecontroller::changegranada},
+                          Case{"Man in suit/Pelvis/Spine/Chest", &game::gamecontroller::changetoSTONE}})
+        for (uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(std::string(c.target) + " seed " + std::to_string(seed));
+            SceneWorld w("level kitchen", false, {}, seed);
+            (w.find<game::gamecontroller>().*c.weapon)();
+            w.seconds(0.5f);
+            eng::GameObject& bottle = w.object("GasBottle");
+            const eng::Vec3 standing = bottle.transform().position();
+            w.tapAt(w.object(c.target).transform().position());
+            w.seconds(2.5f);
+            EXPECT_GT(w.engine.time().timeSinceSceneLoad(), 2.5) << "the level was lost";
+            EXPECT_LT((bottle.transform().position() - standing).length(), 0.05f);
+        }
     SceneWorld w("level kitchen");
     w.find<game::gamecontroller>().changemissile();
     w.seconds(0.5f);
-    w.tapAt(w.object("Man in suit/Pelvis/Spine/Chest").transform().position());
+    w.tapAt(w.object("GasBottle").transform().position());
     EXPECT_GT(secondsShownBeforeTheRestart(w, "Level HUD/BottleFellText"), 1.0f);
+}
+
+// The bottle stands in plain view: the player's first look meets it before the table,
+// the chairs or the men, at its middle and at its top.
+TEST(LevelScenesTest, KitchenBottleIsInPlainView) {
+    SceneWorld w("level kitchen");
+    w.seconds(0.5f);
+    const eng::Camera& camera = *eng::Camera::main(w.scene());
+    eng::GameObject& bottle = w.object("GasBottle");
+    for (const float up : {0.f, 0.4f}) {
+        const eng::Vec3 at = bottle.transform().position() + eng::Vec3{0, up, 0};
+        const eng::Vec3 eye = camera.transform().position();
+        eng::RaycastHit hit;
+        ASSERT_TRUE(eng::physics(camera).raycast({eye, (at - eye).normalized()}, hit, 20));
+        ASSERT_NE(hit.collider, nullptr);
+        EXPECT_TRUE(hit.collider->transform().isChildOf(bottle) || &hit.collider->gameObject() == &bottle)
+            << "hidden behind " << hit.collider->gameObject().name() << " at " << up;
+    }
 }
