@@ -28,7 +28,8 @@ void buildInstructions(eng::Scene& scene) {
     text(scene, p, "Steps",
          "Tap a ragdoll to hit it with your weapon.\n\n"
          "Choose the weapon on the right: missile, grenade, stone, explosion or ragdoll.\n\n"
-         "Walk with the left stick or W A S D, look around with the right stick or the mouse.\n\n"
+         "Walk with the left stick or W A S D. Look around with the right stick, or move the mouse with its right "
+         "button held.\n\n"
          "Every hit adds to the DAMAGE score. Hit hard and heads come off!\n\n"
          "II or Escape pauses. MENU takes you to another room.",
          {{0.5f, 0.5f}, {0, 0}, {570, 400}}, 24, eng::TextAnchor::MiddleLeft);
