@@ -88,7 +88,7 @@ game::GuiSkinPtr menuSkin(eng::Color button) {
     auto skin = std::make_shared<eng::GuiSkin>();
     skin->fontSize = 28;
     skin->bold = true;
-    skin->buttonNormal = scaled(button, 1, 0.93f);
+    skin->buttonNormal = scaled(button, 1, 1);  // opaque: nothing of the scene's controls shows through
     skin->buttonHover = eng::Color{std::min(1.f, button.r * 1.2f), std::min(1.f, button.g * 1.2f),
                                    std::min(1.f, button.b * 1.2f), 0.97f};
     skin->buttonActive = scaled(button, 0.7f, 1);

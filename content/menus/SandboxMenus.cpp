@@ -143,11 +143,13 @@ eng::GameObject& addPauseMenus(eng::Scene& scene, const SandboxPlayer& player, c
     // While a pause or the in-scene menu is up the game is already paused: a second menu
     // over it would be left on screen when the first one gives the game back.
     eng::Handle<game::alienmenuinsidescene> touchPause(&touch);
-    button(scene, ui, "PauseButton", "II", pauseAt, colors::kBack, 34).onClick.add([touchPause] {
+    eng::Button& pauseButton = button(scene, ui, "PauseButton", "II", pauseAt, colors::kBack, 34);
+    pauseButton.onClick.add([touchPause] {
         game::alienmenuinsidescene* t = touchPause.get();
         if (!t || game::pauseShown(t->scene()) || game::shownMenu(t->scene())) return;
         t->menu_on();
     });
+    ui.getComponent<game::MenuVeil>()->idleUnderMenus.emplace_back(&pauseButton.gameObject());
     return ui;
 }
 
@@ -163,6 +165,7 @@ void addSandboxMenus(eng::Scene& scene, const SandboxPlayer& player, Character c
 
     eng::Button& menuButton =
         button(scene, ui, "MenuButton", "MENU", {{0, 1}, {18, -180}, {150, 70}}, colors::kPlay, 30);
+    ui.getComponent<game::MenuVeil>()->idleUnderPause.emplace_back(&menuButton.gameObject());
     if (game::GuiMenu* menu = addInSceneMenu(ui, character)) {
         menu->customSkin = menuSkin(colors::kGo);
         menu->gui = player.controls;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -11,10 +13,16 @@ namespace game {
 // as the menus leave them, but dimmed behind it, and a press on them, or on the scene
 // behind, lands on the veil instead: while the game is frozen under a menu only the menu
 // and its MENU / pause buttons take presses.
+//
+// The menus' own buttons that do nothing while it is up go away with it and come back
+// after: `idleUnderMenus` (the pause button "II") while any menu is up, `idleUnderPause`
+// (MENU) while a pause is up. Left bright beside the menu they looked like a way on.
 class MenuVeil : public eng::ComponentOf<MenuVeil> {
 public:
     eng::Handle<eng::GameObject> veil;
     eng::Handle<eng::GameObject> panel;  // may be unset
+    std::vector<eng::Handle<eng::GameObject>> idleUnderMenus;
+    std::vector<eng::Handle<eng::GameObject>> idleUnderPause;
 
     void reflect(eng::Reflector& r) override {
         r.field("veil", veil);
@@ -23,6 +31,9 @@ public:
     // Every frame after the pointers are routed and before the screen is drawn, so the
     // veil appears and goes with the menu in the same frame.
     void onGUI() override;
+
+private:
+    std::vector<eng::Handle<eng::GameObject>> hidden_;  // what this veil took away
 };
 
 }  // namespace game

@@ -3,6 +3,9 @@
 // change the weapon or restart the scene behind a frozen game.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/RectTransform.h"
 #include "tests/game/menus/MenuWorld.h"
 
@@ -64,4 +67,43 @@ TEST(MenuVeil, TheKeyboardPauseIsVeiledToo) {
     EXPECT_FALSE(veil->activeSelf());
 }
 
+bool shown(MenuWorld& w, const char* name) {
+    eng::GameObject* o = w.named(name);
+    return o && o->activeInHierarchy();
+}
+
 }  // namespace
+
+// The menus' own buttons that do nothing under a menu leave the screen while it is up and
+// come back after it: II under every menu, MENU under a pause (under its own menu it is
+// the way out and stays).
+TEST(MenuVeil, ButtonsThatDoNothingUnderAMenuLeaveWithIt) {
+    struct Case {
+        const char* name;
+        std::function<void(MenuWorld&)> open, close;
+        bool menuStays;
+    };
+    const auto key = [](MenuWorld& w) { w.key(eng::Key::Escape); };
+    const std::vector<Case> cases = {
+        {"the keyboard pause", key, key, false},
+        {"the touch pause", [](MenuWorld& w) { w.tap(centreOf(w, "PauseButton")); },
+         [](MenuWorld& w) { w.tap(centreOf(w, "PauseResume")); }, false},
+        {"the in-scene menu", [](MenuWorld& w) { w.tap(centreOf(w, "MenuButton")); },
+         [](MenuWorld& w) { w.tap(centreOf(w, "MenuButton")); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuWorld world("Scene10soldierkitchen");
+        ASSERT_TRUE(shown(world, "PauseButton"));
+        ASSERT_TRUE(shown(world, "MenuButton"));
+        c.open(world);
+        EXPECT_TRUE(shown(world, "MenuVeil"));
+        EXPECT_FALSE(shown(world, "PauseButton"));
+        EXPECT_EQ(shown(world, "MenuButton"), c.menuStays);
+        c.close(world);
+        EXPECT_FALSE(shown(world, "MenuVeil"));
+        EXPECT_TRUE(shown(world, "PauseButton"));
+        EXPECT_TRUE(shown(world, "MenuButton"));
+        EXPECT_FLOAT_EQ(world.timeScale(), 1);
+    }
+}
