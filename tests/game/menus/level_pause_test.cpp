@@ -74,6 +74,21 @@ void tap(SceneWorld& w, eng::Vec2 at) {
     w.frames(2);
 }
 
+// A press and a release of Escape, a frame each: the keyboard pause's way in and out.
+void pressEscape(SceneWorld& w) {
+    w.engine.input().keyChanged(eng::Key::Escape, true);
+    w.frames(1);
+    w.engine.input().keyChanged(eng::Key::Escape, false);
+    w.frames(1);
+}
+
+// A tap on the keyboard pause grid's last button, RESUME.
+void tapResume(SceneWorld& w) {
+    const auto grid = game::Pause::buttons();
+    const eng::Rect r = game::menuRect(w.engine.screen(), grid.back(), game::menuScale(w.engine.screen(), grid));
+    tap(w, {r.x + r.width / 2, static_cast<float>(w.engine.screen().height) - (r.y + r.height / 2)});
+}
+
 }  // namespace
 
 // The bedroom opens paused under its bonus offer, and the offer holds the game until it is
@@ -88,25 +103,14 @@ TEST(LevelPause, TheBedroomsOfferStaysModalUntilItIsAnswered) {
     auto& keeper = *w.scene().findComponent<game::somadasmagnitudes>();
     const float clock = keeper.timeleft;
     auto& pause = *w.scene().findComponent<game::Pause>();
-    const auto grid = game::Pause::buttons();
-    auto clickResume = [&] {
-        const eng::Rect r = game::menuRect(w.engine.screen(), grid.back(), game::menuScale(w.engine.screen(), grid));
-        tap(w, {r.x + r.width / 2, static_cast<float>(w.engine.screen().height) - (r.y + r.height / 2)});
-    };
-    auto key = [&] {
-        w.engine.input().keyChanged(eng::Key::Escape, true);
-        w.frames(1);
-        w.engine.input().keyChanged(eng::Key::Escape, false);
-        w.frames(1);
-    };
 
-    key();
+    pressEscape(w);
     ASSERT_TRUE(pause.menu) << "the key opens the grid";
-    clickResume();
+    tapResume(w);
     EXPECT_FALSE(pause.menu) << "RESUME closes it";
     EXPECT_EQ(w.engine.time().timeScale(), 0.f) << "after RESUME";
-    key();
-    key();
+    pressEscape(w);
+    pressEscape(w);
     EXPECT_FALSE(pause.menu);
     EXPECT_EQ(w.engine.time().timeScale(), 0.f) << "after a second press";
     for (const char* button : {"Menus/PauseButton", "Level HUD/SlowMotion", "Level HUD/NextLevel"}) {
@@ -137,23 +141,13 @@ TEST(LevelPause, TheKeyboardPauseGivesBackSlowMotion) {
         const float slow = w.engine.time().timeScale();
         ASSERT_LT(slow, 1.f);
         auto& pause = *w.scene().findComponent<game::Pause>();
-        w.engine.input().keyChanged(eng::Key::Escape, true);
-        w.frames(1);
-        w.engine.input().keyChanged(eng::Key::Escape, false);
-        w.frames(1);
+        pressEscape(w);
         ASSERT_TRUE(pause.menu);
         EXPECT_EQ(w.engine.time().timeScale(), 0.f);
-        if (byResume) {
-            const auto grid = game::Pause::buttons();
-            const eng::Rect r =
-                game::menuRect(w.engine.screen(), grid.back(), game::menuScale(w.engine.screen(), grid));
-            tap(w, {r.x + r.width / 2, static_cast<float>(w.engine.screen().height) - (r.y + r.height / 2)});
-        } else {
-            w.engine.input().keyChanged(eng::Key::Escape, true);
-            w.frames(1);
-            w.engine.input().keyChanged(eng::Key::Escape, false);
-            w.frames(1);
-        }
+        if (byResume)
+            tapResume(w);
+        else
+            pressEscape(w);
         EXPECT_FALSE(pause.menu);
         EXPECT_FLOAT_EQ(w.engine.time().timeScale(), slow);
     }
@@ -171,20 +165,14 @@ TEST(LevelPause, ASceneOpenedUnderTheKeyboardPauseStartsAtItsOwnSpeed) {
     for (const Case& c : {Case{"level kitchen", 1}, Case{"level bedroom", 0}}) {
         SCOPED_TRACE(c.next);
         SceneWorld w("level farm");
-        auto key = [&] {
-            w.engine.input().keyChanged(eng::Key::Escape, true);
-            w.frames(1);
-            w.engine.input().keyChanged(eng::Key::Escape, false);
-            w.frames(1);
-        };
-        key();
+        pressEscape(w);
         ASSERT_TRUE(w.scene().findComponent<game::Pause>()->menu);
         w.engine.loadScene(c.next);
         w.frames(2);
         ASSERT_EQ(w.scene().name(), c.next);
         EXPECT_EQ(w.engine.time().timeScale(), c.scale) << "as it opens";
-        key();
-        key();
+        pressEscape(w);
+        pressEscape(w);
         EXPECT_EQ(w.engine.time().timeScale(), c.scale) << "after the new scene's pause";
     }
 }
