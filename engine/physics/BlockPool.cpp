@@ -33,15 +33,17 @@ BlockPool::~BlockPool() {
 }
 
 void BlockPool::grow() {
-    const bool first = chunks_.empty();
-    // A huge page must start on its own boundary; elsewhere (the browser's linear memory)
-    // so large an alignment would only waste address space.
-    const size_t align = !first && kHugePages ? kChunkBytes : 16;
+    const size_t doublings = std::min<size_t>(chunks_.size(), 5);  // 64 KiB << 5 = 2 MiB
+    const size_t wanted = std::min(kFirstChunkBytes << doublings, kChunkBytes);
+    // A huge page must start on its own boundary; elsewhere (the browser's linear memory,
+    // the smaller chunks) so large an alignment would only waste address space.
+    const bool huge = kHugePages && wanted == kChunkBytes;
+    const size_t align = huge ? kChunkBytes : 16;
     // Whatever its size, a chunk holds at least one block.
-    const size_t bytes = roundUp(std::max(first ? kFirstChunkBytes : kChunkBytes, blockSize_), align);
+    const size_t bytes = roundUp(std::max(wanted, blockSize_), align);
     auto* begin = static_cast<char*>(std::aligned_alloc(align, bytes));
     if (!begin) throw std::bad_alloc();
-    if (!first && kHugePages) adviseHugePages(begin, bytes);
+    if (huge) adviseHugePages(begin, bytes);
     Chunk chunk{begin, bytes};
     auto at = std::upper_bound(chunks_.begin(), chunks_.end(), begin,
                                [](const char* p, const Chunk& c) { return std::less<>()(p, c.begin); });

@@ -31,9 +31,11 @@ public:
     size_t blocksInUse() const { return inUse_; }
     size_t chunkCount() const { return chunks_.size(); }
 
-    // The first chunk is small, for the many worlds of a few bodies; the next ones are
-    // each one transparent huge page where the system has them, so that a walk over
-    // thousands of blocks needs few address translations.
+    // The first chunk is small, for the many worlds of a few bodies, and each next one
+    // twice the last, so that a world of a few dozen characters does not hold megabytes
+    // it never uses; from kChunkBytes on, each chunk is one transparent huge page where
+    // the system has them, so that a walk over thousands of blocks needs few address
+    // translations.
     static constexpr size_t kFirstChunkBytes = size_t{64} << 10;
     static constexpr size_t kChunkBytes = size_t{2} << 20;
 
