@@ -25,6 +25,12 @@ Camera* Camera::main(const Scene& scene) {
     return nullptr;
 }
 
+bool Camera::sees(Vec3 world) const {
+    const Vec3 p = worldToScreenPoint(world);
+    const Screen& s = engine().screen();
+    return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(s.width) && p.y <= static_cast<float>(s.height);
+}
+
 float Camera::aspect() const {
     const Screen& s = engine().screen();
     return s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1.f;

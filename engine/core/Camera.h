@@ -36,6 +36,8 @@ public:
     Vec3 worldToScreenPoint(Vec3 world) const;
     // The world point at `screen` and distance z in front of the camera.
     Vec3 screenToWorldPoint(Vec3 screen) const;
+    // Whether a world point lies in front of the camera and within the screen.
+    bool sees(Vec3 world) const;
 };
 
 }  // namespace eng

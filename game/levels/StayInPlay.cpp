@@ -50,10 +50,7 @@ bool StayInPlay::lostFromView() const {
     const float dx = at.x - home_.x;
     const float dz = at.z - home_.z;
     if (dx * dx + dz * dz <= awayFromHome * awayFromHome) return false;
-    const eng::Vec3 seen = camera->worldToScreenPoint(at);
-    const eng::Screen& screen = engine().screen();
-    return seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > static_cast<float>(screen.width) ||
-           seen.y > static_cast<float>(screen.height);
+    return !camera->sees(at);
 }
 
 bool StayInPlay::whole() const {

@@ -40,10 +40,7 @@ bool RagdollComeback::lostFromView(const eng::GameObject& now) const {
     // Across the floor only: a man standing in his place has his hips a metre above it.
     const eng::Vec3 from = p - at->transform().position();
     if (from.x * from.x + from.z * from.z <= awayFromSpot * awayFromSpot) return false;
-    const eng::Vec3 seen = camera->worldToScreenPoint(p);
-    const auto& screen = engine().screen();
-    return seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > static_cast<float>(screen.width) ||
-           seen.y > static_cast<float>(screen.height);
+    return !camera->sees(p);
 }
 
 eng::Routine RagdollComeback::comeBack() {
