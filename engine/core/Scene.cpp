@@ -432,9 +432,8 @@ GameObject& Scene::instantiate(const GameObject& original, std::optional<Vec3> p
 // ---------------------------------------------------------------- look-ups
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy_ && o->tag_ == tag) return o.get();
-    return nullptr;
+    const std::vector<GameObject*>& found = objectsWithTag(tag);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const { return objectsWithTag(tag); }
